@@ -1,0 +1,64 @@
+#include "app/app.h"
+#include "champ/dialog.h"
+#include "champ/input.h"
+#include "champ/menu.h"
+#include "champ/message.h"
+#include "champ/window.h"
+#include "plot/plot.h"
+#include "sim/sim.h"
+
+namespace {
+
+constexpr unsigned ticksItem = 104;
+constexpr unsigned largeItem = 110;
+constexpr unsigned revItem = 111;
+
+// Flips an option and the check mark of its item.
+void toggle(CPWindow& wnd, bool& option, unsigned item) {
+    if (option) {
+        wnd.menu().setMenuItemState(item, MenuItemState::unchecked);
+        option = false;
+    } else {
+        wnd.menu().setMenuItemState(item, MenuItemState::checked);
+        option = true;
+    }
+}
+
+} // namespace
+
+void large(CPWindow& wnd) {
+    if (showLarge) {
+        smallscale(wnd);
+        clearScreen(wnd);
+        wnd.menu().setMenuItemState(largeItem, MenuItemState::unchecked);
+        wnd.menu().setMenuItemState(ticksItem, MenuItemState::enabled);
+        showLarge = false;
+    } else if (showTicks) {
+        // A tick of 500 km is shorter than a pixel at the large scale.
+        CP::msgBox("Option error", 0, "No ticks allowed for large scale");
+    } else {
+        largescale(wnd);
+        clearScreen(wnd);
+        wnd.menu().setMenuItemState(largeItem, MenuItemState::checked);
+        wnd.menu().setMenuItemState(ticksItem, MenuItemState::greyed);
+        showLarge = true;
+    }
+}
+
+void ticks(CPWindow& wnd) { toggle(wnd, showTicks, ticksItem); }
+
+void rev(CPWindow& wnd) { toggle(wnd, oneRev, revItem); }
+
+void motion(CPWindow& wnd) {
+    // The dialog knows no range: it comes back, showing the value, until one in 1..100
+    // has been accepted.
+    do {
+        CPInput<int16_t> dialog("Select delayed motion", "\nRelative speed (1..100)", speed);
+        dialog.showModal(wnd);
+    } while (speed < 1 || speed > 100);
+}
+
+void about(CPWindow& wnd) {
+    CPModalDialog dialog("ABOUT_DIALOG", CPSize{0, 0});
+    dialog.showModal(wnd);
+}

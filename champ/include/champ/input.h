@@ -1,0 +1,46 @@
+// The numeric input dialog on the framework's template "CP_InputDialog".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "champ/dialog.h"
+
+class CPInputBase : public CPModalDialog {
+public:
+    CPInputBase(const char* title, const char* prompt);
+
+protected:
+    // The acceptance test: with bFinal false the check while typing, with bFinal true
+    // the check at OK, which also stores the number.
+    virtual bool validate(const std::string& userEntry, bool bFinal) = 0;
+
+    void okButtonProc();
+    void cancelButtonProc();
+    void closeRequested() override;
+
+    CPEditValidate myEditP;
+    CPStatic myStaticP;
+    CPPushButton myOkButtonP;
+    CPPushButton myCancelButtonP;
+};
+
+template <class T> class CPInput : public CPInputBase {
+public:
+    // Starts the edit field with the variable's current value.
+    CPInput(const char* title, const char* prompt, T& variable);
+    // Starts the edit field with the given value.
+    CPInput(const char* title, const char* prompt, T& variable, T initial);
+
+    bool validate(const std::string& userEntry, bool bFinal) override;
+
+private:
+    T& myValue;
+};
+
+extern template class CPInput<float>;
+extern template class CPInput<int16_t>;
+
+using CPInputFloat = CPInput<float>;
+// The framework's int is 16 bits wide, as the numbers it reads.
+using CPInputInt = CPInput<int16_t>;

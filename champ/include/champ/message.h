@@ -1,0 +1,38 @@
+// Message processing, message boxes and the framework's fatal error.
+#pragma once
+
+namespace CP {
+
+// Dispatches every pending window message; returns at once when none is pending.
+void yield();
+
+// Blocks until at least one window message arrives, then dispatches all that are pending.
+void waitAndYield();
+
+// Message box flags (the subset the framework offers).
+enum MsgBoxFlags : unsigned {
+    ok = 0x0,
+    okCancel = 0x1,
+    iconError = 0x10,
+    iconQuestion = 0x20,
+    iconWarning = 0x30,
+    iconInformation = 0x40,
+};
+
+// Beeps, shows a task-modal box with a printf-style text and returns the button chosen
+// (1 OK, 2 Cancel).
+int msgBox(const char* caption, unsigned flags, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+// Reports a fatal error of the framework in a message box and ends the process with
+// exit code 1.
+[[noreturn]] void error(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Checks that the program was built against this framework's interface version.
+class VersionCheck {
+public:
+    static constexpr int current = 268;
+    explicit VersionCheck(int version);
+};
+
+} // namespace CP

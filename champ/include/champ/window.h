@@ -1,0 +1,121 @@
+// Graphics windows and their drawing surface in world coordinates.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "champ/color.h"
+#include "champ/types.h"
+
+class QImage;
+class QWidget;
+class CPMenuBase;
+
+// A drawing surface of W x H pixels backed by a bitmap. World coordinates are mapped
+// onto it by window(); move, draw and text work at the current point.
+class CPCanvas {
+public:
+    CPCanvas(int width, int height);
+    CPCanvas(const CPCanvas&) = delete;
+    CPCanvas& operator=(const CPCanvas&) = delete;
+    virtual ~CPCanvas();
+
+    int width() const;
+    int height() const;
+
+    // Sets the world window that fills the whole drawing area; a window of zero width
+    // or height is a fatal error. The picture and the current point are unchanged.
+    void window(double left, double right, double bottom, double top);
+
+    // World-coordinate operations at the current point (_userX, _userY).
+    void move(double x, double y);
+    void draw(double x, double y);
+    void text(const char* s);
+
+    // Fills the drawing area with the colour; pen, fill, current point and mapping stay.
+    void clear(CPColor color);
+    // Sets the fill colour of closed shapes and returns the previous one.
+    CPColor fillColor(CPColor color);
+
+    // Device operations, in pixels.
+    void _move(int16_t column, int16_t row);
+    void _draw(int16_t column, int16_t row);
+    void _ellipse(int16_t left, int16_t top, int16_t right, int16_t bottom);
+
+    // Column and row of a world point under the current mapping.
+    int16_t deviceX(double x) const;
+    int16_t deviceY(double y) const;
+
+    // Colour of one pixel of the bitmap, 0xAARRGGBB.
+    uint32_t pixel(int column, int row) const;
+    // The bitmap itself (read-only).
+    const QImage& bitmap() const;
+
+    double _userX = 0, _userY = 0;                 // current point, world units
+    double _xLeft = 0, _xRight = 1, _yBottom = 0, _yTop = 1; // world window
+    double _dOrgX = 0, _dOrgY = 0;                 // world point mapped onto pixel (0, 0)
+    double _dScaleX = 1, _dScaleY = -1;            // pixels per world unit
+
+protected:
+    // Called after every change of the bitmap with the pixels that changed.
+    virtual void changed(const CPRect& rect);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+// The part of a window that its menu and dialogs talk to.
+class CPWindowBase {
+public:
+    virtual ~CPWindowBase() = default;
+    virtual CPMenuBase& menu() = 0;
+    // The top-level widget, and the widget of the drawing area that dialogs are placed on.
+    virtual QWidget* nativeWindow() const = 0;
+    virtual QWidget* drawingArea() const = 0;
+};
+
+class CPMenu;
+
+// A top-level graphics window with a menu bar and a drawing area of fixed size.
+class CPWindow : public CPWindowBase, public CPCanvas {
+public:
+    CPWindow(const char* title, CPMenu& menu, int canvasType, CPPosition position);
+    ~CPWindow() override;
+
+    CPMenuBase& menu() override;
+    QWidget* nativeWindow() const override;
+    QWidget* drawingArea() const override;
+
+    // A close request of the windowing system calls the function and leaves the
+    // window open.
+    void registerClose(void (*onClose)());
+
+    // Settings of the print command: frame and fill colour, and whether the window
+    // title is printed as the caption.
+    static void setPrintFrame(CPColor frame, CPColor fill, bool withCaption);
+    static CPColor printFrameColor();
+    static CPColor printFillColor();
+    static bool printCaption();
+
+protected:
+    void changed(const CPRect& rect) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> w_;
+};
+
+namespace CP {
+
+// Size of the drawing area of a WinBig4by3 window on a screen of the given width, for
+// a window whose frame, caption and menu bar add extraWidth x extraHeight pixels, fitted
+// into an available area of availWidth x availHeight pixels.
+struct AreaSize {
+    int width;
+    int height;
+};
+AreaSize drawingAreaSize(int screenWidth, int availWidth, int availHeight, int extraWidth,
+                         int extraHeight);
+
+} // namespace CP

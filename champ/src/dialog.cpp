@@ -1,0 +1,348 @@
+#include "champ/dialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QValidator>
+
+#include <algorithm>
+
+#include "champ/message.h"
+#include "champ/window.h"
+#include "resources.h"
+
+namespace {
+
+// The window of a CPDialog: every close request goes back to the dialog object.
+class NativeDialog : public QDialog {
+public:
+    NativeDialog(QWidget* parent, Qt::WindowFlags flags, std::function<void()> onCloseRequest,
+                 std::function<void(int)> onCommand)
+        : QDialog(parent, flags), onCloseRequest_(std::move(onCloseRequest)),
+          onCommand_(std::move(onCommand)) {}
+
+    void reject() override { onCloseRequest_(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        onCloseRequest_();
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            // Enter chooses the focused button, otherwise the default button, otherwise OK.
+            auto* button = qobject_cast<QPushButton*>(focusWidget());
+            if (!button) {
+                const auto buttons = findChildren<QPushButton*>();
+                auto it = std::find_if(buttons.begin(), buttons.end(),
+                                       [](QPushButton* b) { return b->isDefault(); });
+                if (it != buttons.end()) button = *it;
+            }
+            if (button)
+                button->click();
+            else
+                onCommand_(1);
+            event->accept();
+            return;
+        }
+        case Qt::Key_Escape:
+            onCloseRequest_();
+            event->accept();
+            return;
+        default: QDialog::keyPressEvent(event);
+        }
+    }
+
+private:
+    std::function<void()> onCloseRequest_;
+    std::function<void(int)> onCommand_;
+};
+
+// The validator of a CPEditValidate: a change that fails the check is refused with a beep,
+// and QLineEdit keeps the last text that passed together with its cursor.
+class CheckValidator : public QValidator {
+public:
+    CheckValidator(CPEditValidate::Check check, QObject* parent)
+        : QValidator(parent), check_(std::move(check)) {}
+
+    State validate(QString& input, int&) const override {
+        if (check_(input.toStdString(), false)) return Acceptable;
+        QApplication::beep();
+        return Invalid;
+    }
+
+private:
+    CPEditValidate::Check check_;
+};
+
+bool hasStyle(const QJsonObject& object, const char* style) {
+    return object.value(QStringLiteral("style")).toArray().contains(QLatin1String(style));
+}
+
+} // namespace
+
+struct CPDialog::Impl {
+    std::string name;
+    QJsonObject tmpl;
+    CPSize size;
+    QString title;
+    bool titleSet = false;
+    std::vector<CPControl*> controls;
+    QPointer<NativeDialog> native;
+    // Dialog units, in pixels: x per quarter of the average character width, y per
+    // eighth of the character height.
+    double unitX = 1.5;
+    double unitY = 1.625;
+
+    QRect rectOf(const QJsonObject& o) const {
+        return QRect(qRound(o.value(QStringLiteral("x")).toDouble() * unitX),
+                     qRound(o.value(QStringLiteral("y")).toDouble() * unitY),
+                     qRound(o.value(QStringLiteral("width")).toDouble() * unitX),
+                     qRound(o.value(QStringLiteral("height")).toDouble() * unitY));
+    }
+};
+
+CPDialog::CPDialog(const CPResourceId& templateName, CPSize size)
+    : d_(std::make_unique<Impl>()) {
+    d_->name = templateName.name();
+    d_->tmpl = champ::loadJsonResource("dialog", templateName.name());
+    d_->size = size;
+}
+
+CPDialog::~CPDialog() {
+    for (CPControl* control : d_->controls) control->unbind();
+    delete d_->native.data();
+}
+
+void CPDialog::setTitle(const char* title) {
+    d_->title = QString::fromLocal8Bit(title);
+    d_->titleSet = true;
+    if (d_->native) d_->native->setWindowTitle(d_->title);
+}
+
+void CPDialog::close(int code) {
+    if (!d_->native) return;
+    if (d_->native->isModal())
+        d_->native->done(code);
+    else
+        d_->native->hide();
+}
+
+QDialog* CPDialog::nativeDialog() const { return d_->native.data(); }
+
+void CPDialog::closeRequested() { close(2); }
+
+void CPDialog::attach(CPControl* control) { d_->controls.push_back(control); }
+
+void CPDialog::detach(CPControl* control) { std::erase(d_->controls, control); }
+
+QDialog* CPDialog::create(QWidget* parent, bool modal) {
+    if (d_->native) return d_->native;
+    const QJsonObject& t = d_->tmpl;
+
+    Qt::WindowFlags flags;
+    if (hasStyle(t, "child")) {
+        flags = Qt::Widget;
+    } else {
+        flags = Qt::Dialog;
+        if (!hasStyle(t, "caption")) flags |= Qt::FramelessWindowHint;
+        if (!hasStyle(t, "sysmenu")) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    }
+    auto* dlg = new NativeDialog(
+        parent, flags, [this] { closeRequested(); },
+        [this](int id) { close(id); });
+    d_->native = dlg;
+    dlg->setObjectName(QString::fromStdString(d_->name));
+    dlg->setModal(modal);
+    dlg->setSizeGripEnabled(false);
+
+    const QJsonObject fontObject = t.value(QStringLiteral("font")).toObject();
+    QFont font(fontObject.value(QStringLiteral("family")).toString(),
+               fontObject.value(QStringLiteral("points")).toInt(8));
+    dlg->setFont(font);
+    const QFontMetricsF fm(dlg->font());
+    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    d_->unitX = fm.horizontalAdvance(letters) / letters.size() / 4.0;
+    d_->unitY = fm.height() / 8.0;
+
+    if (hasStyle(t, "child") && hasStyle(t, "border")) {
+        // A thin black border around a child dialog, as the template asks for.
+        dlg->setAttribute(Qt::WA_StyledBackground);
+        dlg->setStyleSheet(QStringLiteral("#%1 { border: 1px solid black; }").arg(dlg->objectName()));
+    }
+    const QRect frame = d_->rectOf(t);
+    if (d_->size.width > 0 && d_->size.height > 0)
+        dlg->setFixedSize(d_->size.width, d_->size.height);
+    else
+        dlg->setFixedSize(frame.size());
+    dlg->setWindowTitle(d_->titleSet ? d_->title
+                                     : t.value(QStringLiteral("caption")).toString());
+
+    for (const QJsonValue& value : t.value(QStringLiteral("controls")).toArray()) {
+        const QJsonObject c = value.toObject();
+        const QString kind = c.value(QStringLiteral("kind")).toString();
+        const QString text = c.value(QStringLiteral("text")).toString();
+        QWidget* widget = nullptr;
+        if (kind == QLatin1String("edit")) {
+            auto* edit = new QLineEdit(text, dlg);
+            edit->setFrame(hasStyle(c, "border"));
+            widget = edit;
+        } else if (kind == QLatin1String("button")) {
+            auto* button = new QPushButton(text, dlg);
+            button->setAutoDefault(false);
+            button->setDefault(hasStyle(c, "default"));
+            const int id = c.value(QStringLiteral("id")).toInt();
+            QObject::connect(button, &QPushButton::clicked, dlg, [this, id] {
+                auto it = std::find_if(d_->controls.begin(), d_->controls.end(),
+                                       [id](CPControl* ctl) { return ctl->id() == id; });
+                // A button that the program does not handle closes the dialog with its id.
+                if (it == d_->controls.end() || !dynamic_cast<CPPushButton*>(*it)) close(id);
+            });
+            widget = button;
+        } else if (kind == QLatin1String("icon")) {
+            auto* label = new QLabel(dlg);
+            const QString path = champ::findResource("icon", c.value(QStringLiteral("icon"))
+                                                                 .toString()
+                                                                 .toStdString());
+            if (path.isEmpty())
+                CP::error("Dialog \"%s\": icon \"%s\" not found.", d_->name.c_str(),
+                          qPrintable(c.value(QStringLiteral("icon")).toString()));
+            label->setPixmap(QPixmap(path));
+            widget = label;
+        } else if (kind == QLatin1String("static")) {
+            auto* label = new QLabel(text, dlg);
+            label->setWordWrap(true);
+            const QString align = c.value(QStringLiteral("align")).toString();
+            Qt::Alignment a = Qt::AlignTop;
+            a |= align == QLatin1String("right")    ? Qt::AlignRight
+                 : align == QLatin1String("center") ? Qt::AlignHCenter
+                                                    : Qt::AlignLeft;
+            label->setAlignment(a);
+            widget = label;
+        } else {
+            CP::error("Dialog \"%s\": unknown control kind \"%s\".", d_->name.c_str(),
+                      qPrintable(kind));
+        }
+        if (c.contains(QStringLiteral("id")))
+            widget->setObjectName(QString::number(c.value(QStringLiteral("id")).toInt()));
+        widget->setGeometry(d_->rectOf(c));
+    }
+
+    for (CPControl* control : d_->controls) {
+        QWidget* widget = dlg->findChild<QWidget*>(QString::number(control->id()),
+                                                   Qt::FindDirectChildrenOnly);
+        if (!widget)
+            CP::error("Dialog \"%s\" has no control %d.", d_->name.c_str(), control->id());
+        control->bind(widget);
+    }
+    return dlg;
+}
+
+void CPDialog::place(CPWindowBase& owner, CP::Corner corner, CPPosition offset) {
+    QDialog* dlg = d_->native;
+    QWidget* area = owner.drawingArea();
+    const bool child = dlg->parentWidget() == area && !dlg->isWindow();
+    QPoint topLeft;
+    switch (corner) {
+    case CP::dontCare: topLeft = d_->rectOf(d_->tmpl).topLeft(); break;
+    case CP::upperLeft: topLeft = {0, 0}; break;
+    case CP::upperRight: topLeft = {area->width() - dlg->width(), 0}; break;
+    case CP::lowerLeft: topLeft = {0, area->height() - dlg->height()}; break;
+    case CP::lowerRight:
+        topLeft = {area->width() - dlg->width(), area->height() - dlg->height()};
+        break;
+    case CP::center:
+        topLeft = {(area->width() - dlg->width()) / 2, (area->height() - dlg->height()) / 2};
+        break;
+    }
+    if (offset.specified) {
+        const int sx = corner == CP::upperRight || corner == CP::lowerRight ? -1 : 1;
+        const int sy = corner == CP::lowerLeft || corner == CP::lowerRight ? -1 : 1;
+        topLeft += QPoint(sx * offset.x, sy * offset.y);
+    }
+    dlg->move(child ? topLeft : area->mapToGlobal(topLeft));
+}
+
+int CPModalDialog::showModal(CPWindowBase& owner, CP::Corner corner, CPPosition position) {
+    QDialog* dlg = create(owner.nativeWindow(), true);
+    place(owner, position.specified && corner == CP::dontCare ? CP::upperLeft : corner,
+          position);
+    return dlg->exec();
+}
+
+void CPModelessDialog::showModeless(CPWindowBase& owner, CP::Corner corner, CPPosition offset) {
+    QDialog* dlg = create(owner.drawingArea(), false);
+    place(owner, corner, offset);
+    dlg->show();
+}
+
+CPControl::CPControl(CPDialog& dialog, int id) : dialog_(&dialog), id_(id) {
+    dialog.attach(this);
+}
+
+CPControl::~CPControl() {
+    if (dialog_) dialog_->detach(this);
+}
+
+void CPControl::bind(QWidget* widget) {
+    widget_ = widget;
+    if (!text_.empty()) setText(text_.c_str());
+    bound(widget);
+}
+
+void CPControl::bound(QWidget*) {}
+
+void CPControl::setText(const char* text) {
+    text_ = text;
+    const QString s = QString::fromLocal8Bit(text);
+    if (auto* label = qobject_cast<QLabel*>(widget_))
+        label->setText(s);
+    else if (auto* edit = qobject_cast<QLineEdit*>(widget_))
+        edit->setText(s);
+    else if (auto* button = qobject_cast<QPushButton*>(widget_))
+        button->setText(s);
+}
+
+std::string CPControl::getText() const {
+    if (auto* label = qobject_cast<QLabel*>(widget_)) return label->text().toStdString();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget_)) return edit->text().toStdString();
+    if (auto* button = qobject_cast<QPushButton*>(widget_)) return button->text().toStdString();
+    return text_;
+}
+
+void CPControl::setFocus() {
+    if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+CPEdit::CPEdit(CPDialog& dialog, int id, int) : CPControl(dialog, id) {}
+
+void CPEdit::setText(const char* text) {
+    CPControl::setText(text);
+    CP::yield();
+}
+
+CPPushButton::CPPushButton(CPDialog& dialog, int id, std::function<void()> onClick)
+    : CPControl(dialog, id), onClick_(std::move(onClick)) {}
+
+void CPPushButton::bound(QWidget* widget) {
+    QObject::connect(qobject_cast<QPushButton*>(widget), &QPushButton::clicked, widget,
+                     [this] { onClick_(); });
+}
+
+CPEditValidate::CPEditValidate(CPDialog& dialog, int id, Check check)
+    : CPEdit(dialog, id), check_(std::move(check)) {}
+
+void CPEditValidate::bound(QWidget* widget) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->setValidator(new CheckValidator(check_, edit));
+}

@@ -1,0 +1,46 @@
+#include "champ/entry.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+const char* programName = "program";
+QStringList startupMessages;
+
+// While the application object is being built, Qt's messages are held back; a fatal one
+// means that no display could be opened, which is reported in one line.
+void startupHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        const QByteArray display = qgetenv("DISPLAY");
+        std::fprintf(stderr, "%s: cannot open a display (DISPLAY=%s); a graphical session is needed\n",
+                     programName, display.isEmpty() ? "unset" : display.constData());
+        std::fflush(stderr);
+        _exit(1);
+    }
+    startupMessages << message;
+}
+
+} // namespace
+
+int CP_WinMain(int argc, char** argv) {
+    if (argc > 0 && argv[0]) {
+        const char* slash = std::strrchr(argv[0], '/');
+        programName = slash ? slash + 1 : argv[0];
+    }
+    const QtMessageHandler previous = qInstallMessageHandler(startupHandler);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const QString& message : std::as_const(startupMessages))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    startupMessages.clear();
+
+    CP_gmain();
+    QCoreApplication::processEvents();
+    return 0;
+}

@@ -1,0 +1,77 @@
+#include "champ/message.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QString formatText(const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    QByteArray buffer(n < 0 ? 0 : n, '\0');
+    if (n > 0) std::vsnprintf(buffer.data(), size_t(n) + 1, format, args);
+    return QString::fromLocal8Bit(buffer);
+}
+
+QMessageBox::Icon iconOf(unsigned flags) {
+    switch (flags & 0xf0) {
+    case CP::iconError: return QMessageBox::Critical;
+    case CP::iconQuestion: return QMessageBox::Question;
+    case CP::iconWarning: return QMessageBox::Warning;
+    case CP::iconInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+namespace CP {
+
+void yield() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void waitAndYield() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
+
+int msgBox(const char* caption, unsigned flags, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const QString text = formatText(format, args);
+    va_end(args);
+
+    QApplication::beep();
+    const bool withCancel = (flags & 0x0f) == okCancel;
+    QMessageBox box(iconOf(flags), QString::fromLocal8Bit(caption), text,
+                    withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    return box.exec() == QMessageBox::Cancel ? 2 : 1;
+}
+
+void error(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const QString text = formatText(format, args);
+    va_end(args);
+
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Program error"), text,
+                        QMessageBox::Ok);
+        box.exec();
+    }
+    std::exit(1);
+}
+
+VersionCheck::VersionCheck(int version) {
+    if (version != current)
+        error("Installation error: the program was built for framework version %d, "
+              "this is version %d.",
+              version, current);
+}
+
+} // namespace CP

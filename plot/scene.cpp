@@ -1,0 +1,50 @@
+#include "champ/color.h"
+#include "champ/window.h"
+#include "plot/plot.h"
+#include "sim/sim.h"
+
+namespace {
+
+// A double-precision factor times a float frame value, rounded to double.
+double scaled(double factor, float value) { return double(extended(factor) * extended(value)); }
+
+} // namespace
+
+void clearScreen(CPWindow& wnd) {
+    wnd.clear(CPColor::toRGB(15));
+    drawEarth(wnd);
+    drawFrame(wnd);
+}
+
+void drawEarth(CPWindow& wnd) {
+    wnd.fillColor(CPColor::toRGB(7));
+    const double r = RE;
+    wnd._ellipse(wnd.deviceX(0 - r), wnd.deviceY(0 + r), wnd.deviceX(0 + r), wnd.deviceY(0 - r));
+}
+
+void drawFrame(CPWindow& wnd) {
+    // The frame as one closed outline from its lower left corner, bottom edge first.
+    wnd.move(xminframe, yminframe);
+    wnd.draw(xmaxframe, yminframe);
+    wnd.draw(xmaxframe, ymaxframe);
+    wnd.draw(xminframe, ymaxframe);
+    wnd.draw(xminframe, yminframe);
+
+    // Labels of the y axis inside the frame, then those of the x axis below it.
+    wnd.move(scaled(0.98, xminframe), scaled(0.96, yminframe));
+    wnd.text(tymin);
+    wnd.move(scaled(0.98, xminframe), scaled(0.9, ymaxframe));
+    wnd.text(tymax);
+    wnd.move(xminframe, scaled(1.1, yminframe));
+    wnd.text(txmin);
+    wnd.move(0, scaled(1.1, yminframe));
+    wnd.text(txnull);
+    wnd.move(scaled(0.55, xmaxframe), scaled(1.1, yminframe));
+    wnd.text(txmax);
+
+    // The axes across the whole frame, over the Earth.
+    wnd.move(xminframe, 0);
+    wnd.draw(xmaxframe, 0);
+    wnd.move(0, yminframe);
+    wnd.draw(0, ymaxframe);
+}

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing and builds ORBLINE into build/ (or $ORBLINE_BUILD_DIR).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${ORBLINE_BUILD_DIR:-$root/build}"
+bash "$root/scripts/setup.sh"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake --build "$build" --parallel "$(nproc)"

@@ -1,0 +1,80 @@
+// The orbit simulation: its process-wide state, the integration step, the run commands
+// and the pacing loop.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+class CPWindow;
+class CPEdit;
+
+// Every operation of the integration is carried out with a 64-bit significand, rounding
+// to nearest even; results are rounded to float where they are stored.
+using extended = long double;
+static_assert(std::numeric_limits<extended>::digits == 64,
+              "the trajectory needs an extended type with a 64-bit significand");
+
+// Physical constants.
+inline constexpr float delta = 10.0f;  // integration time step, s
+inline constexpr float RE = 6370.0f;   // Earth radius, km
+inline constexpr float G = 6.67e-11f;  // gravitational constant, m^3 kg^-1 s^-2
+inline constexpr float M = 5.97e24f;   // Earth mass, kg
+inline constexpr float h = 320.0f;     // launch height above the surface, km
+
+// Options.
+extern int16_t speed;   // relative animation speed, 1..100; 100 is the fastest. Default: 100.
+extern bool showTicks;  // tick mark across the path every 500 s. Default: false.
+extern bool showLarge;  // the large scale is in use. Default: false.
+extern bool oneRev;     // end a run after one revolution instead of after t1. Default: false.
+
+// Plot geometry, km; written only by the scale routines.
+extern float xmin, xmax, ymin, ymax;                 // world window: the whole drawing area
+extern float xminframe, xmaxframe, yminframe, ymaxframe; // plot frame inside it
+extern char txmin[20], txmax[20], tymin[20], txnull[20], tymax[20]; // label texts
+
+// Motion state, SI units; Earth's centre at the origin, launch on the positive x axis.
+extern float t;           // simulated time since the launch, s
+extern float t1;          // requested duration of a run, s (ignored while oneRev is set)
+extern float x, y;        // current position, m
+extern float xold, yold;  // position before the last step, m
+extern float vx, vy;      // velocity, half a step ahead of the position, m/s
+
+// Run state.
+enum RunState : int16_t {
+    finished = 0, // no run in progress
+    closed = 1,   // the orbit closed after one revolution; the next step ends the run
+    stopped = 2,  // a run is paused and can be resumed
+    running = 3,  // a run is in progress
+    aborting = 4, // the main loop is to end
+};
+extern RunState state;
+
+// The text control of the time display.
+extern CPEdit* pEdit;
+
+// Integration step and tick mark.
+void step(CPWindow& wnd);
+void drawTicks(CPWindow& wnd);
+
+// Run commands and the two ways of quitting.
+void start(CPWindow& wnd);
+void stop(CPWindow& wnd);
+void resume(CPWindow& wnd);
+void reset(CPWindow& wnd);
+void doExit();
+void doCloseWindow();
+
+// The availability sets of the nine run and option items.
+void applyIdleSet(CPWindow& wnd);
+void applyRunningSet(CPWindow& wnd);
+void applyStoppedSet(CPWindow& wnd);
+
+// Shows a time in seconds in the time display.
+void writeEdit(float time);
+
+// Timer period of a stepping pass at the given animation speed, ms.
+uint32_t stepPeriod(int16_t animationSpeed);
+
+// The main loop: steps while a run is in progress, processes messages otherwise, and
+// returns once state is aborting.
+void pacingLoop(CPWindow& wnd);

@@ -1,0 +1,133 @@
+#include "support/driver.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstring>
+
+#include "app/app.h"
+#include "plot/plot.h"
+#include "sim/sim.h"
+
+namespace testing_support {
+
+void resetToLoadValues() {
+    speed = 100;
+    showTicks = showLarge = oneRev = false;
+    xmin = xmax = ymin = ymax = 0;
+    xminframe = xmaxframe = yminframe = ymaxframe = 0;
+    for (char* label : {txmin, txmax, tymin, txnull, tymax}) std::memset(label, 0, 20);
+    t = t1 = x = y = xold = yold = vx = vy = 0;
+    state = finished;
+}
+
+Program::Program() {
+    resetToLoadValues();
+    menu.registerMenuItem(102, clearScreen, false);
+    menu.registerMenuItem(103, stop, false);
+    menu.registerMenuItem(106, start, false);
+    menu.registerMenuItem(107, resume, false);
+    menu.registerMenuItem(108, reset, false);
+    menu.registerMenuItem(101, doExit, false);
+    menu.registerMenuItem(110, large, false);
+    menu.registerMenuItem(104, ticks, false);
+    menu.registerMenuItem(111, rev, false);
+    menu.registerMenuItem(105, motion, false);
+    menu.registerMenuItem(109, about, false);
+    wnd = std::make_unique<CPWindow>("Earth Satellite Simulation", menu, CP::WinBig4by3,
+                                     CPPosition(0, 0));
+    wnd->registerClose(doCloseWindow);
+    dlg = std::make_unique<CPModelessDialog>("EDIT_DIALOG", CPSize{0, 0});
+    pEdit = new CPEdit(*dlg, 1001);
+    dlg->showModeless(*wnd, CP::upperRight, CPPosition(0, 0));
+    smallscale(*wnd);
+    clearScreen(*wnd);
+    reset(*wnd);
+}
+
+Program::~Program() {
+    delete pEdit;
+    pEdit = nullptr;
+    dlg.reset();
+    wnd.reset();
+}
+
+std::string Program::timeText() const { return pEdit->getText(); }
+
+struct DialogScript::Timer {
+    QTimer timer;
+};
+
+DialogScript::DialogScript() : timer_(std::make_unique<Timer>()) {
+    timer_->timer.setInterval(0);
+    QObject::connect(&timer_->timer, &QTimer::timeout, [this] { poll(); });
+    timer_->timer.start();
+}
+
+DialogScript::~DialogScript() = default;
+
+DialogScript& DialogScript::then(Answer answer) {
+    answers_.push_back(std::move(answer));
+    return *this;
+}
+
+namespace {
+
+QPushButton* button(QDialog* dialog, int id) {
+    return dialog->findChild<QPushButton*>(QString::number(id));
+}
+
+} // namespace
+
+DialogScript& DialogScript::enter(const QString& text) {
+    return then([text](QDialog* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("13001"));
+        edit->selectAll();
+        edit->insert(text);
+        button(dialog, 1)->click();
+    });
+}
+
+DialogScript& DialogScript::ok() {
+    return then([](QDialog* dialog) { button(dialog, 1)->click(); });
+}
+
+DialogScript& DialogScript::cancel() {
+    return then([](QDialog* dialog) { button(dialog, 2)->click(); });
+}
+
+void DialogScript::poll() {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible() || dialog == last_) return;
+    last_ = dialog;
+    QPointer<QDialog> guard(dialog);
+    ++opened_;
+    titles_.push_back(dialog->windowTitle());
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("13001"));
+    texts_.push_back(edit ? edit->text() : QString());
+    if (answers_.empty()) {
+        ++unexpected_;
+        dialog->reject();
+        return;
+    }
+    Answer answer = std::move(answers_.front());
+    answers_.pop_front();
+    answer(dialog);
+    // A dialog object can be reused at the same address; forget it once it has closed.
+    if (!guard || !guard->isVisible()) last_ = nullptr;
+}
+
+int blackPixels(const CPCanvas& canvas, int left, int top, int right, int bottom) {
+    int n = 0;
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c)
+            if ((canvas.pixel(c, r) & 0xffffff) == 0) ++n;
+    return n;
+}
+
+} // namespace testing_support
