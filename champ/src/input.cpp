@@ -43,6 +43,32 @@ template <class T> std::string initialText(T value) {
 
 } // namespace
 
+namespace CP {
+
+template <class T> bool validateNumber(const std::string& userEntry, bool bFinal, T& value) {
+    std::istringstream in(userEntry);
+    in >> std::ws;
+    if (in.eof()) return !bFinal;
+    T number{};
+    if constexpr (std::is_floating_point_v<T>) {
+        in >> number;
+    } else {
+        int wide = 0;
+        in >> wide;
+        number = T(wide);
+    }
+    if (in.fail()) return false;
+    in >> std::ws;
+    if (!in.eof()) return false;
+    if (bFinal) value = number;
+    return true;
+}
+
+template bool validateNumber<float>(const std::string&, bool, float&);
+template bool validateNumber<int16_t>(const std::string&, bool, int16_t&);
+
+} // namespace CP
+
 template <class T>
 CPInput<T>::CPInput(const char* title, const char* prompt, T& variable)
     : CPInput(title, prompt, variable, variable) {}
@@ -54,22 +80,7 @@ CPInput<T>::CPInput(const char* title, const char* prompt, T& variable, T initia
 }
 
 template <class T> bool CPInput<T>::validate(const std::string& userEntry, bool bFinal) {
-    std::istringstream in(userEntry);
-    in >> std::ws;
-    if (in.eof()) return !bFinal;
-    T value{};
-    if constexpr (std::is_floating_point_v<T>) {
-        in >> value;
-    } else {
-        int wide = 0;
-        in >> wide;
-        value = T(wide);
-    }
-    if (in.fail()) return false;
-    in >> std::ws;
-    if (!in.eof()) return false;
-    if (bFinal) myValue = value;
-    return true;
+    return CP::validateNumber(userEntry, bFinal, myValue);
 }
 
 template class CPInput<float>;

@@ -6,6 +6,15 @@
 
 #include "champ/dialog.h"
 
+namespace CP {
+
+// The acceptance test of the numeric input dialog for float and int16_t. With bFinal
+// false it is the check while typing; with bFinal true the check at OK, which on success
+// also stores the number in value. value is left alone whenever the result is false.
+template <class T> bool validateNumber(const std::string& userEntry, bool bFinal, T& value);
+
+} // namespace CP
+
 class CPInputBase : public CPModalDialog {
 public:
     CPInputBase(const char* title, const char* prompt);
