@@ -52,6 +52,18 @@ extern RunState state;
 // The text control of the time display.
 extern CPEdit* pEdit;
 
+// The end tests of a step, in the order in which they are evaluated; the first that
+// holds ends the run. Every comparison is strict. Reads the state, changes nothing.
+enum class EndTest {
+    none,
+    duration,    // oneRev is off and t > t1
+    revolution,  // the previous step closed the orbit
+    leftOfFrame, // x < 1000 xminframe
+    outsideBand, // |y| > 1000 ymaxframe
+    insideEarth, // x^2 + y^2 < RE^2
+};
+EndTest endTest();
+
 // Integration step and tick mark.
 void step(CPWindow& wnd);
 void drawTicks(CPWindow& wnd);

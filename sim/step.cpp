@@ -9,17 +9,17 @@ namespace {
 // A float operand entering an extended-precision operation.
 constexpr extended X(float v) { return extended(v); }
 
-// One of the end tests holds: duration, closed orbit, left of or above/below the frame,
-// inside the Earth. Every comparison is strict.
-bool runIsOver(float rSquare) {
-    if (!oneRev && X(t) > X(t1)) return true;
-    if (state == closed) return true;
-    if (X(x) < 1000.0L * X(xminframe)) return true;
-    if (extended(std::fabs(double(y))) > 1000.0L * X(ymaxframe)) return true;
-    return X(x) * X(x) + X(y) * X(y) < X(rSquare);
-}
-
 } // namespace
+
+EndTest endTest() {
+    const float rSquare = float((X(RE) * 1000000.0L) * X(RE)); // Earth radius squared, m^2
+    if (!oneRev && X(t) > X(t1)) return EndTest::duration;
+    if (state == closed) return EndTest::revolution;
+    if (X(x) < 1000.0L * X(xminframe)) return EndTest::leftOfFrame;
+    if (extended(std::fabs(double(y))) > 1000.0L * X(ymaxframe)) return EndTest::outsideBand;
+    if (X(x) * X(x) + X(y) * X(y) < X(rSquare)) return EndTest::insideEarth;
+    return EndTest::none;
+}
 
 void drawTicks(CPWindow& wnd) {
     const float length = 500000.0f; // tick length, m
@@ -32,11 +32,10 @@ void drawTicks(CPWindow& wnd) {
 }
 
 void step(CPWindow& wnd) {
-    const float rSquare = float((X(RE) * 1000000.0L) * X(RE)); // Earth radius squared, m^2
     const float xStart = float((X(RE) + X(h)) * 1000.0L);      // launch abscissa, m
     const float epsilon = 10000.0f;                            // closure tolerance, m
 
-    if (runIsOver(rSquare)) {
+    if (endTest() != EndTest::none) {
         applyIdleSet(wnd);
         state = finished;
     }
