@@ -94,8 +94,10 @@ struct CPWindow::Impl {
 };
 
 CPWindow::CPWindow(const char* title, CPMenu& menu, int canvasType, CPPosition position)
-    : CPCanvas(areaForScreen(canvasType).width, areaForScreen(canvasType).height),
-      w_(std::make_unique<Impl>()) {
+    : CPWindow(title, menu, areaForScreen(canvasType), position) {}
+
+CPWindow::CPWindow(const char* title, CPMenu& menu, CP::AreaSize area, CPPosition position)
+    : CPCanvas(area.width, area.height), w_(std::make_unique<Impl>()) {
     w_->menu = &menu;
     w_->frame = new MainWindow;
     w_->frame->setWindowTitle(QString::fromLocal8Bit(title));

@@ -75,6 +75,20 @@ public:
     virtual QWidget* drawingArea() const = 0;
 };
 
+namespace CP {
+
+// Size of the drawing area of a WinBig4by3 window on a screen of the given width, for
+// a window whose frame, caption and menu bar add extraWidth x extraHeight pixels, fitted
+// into an available area of availWidth x availHeight pixels.
+struct AreaSize {
+    int width;
+    int height;
+};
+AreaSize drawingAreaSize(int screenWidth, int availWidth, int availHeight, int extraWidth,
+                         int extraHeight);
+
+} // namespace CP
+
 class CPMenu;
 
 // A top-level graphics window with a menu bar and a drawing area of fixed size.
@@ -102,20 +116,9 @@ protected:
     void changed(const CPRect& rect) override;
 
 private:
+    CPWindow(const char* title, CPMenu& menu, CP::AreaSize area, CPPosition position);
+
     struct Impl;
     std::unique_ptr<Impl> w_;
 };
 
-namespace CP {
-
-// Size of the drawing area of a WinBig4by3 window on a screen of the given width, for
-// a window whose frame, caption and menu bar add extraWidth x extraHeight pixels, fitted
-// into an available area of availWidth x availHeight pixels.
-struct AreaSize {
-    int width;
-    int height;
-};
-AreaSize drawingAreaSize(int screenWidth, int availWidth, int availHeight, int extraWidth,
-                         int extraHeight);
-
-} // namespace CP

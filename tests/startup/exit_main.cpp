@@ -1,0 +1,73 @@
+// The real program's entry with a scripted user: each scenario quits in one way, and the
+// process must end with exit code 0. A failed expectation ends it with code 3.
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStringList>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/app.h"
+#include "champ/entry.h"
+#include "champ/message.h"
+#include "sim/sim.h"
+#include "support/driver.h"
+
+namespace {
+
+void check(bool ok, const char* what) {
+    if (ok) return;
+    std::fprintf(stderr, "failed: %s\n", what);
+    std::_Exit(3);
+}
+
+QMainWindow* mainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<QMainWindow*>(w)) return main;
+    return nullptr;
+}
+
+// Chooses a menu item by its text, as a click on it does.
+void choose(const char* text) {
+    for (QAction* menu : mainWindow()->menuBar()->actions())
+        for (QAction* item : menu->menu()->actions())
+            if (item->text() == QLatin1String(text)) item->trigger();
+}
+
+void quitDuringRun(bool byCloseRequest) {
+    static testing_support::DialogScript script;
+    script.enter(QStringLiteral("9.5")).enter(QStringLiteral("1e9"));
+    QTimer::singleShot(50, [] { choose("&Start"); });
+    QTimer::singleShot(150, [byCloseRequest] {
+        check(state == running, "a run is in progress");
+        if (byCloseRequest) {
+            mainWindow()->close();
+            check(mainWindow()->isVisible(), "the window stays open after a close request");
+        } else {
+            choose("&Exit");
+        }
+        check(state == aborting, "the command ran inside the step");
+    });
+}
+
+} // namespace
+
+CP_ENTRY {
+    CP::VersionCheck version(268);
+    const QString scenario = QCoreApplication::arguments().value(1);
+    if (scenario == QLatin1String("exit-idle"))
+        QTimer::singleShot(100, [] { choose("&Exit"); });
+    else if (scenario == QLatin1String("exit-running"))
+        quitDuringRun(false);
+    else if (scenario == QLatin1String("close-running"))
+        quitDuringRun(true);
+    else
+        check(false, "a known scenario");
+    gmain();
+    check(state == aborting, "the loop ended on aborting");
+    check(pEdit == nullptr, "the time display was deleted");
+}

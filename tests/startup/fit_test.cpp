@@ -1,0 +1,19 @@
+// On a wide screen the main window is fitted into the available area.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "support/driver.h"
+
+TEST(WideScreen, MainWindowFitsAndKeepsFourToThree) {
+    testing_support::Program program;
+    CPWindow& wnd = program.window();
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(QGuiApplication::primaryScreen()->geometry().width(), 1920);
+    EXPECT_LT(wnd.width(), 1728) << "nine tenths of the width would not fit";
+    EXPECT_EQ(wnd.height(), 3 * wnd.width() / 4);
+    EXPECT_LE(wnd.nativeWindow()->frameGeometry().height(), avail.height());
+    EXPECT_LE(wnd.nativeWindow()->frameGeometry().width(), avail.width());
+}
