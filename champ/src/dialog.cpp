@@ -162,6 +162,8 @@ QDialog* CPDialog::create(QWidget* parent, bool modal) {
         parent, flags, [this] { closeRequested(); },
         [this](int id) { close(id); });
     d_->native = dlg;
+    // QDialog makes itself a top-level window; a child dialog lives inside its owner.
+    if (flags == Qt::Widget) dlg->setWindowFlags(Qt::Widget);
     dlg->setObjectName(QString::fromStdString(d_->name));
     dlg->setModal(modal);
     dlg->setSizeGripEnabled(false);
