@@ -46,6 +46,10 @@ protected:
                 const auto buttons = findChildren<QPushButton*>();
                 auto it = std::find_if(buttons.begin(), buttons.end(),
                                        [](QPushButton* b) { return b->isDefault(); });
+                if (it == buttons.end())
+                    it = std::find_if(buttons.begin(), buttons.end(), [](QPushButton* b) {
+                        return b->objectName() == QLatin1String("1");
+                    });
                 if (it != buttons.end()) button = *it;
             }
             if (button)
