@@ -53,7 +53,7 @@ void motion(CPWindow& wnd) {
     // The dialog knows no range: it comes back, showing the value, until one in 1..100
     // has been accepted.
     do {
-        CPInput<int16_t> dialog("Select delayed motion", "\nRelative speed (1..100)", speed);
+        CPInputInt dialog("Select delayed motion", "\nRelative speed (1..100)", speed);
         dialog.showModal(wnd);
     } while (speed < 1 || speed > 100);
 }

@@ -108,7 +108,11 @@ void pacingLoop(CPWindow& wnd) {
         case running: {
             CPAlarmTimer timer(stepPeriod(speed), false);
             timer.start();
+            // What the step draws is repainted in one go when it is over, once per display
+            // frame at most.
+            wnd.holdRepaints();
             step(wnd);
+            wnd.releaseRepaints();
             // The wait processes no messages; it sleeps instead of spinning on the clock.
             while (timer.isRunning()) timer.sleepUntilDue();
             break;

@@ -2,6 +2,8 @@
 // and the pacing loop.
 #pragma once
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -9,10 +11,25 @@ class CPWindow;
 class CPEdit;
 
 // Every operation of the integration is carried out with a 64-bit significand, rounding
-// to nearest even; results are rounded to float where they are stored.
+// to nearest even; results are rounded to float where they are stored. On x86 that is
+// long double. Where long double is another type (arm64 has a 128-bit or a 64-bit one),
+// a software float with the same significand and exponent range takes its place, so that
+// the trajectory is the same on every processor; ORBLINE_BOOST_EXTENDED selects it on
+// x86 too.
+#if defined(ORBLINE_BOOST_EXTENDED) || LDBL_MANT_DIG != 64
+#include "sim/soft_extended.h"
+using extended = SoftExtended;
+#else
 using extended = long double;
+#endif
 static_assert(std::numeric_limits<extended>::digits == 64,
               "the trajectory needs an extended type with a 64-bit significand");
+
+// The square root of a double, taken in extended precision and returned unreduced.
+inline extended extendedSqrt(double v) {
+    using std::sqrt;
+    return sqrt(extended(v));
+}
 
 // Physical constants.
 inline constexpr float delta = 10.0f;  // integration time step, s

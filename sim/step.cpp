@@ -7,7 +7,7 @@
 namespace {
 
 // A float operand entering an extended-precision operation.
-constexpr extended X(float v) { return extended(v); }
+extended X(float v) { return extended(v); }
 
 } // namespace
 
@@ -23,8 +23,8 @@ EndTest endTest() {
 
 void drawTicks(CPWindow& wnd) {
     const float length = 500000.0f; // tick length, m
-    const float len = float(std::sqrt(extended(
-        double((X(x) - X(xold)) * (X(x) - X(xold)) + (X(y) - X(yold)) * (X(y) - X(yold))))));
+    const float len = float(extendedSqrt(
+        double((X(x) - X(xold)) * (X(x) - X(xold)) + (X(y) - X(yold)) * (X(y) - X(yold)))));
     const float xtick = float((X(y) - X(yold)) * X(length) / X(len) + X(x));
     const float ytick = float(((-X(length)) * (X(x) - X(xold))) / X(len) + X(y));
     wnd.move(double(X(xtick) / 1000.0L), double(X(ytick) / 1000.0L));
@@ -51,7 +51,7 @@ void step(CPWindow& wnd) {
 
     if (showTicks && static_cast<int32_t>(t) % 500 == 0) drawTicks(wnd);
 
-    const float r = float(std::sqrt(extended(double(X(x) * X(x) + X(y) * X(y)))));
+    const float r = float(extendedSqrt(double(X(x) * X(x) + X(y) * X(y))));
     const float ax = float(((-X(G)) * X(M)) * X(x) / ((X(r) * X(r)) * X(r)));
     const float ay = float(((-X(G)) * X(M)) * X(y) / ((X(r) * X(r)) * X(r)));
 

@@ -8,42 +8,82 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "champ/message.h"
 
 namespace {
 
-// A device point as the mapping gives it, before truncation.
+// A device point as the mapping gives it: truncated toward zero but not yet narrowed to
+// an integer, so that far and non-finite points can be recognised first.
 struct DevicePoint {
     double column;
     double row;
 };
 
-// Liang-Barsky clipping of the segment a-b to the box [x0, x1] x [y0, y1]. Returns false
-// when no part of the segment lies in the box.
-bool clipSegment(DevicePoint& a, DevicePoint& b, double x0, double x1, double y0, double y1) {
-    const double dx = b.column - a.column;
-    const double dy = b.row - a.row;
-    double enter = 0.0;
-    double leave = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.column - x0, x1 - a.column, a.row - y0, y1 - a.row};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0.0)
-            enter = std::max(enter, r);
-        else
-            leave = std::min(leave, r);
-        if (enter > leave) return false;
-    }
-    const DevicePoint start = a;
-    if (enter > 0.0) a = {start.column + enter * dx, start.row + enter * dy};
-    if (leave < 1.0) b = {start.column + leave * dx, start.row + leave * dy};
+bool isFinite(const DevicePoint& p) { return std::isfinite(p.column) && std::isfinite(p.row); }
+
+// Narrows a device coordinate to 16 bits. Beyond the 16-bit range it saturates instead
+// of wrapping around; NaN, which has no place at all, goes to the low end.
+int16_t toInt16(double v) {
+    constexpr double lo = std::numeric_limits<int16_t>::min();
+    constexpr double hi = std::numeric_limits<int16_t>::max();
+    if (!(v > lo)) return std::numeric_limits<int16_t>::min();
+    if (v >= hi) return std::numeric_limits<int16_t>::max();
+    return static_cast<int16_t>(v);
+}
+
+using Coordinate = double DevicePoint::*;
+
+// Moves p along the line onto `along` = bound. The other coordinate follows from base, an
+// end on the inner side, and the line's slope d(across)/d(along); when base lies on the
+// bound itself p becomes base, which also keeps an infinite slope out of the product.
+void moveOnto(DevicePoint& p, const DevicePoint& base, Coordinate along, Coordinate across,
+              double bound, double slope) {
+    const double run = bound - base.*along;
+    p.*across = run == 0.0 ? base.*across : base.*across + run * slope;
+    p.*along = bound;
+}
+
+// Keeps the part of the segment a-b on the inner side of `along` = bound: at or above the
+// bound for a lower bound, at or below it otherwise. halfAlong and halfAcross are half the
+// segment's extent along either coordinate, taken from its original ends. Returns false
+// when both ends lie outside.
+bool clipSide(DevicePoint& a, DevicePoint& b, Coordinate along, Coordinate across, double bound,
+              bool lower, double halfAlong, double halfAcross) {
+    const auto outside = [&](const DevicePoint& p) {
+        return lower ? p.*along < bound : p.*along > bound;
+    };
+    const bool aOutside = outside(a);
+    const bool bOutside = outside(b);
+    if (aOutside && bOutside) return false;
+    // With one end on either side the ends differ along this coordinate: halfAlong != 0.
+    if (aOutside) moveOnto(a, b, along, across, bound, halfAcross / halfAlong);
+    if (bOutside) moveOnto(b, a, along, across, bound, halfAcross / halfAlong);
     return true;
+}
+
+// Clips the segment a-b to the box [x0, x1] x [y0, y1], one side after the other. A cut
+// end lies exactly on its side, and the slope comes from halves of the coordinates: ends
+// near the limits of double neither overflow their difference nor lose the crossing in
+// its rounding. Returns false when no part of the segment lies in the box.
+bool clipSegment(DevicePoint& a, DevicePoint& b, double x0, double x1, double y0, double y1) {
+    const double halfColumns = b.column * 0.5 - a.column * 0.5;
+    const double halfRows = b.row * 0.5 - a.row * 0.5;
+    constexpr Coordinate column = &DevicePoint::column;
+    constexpr Coordinate row = &DevicePoint::row;
+    return clipSide(a, b, column, row, x0, true, halfColumns, halfRows) &&
+           clipSide(a, b, column, row, x1, false, halfColumns, halfRows) &&
+           clipSide(a, b, row, column, y0, true, halfRows, halfColumns) &&
+           clipSide(a, b, row, column, y1, false, halfRows, halfColumns);
+}
+
+// Offset from the centre, in half pixels, of the outermost pixel of one line of an
+// ellipse: the largest offset of the line's parity that is at most reach.
+int outermostOffset(double reach, int parity) {
+    int offset = static_cast<int>(std::floor(reach));
+    if ((offset - parity) % 2 != 0) --offset;
+    return offset;
 }
 
 } // namespace
@@ -53,9 +93,9 @@ struct CPCanvas::Impl {
     QPainter painter;
     QPen pen{Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin};
     QColor fill{192, 192, 192};
-    QPoint device{0, 0}; // device position, pixels
+    DevicePoint device{0, 0}; // device position, pixels
 
-    Impl(int w, int h) : image(w, h, QImage::Format_RGB32) {
+    Impl(int w, int h, double pixelRatio) : image(w, h, QImage::Format_RGB32) {
         image.fill(Qt::white);
         painter.begin(&image);
         pen.setCosmetic(true);
@@ -64,26 +104,80 @@ struct CPCanvas::Impl {
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setBackgroundMode(Qt::OpaqueMode);
         painter.setBackground(QBrush(Qt::white));
-        painter.setFont(QGuiApplication::font());
+        // The display's default font, drawn in plain black like the lines: no grey edges.
+        QFont font = QGuiApplication::font();
+        font.setStyleStrategy(QFont::NoAntialias);
+        if (pixelRatio != 1.0) {
+            if (font.pixelSize() > 0)
+                font.setPixelSize(qRound(font.pixelSize() * pixelRatio));
+            else
+                font.setPointSizeF(font.pointSizeF() * pixelRatio);
+        }
+        painter.setFont(font);
     }
 
-    // The box in which mapped points are converted as they are; it holds the drawing
-    // area with a margin, so that every point of the area and its neighbourhood keeps
-    // the exact mapping while far or non-finite points never reach the conversion.
-    double boxLeft() const { return -2.0; }
-    double boxTop() const { return -2.0; }
-    double boxRight() const { return image.width() + 1.0; }
-    double boxBottom() const { return image.height() + 1.0; }
+    // A line in the pen from pixel a to pixel b, both end pixels included (a line of
+    // zero length sets one pixel). Only the part in the drawing area and a margin of
+    // one pixel around it is handed to the painter: the segment between the two pixels
+    // is cut there in double precision and its cut ends are rounded to the nearest
+    // pixel, which is where the whole line would pass. A line with a non-finite end
+    // draws nothing. Returns the pixels touched, or an empty rectangle.
+    CPRect line(DevicePoint a, DevicePoint b) {
+        if (!isFinite(a) || !isFinite(b) ||
+            !clipSegment(a, b, -1.0, image.width(), -1.0, image.height()))
+            return {};
+        const QPoint from(static_cast<int>(std::lround(a.column)),
+                          static_cast<int>(std::lround(a.row)));
+        const QPoint to(static_cast<int>(std::lround(b.column)),
+                        static_cast<int>(std::lround(b.row)));
+        if (from == to)
+            painter.drawPoint(from);
+        else
+            painter.drawLine(from, to);
+        return {std::min(from.x(), to.x()), std::min(from.y(), to.y()), std::max(from.x(), to.x()),
+                std::max(from.y(), to.y())};
+    }
 
-    static int16_t toDevice(double v) { return static_cast<int16_t>(static_cast<int>(v)); }
-
-    int16_t clampToBox(double v, double lo, double hi) const {
-        if (std::isnan(v)) return toDevice(lo);
-        return toDevice(std::clamp(v, lo, hi));
+    // The ellipse inscribed in the box of columns left..right and rows top..bottom: the
+    // pixels that touch the ellipse through the centres of the box's outermost pixels.
+    // Its border pixels, those with a side on the outside, take the pen colour, the
+    // others the fill colour unless the fill is transparent.
+    void ellipse(int left, int top, int right, int bottom) {
+        const int w = right - left; // from the first to the last pixel centre
+        const int h = bottom - top;
+        const int mid = left + right; // twice the centre column
+        // How far row j reaches from the centre column, in half pixels; -1 off the box.
+        // The row's pixels come within |2j - top - bottom| - 1 half pixels of the
+        // centre line.
+        const auto reach = [&](int j) {
+            if (j < top || j > bottom) return -1;
+            const int dy = std::max(0, std::abs(2 * j - top - bottom) - 1);
+            const double ratio = h == 0 ? 0.0 : double(dy) / h;
+            return outermostOffset(w * std::sqrt(1.0 - ratio * ratio) + 1.0, w % 2);
+        };
+        const QColor outline = pen.color();
+        const bool filled = fill.alpha() != 0;
+        for (int j = std::max(top, 0); j <= std::min(bottom, image.height() - 1); ++j) {
+            const int here = reach(j);
+            const int l = (mid - here) / 2;
+            const int r = (mid + here) / 2;
+            // Inside are the pixels that have ellipse pixels on all four sides.
+            const int inside = std::min({here - 2, reach(j - 1), reach(j + 1)});
+            if (inside < 0) {
+                painter.fillRect(QRect(QPoint(l, j), QPoint(r, j)), outline);
+                continue;
+            }
+            const int il = (mid - inside) / 2;
+            const int ir = (mid + inside) / 2;
+            painter.fillRect(QRect(QPoint(l, j), QPoint(il - 1, j)), outline);
+            painter.fillRect(QRect(QPoint(ir + 1, j), QPoint(r, j)), outline);
+            if (filled) painter.fillRect(QRect(QPoint(il, j), QPoint(ir, j)), fill);
+        }
     }
 };
 
-CPCanvas::CPCanvas(int width, int height) : d_(std::make_unique<Impl>(width, height)) {}
+CPCanvas::CPCanvas(int width, int height, double pixelRatio)
+    : d_(std::make_unique<Impl>(width, height, pixelRatio)) {}
 
 CPCanvas::~CPCanvas() { d_->painter.end(); }
 
@@ -103,37 +197,23 @@ void CPCanvas::window(double left, double right, double bottom, double top) {
     _dOrgY = top - 0.5 / _dScaleY;
 }
 
-int16_t CPCanvas::deviceX(double x) const { return Impl::toDevice((x - _dOrgX) * _dScaleX); }
-int16_t CPCanvas::deviceY(double y) const { return Impl::toDevice((y - _dOrgY) * _dScaleY); }
+int16_t CPCanvas::deviceX(double x) const { return toInt16((x - _dOrgX) * _dScaleX); }
+int16_t CPCanvas::deviceY(double y) const { return toInt16((y - _dOrgY) * _dScaleY); }
 
 void CPCanvas::move(double x, double y) {
     _userX = x;
     _userY = y;
-    const double c = (x - _dOrgX) * _dScaleX;
-    const double r = (y - _dOrgY) * _dScaleY;
-    d_->device = QPoint(d_->clampToBox(c, d_->boxLeft(), d_->boxRight()),
-                        d_->clampToBox(r, d_->boxTop(), d_->boxBottom()));
+    d_->device = {std::trunc((x - _dOrgX) * _dScaleX), std::trunc((y - _dOrgY) * _dScaleY)};
     CP::yield();
 }
 
 void CPCanvas::draw(double x, double y) {
-    DevicePoint a{(_userX - _dOrgX) * _dScaleX, (_userY - _dOrgY) * _dScaleY};
-    DevicePoint b{(x - _dOrgX) * _dScaleX, (y - _dOrgY) * _dScaleY};
     _userX = x;
     _userY = y;
-    const DevicePoint end = b;
-    const bool finite = std::isfinite(a.column) && std::isfinite(a.row) &&
-                        std::isfinite(b.column) && std::isfinite(b.row);
-    if (finite &&
-        clipSegment(a, b, d_->boxLeft(), d_->boxRight(), d_->boxTop(), d_->boxBottom())) {
-        const QPoint from(Impl::toDevice(a.column), Impl::toDevice(a.row));
-        const QPoint to(Impl::toDevice(b.column), Impl::toDevice(b.row));
-        d_->painter.drawLine(from, to);
-        changed({std::min(from.x(), to.x()), std::min(from.y(), to.y()),
-                 std::max(from.x(), to.x()), std::max(from.y(), to.y())});
-    }
-    d_->device = QPoint(d_->clampToBox(end.column, d_->boxLeft(), d_->boxRight()),
-                        d_->clampToBox(end.row, d_->boxTop(), d_->boxBottom()));
+    const DevicePoint to{std::trunc((x - _dOrgX) * _dScaleX), std::trunc((y - _dOrgY) * _dScaleY)};
+    const CPRect touched = d_->line(d_->device, to);
+    d_->device = to;
+    if (touched.right >= touched.left) changed(touched);
     CP::yield();
 }
 
@@ -141,10 +221,16 @@ void CPCanvas::text(const char* s) {
     const QString str = QString::fromLocal8Bit(s);
     const QFontMetrics fm(d_->painter.font());
     const int advance = fm.horizontalAdvance(str);
-    d_->painter.drawText(d_->device, str);
-    changed({d_->device.x(), d_->device.y() - fm.ascent(), d_->device.x() + advance,
-             d_->device.y() + fm.descent()});
-    d_->device.rx() += advance;
+    const DevicePoint at = d_->device;
+    // A text at a far or non-finite point cannot be seen; it only moves the position on.
+    if (isFinite(at) && at.column + advance >= 0 && at.column < width() &&
+        at.row + fm.descent() >= 0 && at.row - fm.ascent() < height()) {
+        const QPoint origin(static_cast<int>(at.column), static_cast<int>(at.row));
+        d_->painter.drawText(origin, str);
+        changed({origin.x(), origin.y() - fm.ascent(), origin.x() + advance - 1,
+                 origin.y() + fm.descent() - 1});
+    }
+    d_->device.column += advance;
 }
 
 void CPCanvas::clear(CPColor color) {
@@ -156,31 +242,28 @@ void CPCanvas::clear(CPColor color) {
 CPColor CPCanvas::fillColor(CPColor color) {
     const QColor old = d_->fill;
     d_->fill = QColor::fromRgba(color.argb());
-    d_->painter.setBrush(color.isNone() ? QBrush(Qt::NoBrush) : QBrush(d_->fill));
     if (old.alpha() == 0) return CPColor::none();
     return CPColor(uint8_t(old.red()), uint8_t(old.green()), uint8_t(old.blue()));
 }
 
 void CPCanvas::_move(int16_t column, int16_t row) {
-    d_->device = QPoint(column, row);
+    d_->device = {double(column), double(row)};
     CP::yield();
 }
 
 void CPCanvas::_draw(int16_t column, int16_t row) {
-    const QPoint from = d_->device;
-    const QPoint to(column, row);
-    d_->painter.drawLine(from, to);
+    const DevicePoint to{double(column), double(row)};
+    const CPRect touched = d_->line(d_->device, to);
     d_->device = to;
-    changed({std::min(from.x(), to.x()), std::min(from.y(), to.y()), std::max(from.x(), to.x()),
-             std::max(from.y(), to.y())});
+    if (touched.right >= touched.left) changed(touched);
     CP::yield();
 }
 
 void CPCanvas::_ellipse(int16_t left, int16_t top, int16_t right, int16_t bottom) {
-    // A stroked QRectF of width w covers w + 1 pixel columns: this box spans exactly
-    // the columns left..right and the rows top..bottom.
-    d_->painter.drawEllipse(QRectF(left, top, right - left, bottom - top));
-    changed({left, top, right, bottom});
+    const CPRect box{std::min<int>(left, right), std::min<int>(top, bottom),
+                     std::max<int>(left, right), std::max<int>(top, bottom)};
+    d_->ellipse(box.left, box.top, box.right, box.bottom);
+    changed(box);
     CP::yield();
 }
 

@@ -1,6 +1,5 @@
 #include "champ/dialog.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFontMetrics>
@@ -72,21 +71,30 @@ private:
     std::function<void(int)> onCommand_;
 };
 
-// The validator of a CPEditValidate: a change that fails the check is refused with a beep,
-// and QLineEdit keeps the last text that passed together with its cursor.
+// The validator of a CPEditValidate, applied to every change before it is shown. A change
+// that fails the check is refused with a beep: the field goes back to the last text that
+// passed and the caret back by one position.
 class CheckValidator : public QValidator {
 public:
-    CheckValidator(CPEditValidate::Check check, QObject* parent)
-        : QValidator(parent), check_(std::move(check)) {}
+    CheckValidator(CPEditValidate::Check check, const QString& current, QObject* parent)
+        : QValidator(parent), check_(std::move(check)) {
+        if (check_(current.toStdString(), false)) lastPassed_ = current;
+    }
 
-    State validate(QString& input, int&) const override {
-        if (check_(input.toStdString(), false)) return Acceptable;
-        QApplication::beep();
-        return Invalid;
+    State validate(QString& input, int& pos) const override {
+        if (check_(input.toStdString(), false)) {
+            lastPassed_ = input;
+            return Acceptable;
+        }
+        CP::beep();
+        input = lastPassed_;
+        pos = std::clamp(pos - 1, 0, int(input.size()));
+        return Acceptable;
     }
 
 private:
     CPEditValidate::Check check_;
+    mutable QString lastPassed_;
 };
 
 bool hasStyle(const QJsonObject& object, const char* style) {
@@ -181,10 +189,17 @@ QDialog* CPDialog::create(QWidget* parent, bool modal) {
     d_->unitX = fm.horizontalAdvance(letters) / letters.size() / 4.0;
     d_->unitY = fm.height() / 8.0;
 
-    if (hasStyle(t, "child") && hasStyle(t, "border")) {
-        // A thin black border around a child dialog, as the template asks for.
+    // The borders that the template asks for and no window manager draws: a thin one
+    // around a child dialog, a modal frame around a dialog without caption.
+    const char* border = nullptr;
+    if (hasStyle(t, "child") && hasStyle(t, "border"))
+        border = "1px solid black";
+    else if (!hasStyle(t, "child") && !hasStyle(t, "caption") && hasStyle(t, "modalframe"))
+        border = "2px solid black";
+    if (border) {
         dlg->setAttribute(Qt::WA_StyledBackground);
-        dlg->setStyleSheet(QStringLiteral("#%1 { border: 1px solid black; }").arg(dlg->objectName()));
+        dlg->setStyleSheet(
+            QStringLiteral("#%1 { border: %2; }").arg(dlg->objectName(), QLatin1String(border)));
     }
     const QRect frame = d_->rectOf(t);
     if (d_->size.width > 0 && d_->size.height > 0)
@@ -194,6 +209,7 @@ QDialog* CPDialog::create(QWidget* parent, bool modal) {
     dlg->setWindowTitle(d_->titleSet ? d_->title
                                      : t.value(QStringLiteral("caption")).toString());
 
+    QWidget* firstTabStop = nullptr;
     for (const QJsonValue& value : t.value(QStringLiteral("controls")).toArray()) {
         const QJsonObject c = value.toObject();
         const QString kind = c.value(QStringLiteral("kind")).toString();
@@ -242,6 +258,7 @@ QDialog* CPDialog::create(QWidget* parent, bool modal) {
         if (c.contains(QStringLiteral("id")))
             widget->setObjectName(QString::number(c.value(QStringLiteral("id")).toInt()));
         widget->setGeometry(d_->rectOf(c));
+        if (!firstTabStop && hasStyle(c, "tabstop")) firstTabStop = widget;
     }
 
     for (CPControl* control : d_->controls) {
@@ -250,6 +267,12 @@ QDialog* CPDialog::create(QWidget* parent, bool modal) {
         if (!widget)
             CP::error("Dialog \"%s\" has no control %d.", d_->name.c_str(), control->id());
         control->bind(widget);
+    }
+    // The dialog opens with the focus on its first tab stop; an edit field there has its
+    // text selected, so that typing replaces it.
+    if (firstTabStop) {
+        firstTabStop->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(firstTabStop)) edit->selectAll();
     }
     return dlg;
 }
@@ -348,7 +371,17 @@ void CPPushButton::bound(QWidget* widget) {
 CPEditValidate::CPEditValidate(CPDialog& dialog, int id, Check check)
     : CPEdit(dialog, id), check_(std::move(check)) {}
 
+CPEditValidate::~CPEditValidate() {
+    // The check calls back into the dialog object, which is going away; its window, and
+    // with it the field's widget, is deleted only after it.
+    if (auto* edit = qobject_cast<QLineEdit*>(widget())) {
+        const QValidator* validator = edit->validator();
+        edit->setValidator(nullptr);
+        delete validator;
+    }
+}
+
 void CPEditValidate::bound(QWidget* widget) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        edit->setValidator(new CheckValidator(check_, edit));
+        edit->setValidator(new CheckValidator(check_, edit->text(), edit));
 }

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "yield_scope.h"
+
 namespace {
 
 QString formatText(const char* format, va_list args) {
@@ -30,11 +32,23 @@ QMessageBox::Icon iconOf(unsigned flags) {
     }
 }
 
+unsigned long beeps = 0; // beeps sounded since the program started
+
 } // namespace
 
 namespace CP {
 
-void yield() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void beep() {
+    ++beeps;
+    QApplication::beep();
+}
+
+unsigned long beepCount() { return beeps; }
+
+void yield() {
+    const detail::YieldScope scope;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void waitAndYield() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
 
@@ -44,7 +58,7 @@ int msgBox(const char* caption, unsigned flags, const char* format, ...) {
     const QString text = formatText(format, args);
     va_end(args);
 
-    QApplication::beep();
+    beep();
     const bool withCancel = (flags & 0x0f) == okCancel;
     QMessageBox box(iconOf(flags), QString::fromLocal8Bit(caption), text,
                     withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);

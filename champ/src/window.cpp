@@ -1,7 +1,10 @@
 #include "champ/window.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -9,10 +12,12 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 
 #include "champ/menu.h"
 #include "champ/message.h"
+#include "picture_menu.h"
 
 namespace {
 
@@ -23,33 +28,111 @@ bool printWithCaption = false;
 // Shows the canvas bitmap; repaints only the rectangle that changed.
 class CanvasWidget : public QWidget {
 public:
-    CanvasWidget(const CPCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
+    // The widget has the logical size; the bitmap has pixelRatio device pixels for each
+    // logical pixel across and down.
+    CanvasWidget(const CPCanvas& canvas, QSize size, double pixelRatio, QWidget* parent)
+        : QWidget(parent), canvas_(canvas), ratio_(pixelRatio) {
         setAttribute(Qt::WA_StaticContents);
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setFixedSize(canvas.width(), canvas.height());
+        setFixedSize(size);
+        // The focus lets the keyboard's Menu key and Shift+F10 open the context menu.
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+    // The logical pixels that show the bitmap's rectangle of device pixels.
+    QRect logical(const QRectF& device) const {
+        return QRectF(device.topLeft() / ratio_, device.bottomRight() / ratio_).toAlignedRect();
     }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         const QRect dirty = event->rect();
-        painter.drawImage(dirty, canvas_.bitmap(), dirty);
+        const QRectF source(QPointF(dirty.topLeft()) * ratio_, QSizeF(dirty.size()) * ratio_);
+        painter.drawImage(QRectF(dirty), canvas_.bitmap(), source);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        event->accept();
+        CP::detail::openPictureMenu(canvas_, this, event->globalPos());
+    }
+
+    // The windowing system turns the Menu key into a context menu request; Shift+F10
+    // is turned into one here.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+            event->accept();
+            CP::detail::openPictureMenu(canvas_, this, mapToGlobal(rect().center()));
+            return;
+        }
+        QWidget::keyPressEvent(event);
     }
 
 private:
     const CPCanvas& canvas_;
+    double ratio_; // device pixels per logical pixel
 };
+
+// A 60 Hz screen shows a new picture every 16.7 ms: repainting more often is wasted.
+constexpr int frameMs = 16;
 
 class MainWindow : public QMainWindow {
 public:
     void (*onClose)() = nullptr;
+
+    MainWindow() {
+        sinceRepaint_.start();
+        frameOver_.setSingleShot(true);
+        QObject::connect(&frameOver_, &QTimer::timeout, this, &MainWindow::repaintNow);
+    }
+
+    void holdRepaints() { held_ = true; }
+
+    void releaseRepaints() {
+        held_ = false;
+        if (pending_ && sinceRepaint_.elapsed() >= frameMs) repaintNow();
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
         if (onClose) onClose();
     }
+
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::UpdateRequest) return QMainWindow::event(event);
+        if (held_) {
+            // Qt asks once and waits for the repaint. The timer brings it when the pass
+            // is held up, by a modal dialog opened inside a step for instance.
+            if (!pending_) frameOver_.start(frameMs);
+            pending_ = true;
+            return true;
+        }
+        newFrame();
+        return QMainWindow::event(event);
+    }
+
+private:
+    void newFrame() {
+        pending_ = false;
+        frameOver_.stop();
+        sinceRepaint_.restart();
+    }
+
+    void repaintNow() {
+        newFrame();
+        QEvent request(QEvent::UpdateRequest);
+        QMainWindow::event(&request);
+    }
+
+    bool held_ = false;    // a stepping pass is drawing
+    bool pending_ = false; // a repaint was asked for and held back
+    QElapsedTimer sinceRepaint_;
+    QTimer frameOver_;
 };
+
+// Device pixels per logical pixel of the screen whose width sizes the drawing area.
+double screenRatio() { return QGuiApplication::primaryScreen()->devicePixelRatio(); }
 
 CP::AreaSize areaForScreen(int canvasType) {
     if (canvasType != CP::WinBig4by3)
@@ -97,11 +180,13 @@ CPWindow::CPWindow(const char* title, CPMenu& menu, int canvasType, CPPosition p
     : CPWindow(title, menu, areaForScreen(canvasType), position) {}
 
 CPWindow::CPWindow(const char* title, CPMenu& menu, CP::AreaSize area, CPPosition position)
-    : CPCanvas(area.width, area.height), w_(std::make_unique<Impl>()) {
+    : CPCanvas(qRound(area.width * screenRatio()), qRound(area.height * screenRatio()),
+               screenRatio()),
+      w_(std::make_unique<Impl>()) {
     w_->menu = &menu;
     w_->frame = new MainWindow;
     w_->frame->setWindowTitle(QString::fromLocal8Bit(title));
-    w_->area = new CanvasWidget(*this, w_->frame);
+    w_->area = new CanvasWidget(*this, QSize(area.width, area.height), screenRatio(), w_->frame);
     w_->frame->setCentralWidget(w_->area);
     auto* bar = new QMenuBar(w_->frame);
     w_->frame->setMenuBar(bar);
@@ -122,9 +207,13 @@ QWidget* CPWindow::drawingArea() const { return w_->area; }
 
 void CPWindow::registerClose(void (*onClose)()) { w_->frame->onClose = onClose; }
 
+void CPWindow::holdRepaints() { w_->frame->holdRepaints(); }
+void CPWindow::releaseRepaints() { w_->frame->releaseRepaints(); }
+
 void CPWindow::changed(const CPRect& r) {
     // The pen may touch one pixel beyond a line's end points.
-    w_->area->update(QRect(QPoint(r.left - 1, r.top - 1), QPoint(r.right + 1, r.bottom + 1)));
+    w_->area->update(w_->area->logical(
+        QRectF(QPointF(r.left - 1, r.top - 1), QPointF(r.right + 2, r.bottom + 2))));
 }
 
 void CPWindow::setPrintFrame(CPColor frame, CPColor fill, bool withCaption) {

@@ -78,8 +78,8 @@ TEST_F(StepTest, FirstThreeCallsAt9500MetresPerSecondAreExact) {
         EXPECT_EQ(yold, prevY) << "call " << call;
         EXPECT_EQ(state, running);
         // r, ax and ay follow from the position at the call's start.
-        const float r = float(std::sqrt(extended(double(extended(prevX) * prevX +
-                                                         extended(prevY) * prevY))));
+        const float r =
+            float(extendedSqrt(double(extended(prevX) * prevX + extended(prevY) * prevY)));
         EXPECT_EQ(r, row.r) << "call " << call;
         prevX = x;
         prevY = y;

@@ -120,11 +120,13 @@ private:
 };
 
 // An edit control that applies a check to every change of its text: a change that
-// fails it is refused with a beep and the last text that passed is restored.
+// fails it is refused with a beep, the last text that passed is restored and the caret
+// goes back by one position.
 class CPEditValidate : public CPEdit {
 public:
     using Check = std::function<bool(const std::string& userEntry, bool bFinal)>;
     CPEditValidate(CPDialog& dialog, int id, Check check);
+    ~CPEditValidate() override;
 
 protected:
     void bound(QWidget* widget) override;

@@ -1,4 +1,4 @@
-// The numeric input dialog on the framework's template "CP_InputDialog".
+// The numeric input dialog on the framework's template "CP_INPUTDIALOG".
 #pragma once
 
 #include <cstdint>

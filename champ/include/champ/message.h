@@ -9,6 +9,10 @@ void yield();
 // Blocks until at least one window message arrives, then dispatches all that are pending.
 void waitAndYield();
 
+// Sounds the system beep; beepCount tells how many beeps the framework has sounded so far.
+void beep();
+unsigned long beepCount();
+
 // Message box flags (the subset the framework offers).
 enum MsgBoxFlags : unsigned {
     ok = 0x0,

@@ -15,7 +15,10 @@ class CPMenuBase;
 // onto it by window(); move, draw and text work at the current point.
 class CPCanvas {
 public:
-    CPCanvas(int width, int height);
+    // A bitmap of width x height device pixels. On a screen with more than one device
+    // pixel per logical pixel the text font is scaled by pixelRatio, so that it keeps its
+    // size on the screen.
+    CPCanvas(int width, int height, double pixelRatio = 1.0);
     CPCanvas(const CPCanvas&) = delete;
     CPCanvas& operator=(const CPCanvas&) = delete;
     virtual ~CPCanvas();
@@ -104,6 +107,12 @@ public:
     // A close request of the windowing system calls the function and leaves the
     // window open.
     void registerClose(void (*onClose)());
+
+    // A stepping pass holds the window's repaints back while it draws and releases them
+    // when it ends. They are then carried out together, at once or, when the last repaint
+    // is less than a display frame ago, at the first dispatch of messages after the frame.
+    void holdRepaints();
+    void releaseRepaints();
 
     // Settings of the print command: frame and fill colour, and whether the window
     // title is printed as the caption.

@@ -1,0 +1,78 @@
+// Whole paced runs: the default run (Cancel in both dialogs: 9.5 km/s for 16000 s) at
+// the animation speeds given on the command line, each repeated. For every speed it
+// prints the median of wall time / (steps x period) and the median CPU share of one
+// core during the run, both from this process's own clocks.
+//
+//     pace_driver 100:5 50:5 10:3      (speed:repetitions)
+#include <QApplication>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench/session.h"
+#include "plot/plot.h"
+#include "bench/usage.h"
+#include "sim/sim.h"
+
+namespace {
+
+struct Request {
+    int speed;
+    int repetitions;
+};
+
+bool parse(const char* arg, Request& request) {
+    return std::sscanf(arg, "%d:%d", &request.speed, &request.repetitions) == 2 &&
+           request.speed >= 1 && request.speed <= 100 && request.repetitions >= 1;
+}
+
+// Target of the pacing ratio: the fastest speed may lose a little more to the step.
+const char* pacingTarget(int s) { return s == 100 ? "<=1.02" : "<=1.01"; }
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    std::vector<Request> requests;
+    for (int i = 1; i < argc; ++i) {
+        Request request{};
+        if (!parse(argv[i], request)) {
+            std::fprintf(stderr, "usage: %s speed:repetitions...\n", argv[0]);
+            return 2;
+        }
+        requests.push_back(request);
+    }
+
+    bench::Session session;
+    bench::settle(300);
+    for (const Request& request : requests) {
+        std::vector<double> ratios;
+        std::vector<double> cpuShares;
+        for (int i = 0; i < request.repetitions; ++i) {
+            speed = int16_t(request.speed);
+            clearScreen(session.window());
+            if (!session.start({"", ""})) {
+                std::fprintf(stderr, "the run did not start\n");
+                return 1;
+            }
+            const double cpu0 = bench::cpuSeconds();
+            const double wall0 = bench::wallSeconds();
+            session.runToEnd();
+            const double wall = bench::wallSeconds() - wall0;
+            const double cpu = bench::cpuSeconds() - cpu0;
+            const double steps = double(t) / double(delta);
+            const double planned = steps * stepPeriod(speed) * 1e-3;
+            ratios.push_back(wall / planned);
+            cpuShares.push_back(100.0 * cpu / wall);
+            std::fprintf(stderr, "speed %d: %.0f steps in %.4f s (planned %.4f s), CPU %.3f s\n",
+                         request.speed, steps, wall, planned, cpu);
+        }
+        const std::string suffix = "_speed" + std::to_string(request.speed);
+        bench::report("pacing" + suffix, bench::median(ratios), "ratio",
+                      pacingTarget(request.speed));
+        bench::report("cpu_run" + suffix, bench::median(cpuShares), "%",
+                      request.speed == 10 ? "<=5" : "-");
+    }
+    return 0;
+}

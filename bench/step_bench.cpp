@@ -1,0 +1,80 @@
+// Cost of a stepping pass: one integration step with everything it does on the screen,
+// the segment drawn into the bitmap, the update of the time display and the repaint of
+// what changed, as the pacing loop runs it. The platform is the one QT_QPA_PLATFORM
+// selects; it names the benchmarks.
+//
+//   step/...          passes one millisecond apart, the pace of the fastest speed: the
+//                     window is repainted once per display frame, so the figure is the
+//                     cost of a step with its share of the repaints
+//   step_repaint/...  passes a display frame apart, so that every pass repaints
+//
+// Between two passes the benchmark waits on the clock without sleeping: a sleeping core
+// loses its caches, and that cost belongs to the machine, not to the step.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "bench/session.h"
+#include "sim/sim.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A closed orbit that stays inside the small scale's frame and a duration that no
+// benchmark reaches: every measured call is an ordinary step of a run.
+const std::vector<std::string> longRun = {"9.5", "1e9"};
+
+// What the pacing loop does between the start of its alarm and the wait.
+void steppingPass(CPWindow& wnd) {
+    wnd.holdRepaints();
+    step(wnd);
+    wnd.releaseRepaints();
+}
+
+void passCost(benchmark::State& st, bench::Session* session, Clock::duration spacing) {
+    if (state != running && !session->start(longRun)) {
+        st.SkipWithError("the run did not start");
+        return;
+    }
+    Clock::time_point next = Clock::now();
+    for (auto _ : st) {
+        // As in the alarm wait, no message is processed between two passes.
+        while (Clock::now() < next) {
+        }
+        const Clock::time_point begin = Clock::now();
+        next = begin + spacing;
+        steppingPass(session->window());
+        st.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
+        if (state != running) session->start(longRun);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    QApplication app(argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    bench::Session session;
+    bench::settle(300);
+    const std::string platform = QGuiApplication::platformName().toStdString();
+    using std::chrono::milliseconds;
+    benchmark::RegisterBenchmark(("step/" + platform).c_str(), passCost, &session,
+                                 milliseconds(1))
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("step_repaint/" + platform).c_str(), passCost, &session,
+                                 milliseconds(17))
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    state = finished;
+    return 0;
+}

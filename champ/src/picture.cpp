@@ -1,0 +1,167 @@
+#include "champ/picture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "champ/printer.h"
+#include "champ/window.h"
+#include "picture_menu.h"
+#include "yield_scope.h"
+
+namespace {
+
+constexpr int highQuality = -4; // the system's print quality level "high"
+
+const QString saveTitle = QStringLiteral("Save picture as");
+const QString pngFilter = QStringLiteral("PNG image (*.png)");
+const QString bmpFilter = QStringLiteral("BMP image (*.bmp)");
+
+// Writes the image in the format that the file name's suffix names. The file is replaced
+// only once the whole image is written, so a failure leaves what was there. Returns the
+// reason of a failure, or an empty text.
+QString writeImage(const QImage& image, const QString& fileName) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    QImageWriter writer(&file, QFileInfo(fileName).suffix().toLower().toLatin1());
+    if (!writer.write(image)) return writer.errorString();
+    if (!file.commit()) return file.errorString();
+    return {};
+}
+
+void copyPicture(const CPCanvas& canvas) {
+    QGuiApplication::clipboard()->setImage(canvas.bitmap());
+}
+
+void savePictureAs(const CPCanvas& canvas, QWidget* parent) {
+    QFileDialog dialog(parent, saveTitle);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({pngFilter, bmpFilter});
+    // The suffix follows the chosen type, so that the dialog's question before it
+    // overwrites a file is asked about the file that will be written.
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) {
+                         dialog.setDefaultSuffix(filter == bmpFilter ? QStringLiteral("bmp")
+                                                                     : QStringLiteral("png"));
+                     });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString fileName = dialog.selectedFiles().constFirst();
+    const QString error = writeImage(canvas.bitmap(), fileName);
+    if (!error.isEmpty())
+        QMessageBox::critical(parent, saveTitle,
+                              QStringLiteral("The picture could not be saved as \"%1\":\n%2")
+                                  .arg(QDir::toNativeSeparators(fileName), error));
+}
+
+void printWithDialog(const CPCanvas& canvas, QWidget* parent) {
+    const std::unique_ptr<QPrinter> printer = CP::presetPrinter();
+    const int preset = printer->resolution();
+    const QString title = parent->windowTitle();
+    printer->setDocName(title);
+    QPrintDialog dialog(printer.get(), parent);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (CPPrinter::resolutionForced()) printer->setResolution(preset);
+    const std::string caption =
+        CPWindow::printCaption() ? title.toLocal8Bit().toStdString() : std::string();
+    if (!CP::printPicture(canvas, *printer, caption))
+        QMessageBox::critical(parent, title, QStringLiteral("The picture could not be printed."));
+}
+
+} // namespace
+
+namespace CP {
+
+std::unique_ptr<QPrinter> presetPrinter() {
+    const int quality = CPPrinter::resolution();
+    auto printer = std::make_unique<QPrinter>(quality == highQuality ? QPrinter::HighResolution
+                                                                     : QPrinter::ScreenResolution);
+    if (quality > 0) printer->setResolution(quality);
+    return printer;
+}
+
+bool printPicture(const CPCanvas& canvas, QPrinter& printer, const std::string& caption) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const QRect page = painter.viewport();
+    const int dpi = printer.resolution();
+    const int penWidth = std::max(1, dpi / 100); // a quarter of a millimetre
+    const int gap = dpi / 20;                    // between the frame and the picture
+    int top = page.top();
+
+    if (!caption.empty()) {
+        QFont font = QGuiApplication::font();
+        font.setPointSizeF(12);
+        painter.setFont(font);
+        const QFontMetrics fm(font, &printer);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(page.left(), top, page.width(), fm.height()),
+                         Qt::AlignHCenter | Qt::AlignTop, QString::fromLocal8Bit(caption));
+        top += fm.height() + fm.height() / 2;
+    }
+
+    // The picture fills the width of the page inside its frame, keeping its proportions.
+    const int margin = gap + penWidth;
+    const QImage& image = canvas.bitmap();
+    const QSize room(page.width() - 2 * margin, page.bottom() - top - 2 * margin);
+    const QSize size = image.size().scaled(room, Qt::KeepAspectRatio);
+    const QRect picture(QPoint(page.left() + (page.width() - size.width()) / 2, top + margin),
+                        size);
+    const QRect frame = picture.adjusted(-gap, -gap, gap, gap);
+
+    const CPColor fill = CPWindow::printFillColor();
+    if (!fill.isNone()) painter.fillRect(frame, QColor::fromRgba(fill.argb()));
+    painter.drawImage(picture, image);
+    const CPColor frameColor = CPWindow::printFrameColor();
+    if (!frameColor.isNone()) {
+        painter.setPen(QPen(QColor::fromRgba(frameColor.argb()), penWidth, Qt::SolidLine,
+                            Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(frame);
+    }
+    return painter.end();
+}
+
+} // namespace CP
+
+namespace CP::detail {
+
+void openPictureMenu(const CPCanvas& canvas, QWidget* area, const QPoint& globalPos) {
+    // A request dispatched from inside CP::yield arrives while the program draws, which is
+    // during a run: the commands are not offered then. Between runs and while a run is
+    // stopped the program waits in CP::waitAndYield, and the menu opens. Modal dialogs such
+    // as the about box block the request before it gets here.
+    if (insideYield()) return;
+    QMenu menu(area);
+    const QAction* copy = menu.addAction(QStringLiteral("Copy to clipboard"));
+    const QAction* save = menu.addAction(QStringLiteral("Save picture as\u2026"));
+    const QAction* print = menu.addAction(QStringLiteral("Print\u2026"));
+    const QAction* chosen = menu.exec(globalPos);
+    QWidget* owner = area->window();
+    if (chosen == copy)
+        copyPicture(canvas);
+    else if (chosen == save)
+        savePictureAs(canvas, owner);
+    else if (chosen == print)
+        printWithDialog(canvas, owner);
+}
+
+} // namespace CP::detail

@@ -1,0 +1,119 @@
+// Repaints held back during a stepping pass: nothing drawn while the pass holds them is
+// repainted before the release, the release repaints it, and a repaint that is not yet
+// due when the pass ends, or that a pass held up beyond a frame is waiting for, comes
+// with the first dispatch of messages after the frame.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPaintEvent>
+#include <QRect>
+#include <QThread>
+#include <QWidget>
+
+#include "champ/message.h"
+#include "champ/window.h"
+#include "support/driver.h"
+
+using testing_support::Program;
+
+namespace {
+
+// Comfortably longer than a display frame; no message is dispatched meanwhile.
+void waitBeyondAFrame() { QThread::msleep(40); }
+
+// Counts the paint events of the drawing area that reach a watched rectangle.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* area) : area_(area) { area_->installEventFilter(this); }
+    ~PaintCounter() override { area_->removeEventFilter(this); }
+
+    void watch(const QRect& pixels) {
+        watched_ = pixels;
+        count_ = 0;
+    }
+    int count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == area_ && event->type() == QEvent::Paint &&
+            static_cast<QPaintEvent*>(event)->region().intersects(watched_))
+            ++count_;
+        return false;
+    }
+
+private:
+    QWidget* area_;
+    QRect watched_;
+    int count_ = 0;
+};
+
+class RepaintHoldTest : public ::testing::Test {
+protected:
+    Program program;
+    CPWindow& wnd = program.window();
+    PaintCounter paints{wnd.drawingArea()};
+
+    void SetUp() override {
+        waitBeyondAFrame();
+        CP::yield();
+    }
+
+    // Draws a line between two device points, as a step does, and watches its pixels.
+    void drawLine(int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
+        paints.watch(QRect(QPoint(x0, y0), QPoint(x1, y1)));
+        wnd._move(x0, y0);
+        wnd._draw(x1, y1);
+    }
+};
+
+TEST_F(RepaintHoldTest, WithoutAHoldALineIsRepaintedAtTheDispatchThatEndsIt) {
+    drawLine(100, 100, 140, 120);
+    EXPECT_GE(paints.count(), 1);
+}
+
+TEST_F(RepaintHoldTest, AHeldLineIsRepaintedOnceAtTheRelease) {
+    wnd.holdRepaints();
+    drawLine(100, 100, 140, 120);
+    CP::yield();
+    EXPECT_EQ(paints.count(), 0) << "repainted while held";
+    wnd.releaseRepaints();
+    EXPECT_EQ(paints.count(), 1);
+    CP::yield();
+    EXPECT_EQ(paints.count(), 1) << "repainted twice";
+}
+
+TEST_F(RepaintHoldTest, ARepaintNotYetDueAtTheReleaseFollowsAfterTheFrame) {
+    wnd.holdRepaints();
+    drawLine(100, 100, 140, 120);
+    wnd.releaseRepaints();
+    QElapsedTimer sinceRepaint;
+    sinceRepaint.start();
+
+    wnd.holdRepaints();
+    drawLine(200, 150, 230, 190);
+    wnd.releaseRepaints();
+    CP::yield();
+    // Only meaningful when the machine has not stalled for most of a frame meanwhile.
+    if (sinceRepaint.elapsed() < 8) {
+        EXPECT_EQ(paints.count(), 0) << "repainted within the frame";
+    }
+
+    waitBeyondAFrame();
+    CP::yield();
+    EXPECT_EQ(paints.count(), 1);
+}
+
+TEST_F(RepaintHoldTest, APassHeldUpBeyondAFrameIsRepaintedWhileStillHolding) {
+    // A modal dialog opened inside a step dispatches messages for as long as it is open.
+    wnd.holdRepaints();
+    drawLine(100, 100, 140, 120);
+    waitBeyondAFrame();
+    CP::yield();
+    EXPECT_EQ(paints.count(), 1);
+    wnd.releaseRepaints();
+    CP::yield();
+    EXPECT_EQ(paints.count(), 1) << "repainted twice";
+}
+
+} // namespace

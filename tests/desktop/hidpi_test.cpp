@@ -1,0 +1,126 @@
+// The main window on a screen with two device pixels per logical pixel (QT_SCALE_FACTOR=2
+// on a screen 1280 device pixels wide, 640 logical): the drawing area keeps the logical
+// size of a 640-pixel screen, the bitmap and the mapping have the device pixels.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+#include <ostream>
+
+#include "plot/plot.h"
+#include "sim/sim.h"
+#include "support/driver.h"
+
+using testing_support::Program;
+
+namespace {
+
+bool isBlack(QRgb c) { return (c & 0xffffff) == 0; }
+bool isGrey(QRgb c) { return (c & 0xffffff) == 0xc0c0c0; }
+
+// The smallest rectangle of the image's pixels for which the test holds.
+QRect boundingBox(const QImage& image, const QRect& within, bool (*test)(QRgb)) {
+    QRect box;
+    for (int r = within.top(); r <= within.bottom(); ++r)
+        for (int c = within.left(); c <= within.right(); ++c)
+            if (test(image.pixel(c, r))) box |= QRect(c, r, 1, 1);
+    return box;
+}
+
+class HighDpi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0)
+            << "runs with QT_SCALE_FACTOR=2";
+    }
+
+    Program program;
+    CPWindow& wnd = program.window();
+};
+
+TEST_F(HighDpi, TheBitmapHasTheDevicePixelsOfTheLogicalArea) {
+    EXPECT_EQ(wnd.drawingArea()->size(), QSize(600, 450)) << "the rule of a 640-pixel screen";
+    EXPECT_EQ(wnd.bitmap().size(), QSize(1200, 900));
+    EXPECT_EQ(wnd.width(), 1200);
+    EXPECT_EQ(wnd.height(), 900);
+    // The world window spans the device pixels.
+    EXPECT_EQ(wnd.deviceX(xmin), 0);
+    EXPECT_EQ(wnd.deviceX(xmax), 1199);
+    EXPECT_EQ(wnd.deviceY(ymax), 0);
+    EXPECT_EQ(wnd.deviceY(ymin), 899);
+}
+
+// A line of the scene, crossed a little away from its ends: along and across it.
+struct Crossing {
+    const char* name;
+    bool horizontal;
+    double along; // world coordinate where it is crossed
+    double at;    // world coordinate of the line
+};
+
+std::ostream& operator<<(std::ostream& out, const Crossing& c) { return out << c.name; }
+
+class LineWidth : public HighDpi, public ::testing::WithParamInterface<Crossing> {};
+
+TEST_P(LineWidth, IsOneDevicePixel) {
+    const Crossing& c = GetParam();
+    const QImage& bitmap = wnd.bitmap();
+    const int line = c.horizontal ? wnd.deviceY(c.at) : wnd.deviceX(c.at);
+    const int across = c.horizontal ? wnd.deviceX(c.along) : wnd.deviceY(c.along);
+    std::string run;
+    for (int d = -3; d <= 3; ++d) {
+        const QRgb p = c.horizontal ? bitmap.pixel(across, line + d) : bitmap.pixel(line + d, across);
+        run += isBlack(p) ? '#' : '.';
+    }
+    EXPECT_EQ(run, "...#...") << c;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scene, LineWidth,
+                         ::testing::Values(Crossing{"XAxis", true, -20000, 0},
+                                           Crossing{"FrameTop", true, -20000, 12000},
+                                           Crossing{"YAxis", false, 9000, 0},
+                                           Crossing{"FrameLeft", false, 0, -30000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HighDpi, TheEarthIsRoundAtTwiceTheSize) {
+    const QImage& bitmap = wnd.bitmap();
+    const QRect disc = boundingBox(bitmap, bitmap.rect(), isGrey);
+    // At one device pixel per logical pixel the disc spans 192 pixels, outline included.
+    EXPECT_NEAR(disc.width() + 2, 2 * 192, 2);
+    EXPECT_LE(std::abs(disc.width() - disc.height()), 1) << disc.width() << " x " << disc.height();
+    EXPECT_NEAR(disc.center().x(), wnd.deviceX(0), 1);
+    EXPECT_NEAR(disc.center().y(), wnd.deviceY(0), 1);
+}
+
+TEST_F(HighDpi, LabelsKeepTheirSizeOnTheScreen) {
+    // The origin's label "0" below the frame, against the digit in the display's font at
+    // the logical size, twice as tall in device pixels.
+    const QImage& bitmap = wnd.bitmap();
+    const int column = wnd.deviceX(0);
+    const int top = wnd.deviceY(yminframe) + 2;
+    const QRect label = boundingBox(bitmap, QRect(column, top, 60, bitmap.height() - top), isBlack);
+    const int logical = QFontMetrics(QGuiApplication::font()).tightBoundingRect("0").height();
+    EXPECT_NEAR(label.height(), 2 * logical, 2) << "logical height " << logical;
+}
+
+TEST_F(HighDpi, TheScreenShowsTheBitmapPixelForPixel) {
+    // A line drawn after the scene reaches the screen through the repaint of what changed.
+    wnd.move(-25000, -10000);
+    wnd.draw(5000, 9000);
+    QApplication::processEvents();
+    QWidget* area = wnd.drawingArea();
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
+        area->winId(), area->mapTo(area->window(), QPoint(0, 0)).x(),
+        area->mapTo(area->window(), QPoint(0, 0)).y(), area->width(), area->height());
+    const QImage screen = shot.toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(screen.size(), wnd.bitmap().size());
+    EXPECT_EQ(screen, wnd.bitmap());
+}
+
+} // namespace

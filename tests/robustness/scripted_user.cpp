@@ -1,0 +1,83 @@
+// A user inside the real program, linked with its unchanged entry: once the main window
+// is up, Start with 9.5 km/s for 2000 s, wait for the run to end by itself, then Exit.
+// Each step waits for the program's own state rather than for a clock, so the script
+// holds however slowly the program runs (under valgrind, for one). A broken expectation
+// ends the process with exit code 3.
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "sim/sim.h"
+#include "support/driver.h"
+
+namespace {
+
+void check(bool ok, const char* what) {
+    if (ok) return;
+    std::fprintf(stderr, "failed: %s\n", what);
+    std::_Exit(3);
+}
+
+QMainWindow* mainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<QMainWindow*>(w)) return main;
+    return nullptr;
+}
+
+QAction* menuItem(const char* text) {
+    for (QAction* menu : mainWindow()->menuBar()->actions())
+        for (QAction* item : menu->menu()->actions())
+            if (item->text() == QLatin1String(text)) return item;
+    return nullptr;
+}
+
+class ScriptedUser : public QObject {
+public:
+    ScriptedUser() : QObject(QCoreApplication::instance()) {
+        // The first wait for messages comes from the pacing loop, once start-up is over.
+        idle_ = connect(QAbstractEventDispatcher::instance(),
+                        &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+                            disconnect(idle_);
+                            QTimer::singleShot(0, this, [this] { startRun(); });
+                        });
+        connect(&poll_, &QTimer::timeout, this, [this] { exitAfterTheRun(); });
+    }
+
+private:
+    void startRun() {
+        check(mainWindow() && mainWindow()->isVisible() && pEdit, "the program is up");
+        check(state == finished, "no run before Start");
+        {
+            testing_support::DialogScript dialogs;
+            dialogs.enter(QStringLiteral("9.5")).enter(QStringLiteral("2000"));
+            menuItem("&Start")->trigger();
+            check(dialogs.opened() == 2 && dialogs.unexpected() == 0, "both dialogs answered");
+        }
+        check(state == running, "the run started");
+        poll_.start(10);
+    }
+
+    void exitAfterTheRun() {
+        if (state == running) return;
+        poll_.stop();
+        check(state == finished, "the run ended by itself");
+        check(t > 2000.0f, "the run ended after its duration");
+        menuItem("&Exit")->trigger();
+    }
+
+    QMetaObject::Connection idle_;
+    QTimer poll_;
+};
+
+void startScript() { new ScriptedUser; }
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(startScript)

@@ -1,0 +1,36 @@
+// The command line of orbline-trace.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace trace {
+
+struct Options {
+    float speed = 9.5f;            // launch speed, km/s. Default: the Start dialog's 9.5.
+    float duration = 16000.0f;     // duration of the run, s. Default: the dialog's 16000.
+    bool oneRevolution = false;    // end the run after one revolution instead
+    bool largeScale = false;       // the large scale instead of the small one
+    bool ticks = false;            // a tick mark across the path every 500 s
+    QString picture;               // PNG file for the drawing area after the run; empty: none
+    int64_t maxCalls = 10'000'000; // calls of step after which a run still going is stopped
+    int64_t every = 1;             // write every K-th row, and the last
+};
+
+struct Arguments {
+    enum Kind { run, help, refused };
+    Kind kind = run;
+    Options options;
+    QString message; // one line naming the argument at fault, when kind is refused
+};
+
+// Parses the command line, the program name first. Numbers pass as the numeric input
+// dialog accepts them at OK; counts must be whole numbers of at least 1.
+Arguments parseArguments(const QStringList& arguments);
+
+// The text that --help prints.
+QString usage();
+
+} // namespace trace

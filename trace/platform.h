@@ -1,0 +1,27 @@
+// Qt's offscreen platform with a screen on which the window gets its 720 x 540 area.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryFile>
+
+namespace trace {
+
+// Describes one offscreen screen 800 pixels wide, and tall enough for the whole window,
+// in a temporary file that lives as long as the object. No display is needed.
+class OffscreenScreen {
+public:
+    OffscreenScreen();
+
+    bool ok() const { return ok_; }
+    QString errorString() const { return file_.errorString(); }
+
+    // The value of Qt's -platform argument that selects this screen.
+    QByteArray platform() const;
+
+private:
+    QTemporaryFile file_;
+    bool ok_ = false;
+};
+
+} // namespace trace

@@ -1,0 +1,36 @@
+// The program's main window, offscreen, as start-up leaves it before its main loop.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "champ/menu.h"
+
+class CPWindow;
+class CPModelessDialog;
+
+namespace trace {
+
+// Builds the window with the program's menu and the time display, sets the small scale,
+// draws the static scene and resets, as start-up does, then hides the window, which keeps
+// drawing into its bitmap. The options start at their values at load, so that every
+// window begins like a freshly started program.
+class ProgramWindow {
+public:
+    ProgramWindow();
+    ProgramWindow(const ProgramWindow&) = delete;
+    ProgramWindow& operator=(const ProgramWindow&) = delete;
+    ~ProgramWindow();
+
+    CPWindow& window() { return *wnd_; }
+
+    // The text of the time display without its leading blanks.
+    std::string timeDisplay() const;
+
+private:
+    CPMenu menu_{"ORBLINE_MENU"};
+    std::unique_ptr<CPWindow> wnd_;
+    std::unique_ptr<CPModelessDialog> dlg_;
+};
+
+} // namespace trace

@@ -1,0 +1,39 @@
+// A run of the program without a window: the CSV rows, the end line and the picture.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "trace/arguments.h"
+
+namespace trace {
+
+class ProgramWindow;
+
+// Why a run ended.
+enum class EndReason { duration, oneRevolution, leftThePlot, hitTheEarth, stopped };
+
+struct Outcome {
+    EndReason reason = EndReason::stopped;
+    int64_t calls = 0;       // calls of step
+    std::string timeDisplay; // the time display's text without leading blanks
+};
+
+// The size of the drawing area that the picture has, in pixels.
+inline constexpr int pictureWidth = 720;
+inline constexpr int pictureHeight = 540;
+
+// Sets the options with the program's option commands, starts the run with the program's
+// start and calls step until the run ends, or stops it with the program's stop once
+// maxCalls calls have not ended it. Writes the header and the rows to csv.
+Outcome run(ProgramWindow& program, const Options& options, std::ostream& csv);
+
+// "end: REASON after N calls, time display T".
+std::string endLine(const Outcome& outcome);
+
+// All of orbline-trace after its arguments have been read, on a running QApplication:
+// the rows on out, the messages and the end line on err. Returns the exit code.
+int execute(const Options& options, std::ostream& out, std::ostream& err);
+
+} // namespace trace
