@@ -1,7 +1,12 @@
 // The application shell: the main routine and the option commands.
 #pragma once
 
+class CPMenuBase;
 class CPWindow;
+
+// Binds the eleven commands of the program's menu to their handlers, in the menu's order
+// of registration.
+void bindCommands(CPMenuBase& menu);
 
 // Builds the user interface, runs the pacing loop and takes the interface down again.
 void gmain();

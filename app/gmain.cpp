@@ -6,19 +6,23 @@
 #include "plot/plot.h"
 #include "sim/sim.h"
 
+void bindCommands(CPMenuBase& menu) {
+    menu.registerMenuItem(102, clearScreen, false);
+    menu.registerMenuItem(103, stop, false);
+    menu.registerMenuItem(106, start, false);
+    menu.registerMenuItem(107, resume, false);
+    menu.registerMenuItem(108, reset, false);
+    menu.registerMenuItem(101, doExit, false);
+    menu.registerMenuItem(110, large, false);
+    menu.registerMenuItem(104, ticks, false);
+    menu.registerMenuItem(111, rev, false);
+    menu.registerMenuItem(105, motion, false);
+    menu.registerMenuItem(109, about, false);
+}
+
 void gmain() {
     CPMenu myMenu("ORBLINE_MENU");
-    myMenu.registerMenuItem(102, clearScreen, false);
-    myMenu.registerMenuItem(103, stop, false);
-    myMenu.registerMenuItem(106, start, false);
-    myMenu.registerMenuItem(107, resume, false);
-    myMenu.registerMenuItem(108, reset, false);
-    myMenu.registerMenuItem(101, doExit, false);
-    myMenu.registerMenuItem(110, large, false);
-    myMenu.registerMenuItem(104, ticks, false);
-    myMenu.registerMenuItem(111, rev, false);
-    myMenu.registerMenuItem(105, motion, false);
-    myMenu.registerMenuItem(109, about, false);
+    bindCommands(myMenu);
 
     CPWindow wnd("Earth Satellite Simulation", myMenu, CP::WinBig4by3, CPPosition(0, 0));
     wnd.registerClose(doCloseWindow);

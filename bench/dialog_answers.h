@@ -10,7 +10,7 @@
 namespace bench {
 
 class DialogAnswers {
-public:
+  public:
     explicit DialogAnswers(std::vector<std::string> answers);
     ~DialogAnswers();
     DialogAnswers(const DialogAnswers&) = delete;
@@ -19,7 +19,7 @@ public:
     // True when every answer was given and no further dialog opened.
     bool done() const { return answers_.empty() && unexpected_ == 0; }
 
-private:
+  private:
     void poll();
 
     std::deque<std::string> answers_;

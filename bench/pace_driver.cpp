@@ -4,15 +4,18 @@
 // core during the run, both from this process's own clocks.
 //
 //     pace_driver 100:5 50:5 10:3      (speed:repetitions)
-#include <QApplication>
+#include <QCoreApplication>
+#include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "bench/session.h"
-#include "plot/plot.h"
 #include "bench/usage.h"
+#include "champ/entry.h"
+#include "plot/plot.h"
 #include "sim/sim.h"
 
 namespace {
@@ -28,18 +31,21 @@ bool parse(const char* arg, Request& request) {
 }
 
 // Target of the pacing ratio: the fastest speed may lose a little more to the step.
-const char* pacingTarget(int s) { return s == 100 ? "<=1.02" : "<=1.01"; }
+const char* pacingTarget(int s) {
+    return s == 100 ? "<=1.02" : "<=1.01";
+}
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+// The runs take place inside the framework's entry, with the program's settings.
+CP_ENTRY {
+    const QStringList arguments = QCoreApplication::arguments();
     std::vector<Request> requests;
-    for (int i = 1; i < argc; ++i) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
         Request request{};
-        if (!parse(argv[i], request)) {
-            std::fprintf(stderr, "usage: %s speed:repetitions...\n", argv[0]);
-            return 2;
+        if (!parse(arguments[i].toLocal8Bit().constData(), request)) {
+            std::fprintf(stderr, "usage: pace_driver speed:repetitions...\n");
+            std::exit(2);
         }
         requests.push_back(request);
     }
@@ -54,7 +60,7 @@ int main(int argc, char** argv) {
             clearScreen(session.window());
             if (!session.start({"", ""})) {
                 std::fprintf(stderr, "the run did not start\n");
-                return 1;
+                std::exit(1);
             }
             const double cpu0 = bench::cpuSeconds();
             const double wall0 = bench::wallSeconds();
@@ -74,5 +80,4 @@ int main(int argc, char** argv) {
         bench::report("cpu_run" + suffix, bench::median(cpuShares), "%",
                       request.speed == 10 ? "<=5" : "-");
     }
-    return 0;
 }

@@ -68,18 +68,17 @@ bool parseLaunchTime(const char* text, double& seconds) {
 }
 
 class Probe : public QObject {
-public:
+  public:
     Probe() : QObject(QCoreApplication::instance()) {
         const QStringList args = QCoreApplication::arguments();
         if (args.size() > 1) idleSeconds_ = args[1].toDouble();
         haveLaunchTime_ = parseLaunchTime(std::getenv("ORBLINE_PROBE_T0"), launchTime_);
         qApp->installEventFilter(this);
         blockWatch_ = connect(QAbstractEventDispatcher::instance(),
-                              &QAbstractEventDispatcher::aboutToBlock, this,
-                              &Probe::aboutToBlock);
+                              &QAbstractEventDispatcher::aboutToBlock, this, &Probe::aboutToBlock);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && mainWindow() &&
             watched == mainWindow()->centralWidget())
@@ -87,7 +86,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     void aboutToBlock() {
         QMainWindow* main = mainWindow();
         if (!areaPainted_ || !main || !main->windowHandle() || !main->windowHandle()->isExposed())
@@ -135,7 +134,9 @@ private:
     std::unique_ptr<bench::DialogAnswers> answers_;
 };
 
-void installProbe() { new Probe; }
+void installProbe() {
+    new Probe;
+}
 
 } // namespace
 

@@ -26,7 +26,7 @@ cleanup() {
 trap cleanup EXIT
 
 # An X server of our own on the first free display number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [[ -s "$work/display" ]] && break
@@ -37,7 +37,10 @@ display=":$(head -n1 "$work/display")"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median() {
+  sort -g | awk '{ v[NR] = $1 }
+    END { printf "%#.4g\n", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
 
 # Medians of the step benchmark's repetitions, one line per benchmark.
 step_figures() {
@@ -48,7 +51,7 @@ step_figures() {
       $1 ~ /_median"?$/ {
         name = $1; gsub(/"/, "", name); sub(/\/manual_time_median$/, "", name)
         split(name, part, "/")
-        printf "%s_%s %.3g %s %s\n", part[1], platform, $3, $5, part[1] == "step" ? target : "-"
+        printf "%s_%s %.1f %s %s\n", part[1], platform, $3, $5, part[1] == "step" ? target : "-"
       }'
 }
 

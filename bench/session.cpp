@@ -26,17 +26,7 @@ QAction* actionOf(CPWindow& wnd, const std::string& text) {
 } // namespace
 
 Session::Session() {
-    menu_.registerMenuItem(102, clearScreen, false);
-    menu_.registerMenuItem(103, stop, false);
-    menu_.registerMenuItem(106, ::start, false);
-    menu_.registerMenuItem(107, resume, false);
-    menu_.registerMenuItem(108, reset, false);
-    menu_.registerMenuItem(101, doExit, false);
-    menu_.registerMenuItem(110, large, false);
-    menu_.registerMenuItem(104, ticks, false);
-    menu_.registerMenuItem(111, rev, false);
-    menu_.registerMenuItem(105, motion, false);
-    menu_.registerMenuItem(109, about, false);
+    bindCommands(menu_);
     wnd_ = std::make_unique<CPWindow>("Earth Satellite Simulation", menu_, CP::WinBig4by3,
                                       CPPosition(0, 0));
     wnd_->registerClose(doCloseWindow);

@@ -14,7 +14,7 @@
 namespace bench {
 
 class Session {
-public:
+  public:
     Session();
     ~Session();
     Session(const Session&) = delete;
@@ -30,7 +30,7 @@ public:
     // passed, then returns.
     void runToEnd();
 
-private:
+  private:
     CPMenu menu_{"ORBLINE_MENU"};
     std::unique_ptr<CPWindow> wnd_;
     std::unique_ptr<CPModelessDialog> dlg_;

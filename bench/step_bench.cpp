@@ -12,13 +12,17 @@
 // loses its caches, and that cost belongs to the machine, not to the step.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QString>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "bench/session.h"
+#include "champ/entry.h"
 #include "sim/sim.h"
 
 namespace {
@@ -56,17 +60,24 @@ void passCost(benchmark::State& st, bench::Session* session, Clock::duration spa
 
 } // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+// The benchmark runs inside the framework's entry, with the program's settings.
+CP_ENTRY {
+    // Google Benchmark takes the arguments that Qt has left.
+    std::vector<std::string> texts;
+    for (const QString& argument : QCoreApplication::arguments())
+        texts.push_back(argument.toStdString());
+    std::vector<char*> args;
+    for (std::string& text : texts)
+        args.push_back(text.data());
+    int argc = int(args.size());
+    benchmark::Initialize(&argc, args.data());
+    if (benchmark::ReportUnrecognizedArguments(argc, args.data())) std::exit(2);
 
     bench::Session session;
     bench::settle(300);
     const std::string platform = QGuiApplication::platformName().toStdString();
     using std::chrono::milliseconds;
-    benchmark::RegisterBenchmark(("step/" + platform).c_str(), passCost, &session,
-                                 milliseconds(1))
+    benchmark::RegisterBenchmark(("step/" + platform).c_str(), passCost, &session, milliseconds(1))
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("step_repaint/" + platform).c_str(), passCost, &session,
@@ -76,5 +87,4 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     state = finished;
-    return 0;
 }

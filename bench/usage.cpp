@@ -17,9 +17,13 @@ double secondsOf(clockid_t clock) {
 
 } // namespace
 
-double wallSeconds() { return secondsOf(CLOCK_MONOTONIC); }
+double wallSeconds() {
+    return secondsOf(CLOCK_MONOTONIC);
+}
 
-double cpuSeconds() { return secondsOf(CLOCK_PROCESS_CPUTIME_ID); }
+double cpuSeconds() {
+    return secondsOf(CLOCK_PROCESS_CPUTIME_ID);
+}
 
 double peakResidentMB() {
     std::ifstream status("/proc/self/status");
@@ -37,7 +41,7 @@ double peakResidentMB() {
 
 void report(const std::string& name, double value, const std::string& unit,
             const std::string& target) {
-    std::printf("%s %.4g %s %s\n", name.c_str(), value, unit.c_str(), target.c_str());
+    std::printf("%s %#.4g %s %s\n", name.c_str(), value, unit.c_str(), target.c_str());
     std::fflush(stdout);
 }
 

@@ -37,21 +37,22 @@ void check(bool holds, const char* property, const std::string& text) {
     if (!holds) broken(property, text);
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 void checkInt(const std::string& text) {
     const int16_t sentinel = 12345;
     int16_t value = sentinel;
     const bool typing = CP::validateNumber<int16_t>(text, false, value);
     check(value == sentinel, "int: the check while typing stores nothing", text);
-    const bool final = CP::validateNumber<int16_t>(text, true, value);
-    if (!final) {
+    const bool atOk = CP::validateNumber<int16_t>(text, true, value);
+    if (!atOk) {
         check(value == sentinel, "int: a refused text stores nothing", text);
         return;
     }
     check(typing, "int: a text that passes at OK passes while typing", text);
-    check(text == std::to_string(value), "int: the text is the stored value's decimal form",
-          text);
+    check(text == std::to_string(value), "int: the text is the stored value's decimal form", text);
     errno = 0;
     char* end = nullptr;
     const long back = std::strtol(text.c_str(), &end, 10);
@@ -64,8 +65,8 @@ void checkFloat(const std::string& text) {
     float value = sentinel;
     const bool typing = CP::validateNumber<float>(text, false, value);
     check(value == sentinel, "float: the check while typing stores nothing", text);
-    const bool final = CP::validateNumber<float>(text, true, value);
-    if (!final) {
+    const bool atOk = CP::validateNumber<float>(text, true, value);
+    if (!atOk) {
         check(value == sentinel, "float: a refused text stores nothing", text);
         return;
     }
@@ -75,12 +76,12 @@ void checkFloat(const std::string& text) {
     char* end = nullptr;
     const double read = std::strtod(begin, &end);
     check(end != begin, "float: std::strtod reads a number", text);
-    while (end < stop && isBlank(*end)) ++end;
+    while (end < stop && isBlank(*end))
+        ++end;
     check(end == stop, "float: std::strtod takes the whole text", text);
     float expected = static_cast<float>(read);
     if (std::isinf(expected)) expected = std::copysign(FLT_MAX, expected);
-    check(value == expected, "float: the stored value is the double read, rounded to float",
-          text);
+    check(value == expected, "float: the stored value is the double read, rounded to float", text);
 }
 
 } // namespace

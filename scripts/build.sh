@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing and builds ORBLINE into build/ (or $ORBLINE_BUILD_DIR).
+# Arguments go to CMake's configuration, e.g. -DORBLINE_SANITIZE=ON.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORBLINE_BUILD_DIR:-$root/build}"

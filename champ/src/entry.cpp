@@ -33,6 +33,9 @@ int CP_WinMain(int argc, char** argv) {
         const char* slash = std::strrchr(argv[0], '/');
         programName = slash ? slash + 1 : argv[0];
     }
+    // On X a repaint is a few small rectangles. Sent through the connection they cost less
+    // than a shared-memory image, whose reuse waits for a round trip to the server.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     const QtMessageHandler previous = qInstallMessageHandler(startupHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);

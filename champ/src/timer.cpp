@@ -22,7 +22,9 @@ CPAlarmTimer::CPAlarmTimer(uint32_t periodMs, bool startNow) : period_(periodMs)
     if (startNow) start();
 }
 
-void CPAlarmTimer::start() { startNs_ = nowNs(); }
+void CPAlarmTimer::start() {
+    startNs_ = nowNs();
+}
 
 bool CPAlarmTimer::isRunning() const {
     const auto elapsedMs = uint32_t((nowNs() - startNs_) / 1'000'000);

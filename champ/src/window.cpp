@@ -86,11 +86,21 @@ public:
         QObject::connect(&frameOver_, &QTimer::timeout, this, &MainWindow::repaintNow);
     }
 
-    void holdRepaints() { held_ = true; }
+    void holdRepaints() {
+        held_ = true;
+        // What the last pass left comes at the release of this one, or a frame from now
+        // when this one is held up.
+        if (pending_) frameOver_.start(frameMs);
+    }
 
     void releaseRepaints() {
         held_ = false;
-        if (pending_ && sinceRepaint_.elapsed() >= frameMs) repaintNow();
+        if (!pending_) return;
+        const qint64 left = frameMs - sinceRepaint_.elapsed();
+        if (left <= 0)
+            repaintNow();
+        else
+            frameOver_.start(int(left));
     }
 
 protected:
@@ -104,7 +114,7 @@ protected:
         if (held_) {
             // Qt asks once and waits for the repaint. The timer brings it when the pass
             // is held up, by a modal dialog opened inside a step for instance.
-            if (!pending_) frameOver_.start(frameMs);
+            if (!frameOver_.isActive()) frameOver_.start(frameMs);
             pending_ = true;
             return true;
         }

@@ -20,11 +20,13 @@ using testing_support::Program;
 namespace {
 
 // Comfortably longer than a display frame; no message is dispatched meanwhile.
-void waitBeyondAFrame() { QThread::msleep(40); }
+void waitBeyondAFrame() {
+    QThread::msleep(40);
+}
 
 // Counts the paint events of the drawing area that reach a watched rectangle.
 class PaintCounter : public QObject {
-public:
+  public:
     explicit PaintCounter(QWidget* area) : area_(area) { area_->installEventFilter(this); }
     ~PaintCounter() override { area_->removeEventFilter(this); }
 
@@ -34,7 +36,7 @@ public:
     }
     int count() const { return count_; }
 
-protected:
+  protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (object == area_ && event->type() == QEvent::Paint &&
             static_cast<QPaintEvent*>(event)->region().intersects(watched_))
@@ -42,14 +44,14 @@ protected:
         return false;
     }
 
-private:
+  private:
     QWidget* area_;
     QRect watched_;
     int count_ = 0;
 };
 
 class RepaintHoldTest : public ::testing::Test {
-protected:
+  protected:
     Program program;
     CPWindow& wnd = program.window();
     PaintCounter paints{wnd.drawingArea()};
@@ -101,6 +103,25 @@ TEST_F(RepaintHoldTest, ARepaintNotYetDueAtTheReleaseFollowsAfterTheFrame) {
 
     waitBeyondAFrame();
     CP::yield();
+    EXPECT_EQ(paints.count(), 1);
+}
+
+TEST_F(RepaintHoldTest, APassAFrameAfterARepaintNotYetDueIsRepaintedAtItsOwnRelease) {
+    wnd.holdRepaints();
+    drawLine(100, 100, 140, 120);
+    wnd.releaseRepaints();
+    wnd.holdRepaints();
+    drawLine(200, 150, 230, 190);
+    wnd.releaseRepaints();
+
+    // The slow speeds: the next pass a frame later, no message dispatched in between.
+    // Its last line stands for the time display, written at the end of a step.
+    waitBeyondAFrame();
+    wnd.holdRepaints();
+    drawLine(300, 200, 320, 260);
+    drawLine(400, 120, 450, 130);
+    EXPECT_EQ(paints.count(), 0) << "repainted before the release";
+    wnd.releaseRepaints();
     EXPECT_EQ(paints.count(), 1);
 }
 

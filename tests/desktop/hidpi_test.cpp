@@ -7,7 +7,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QWidget>
 
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Scene, LineWidth,
                          ::testing::Values(Crossing{"XAxis", true, -20000, 0},
                                            Crossing{"FrameTop", true, -20000, 12000},
                                            Crossing{"YAxis", false, 9000, 0},
-                                           Crossing{"FrameLeft", false, 0, -30000}),
+                                           Crossing{"FrameLeft", false, 6000, -30000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HighDpi, TheEarthIsRoundAtTwiceTheSize) {
@@ -109,18 +110,51 @@ TEST_F(HighDpi, LabelsKeepTheirSizeOnTheScreen) {
     EXPECT_NEAR(label.height(), 2 * logical, 2) << "logical height " << logical;
 }
 
-TEST_F(HighDpi, TheScreenShowsTheBitmapPixelForPixel) {
-    // A line drawn after the scene reaches the screen through the repaint of what changed.
-    wnd.move(-25000, -10000);
-    wnd.draw(5000, 9000);
+TEST_F(HighDpi, TheAreaPaintsTheBitmapPixelForPixel) {
+    QImage shown(wnd.bitmap().size(), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(2);
+    shown.fill(Qt::red);
+    wnd.drawingArea()->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+    shown.setDevicePixelRatio(1);
+    EXPECT_EQ(shown, wnd.bitmap());
+}
+
+// Notes the rectangles that a widget repaints.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(HighDpi, ARepaintCoversEveryDevicePixelThatChanged) {
     QApplication::processEvents();
-    QWidget* area = wnd.drawingArea();
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
-        area->winId(), area->mapTo(area->window(), QPoint(0, 0)).x(),
-        area->mapTo(area->window(), QPoint(0, 0)).y(), area->width(), area->height());
-    const QImage screen = shot.toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(screen.size(), wnd.bitmap().size());
-    EXPECT_EQ(screen, wnd.bitmap());
+    // Lines of odd and even device columns and rows, steep and flat.
+    const struct {
+        double x0, y0, x1, y1;
+    } lines[] = {{-25000, -10000, 5000, 9000}, {-12345, 4321, -12000, -11000},
+                 {1001, 7777, 7000, 7801}};
+    for (const auto& l : lines) {
+        const QImage before = wnd.bitmap().copy();
+        PaintRecorder recorder(wnd.drawingArea());
+        wnd.move(l.x0, l.y0);
+        wnd.draw(l.x1, l.y1);
+        QApplication::processEvents();
+        int uncovered = 0, changed = 0;
+        for (int r = 0; r < before.height(); ++r)
+            for (int c = 0; c < before.width(); ++c)
+                if (before.pixel(c, r) != wnd.bitmap().pixel(c, r)) {
+                    ++changed;
+                    uncovered += !recorder.painted.contains(QPoint(c / 2, r / 2));
+                }
+        EXPECT_GT(changed, 0) << l.x0 << " " << l.y0;
+        EXPECT_EQ(uncovered, 0) << "line from " << l.x0 << ", " << l.y0;
+    }
 }
 
 } // namespace

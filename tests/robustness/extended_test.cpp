@@ -55,7 +55,9 @@ std::ostream& operator<<(std::ostream& out, const Bits& b) {
 
 // The software result carried back to long double: with 64 bits on both sides the
 // conversion is exact, which the round trips of the first test check.
-Bits bitsOf(const Software& v) { return bitsOf(static_cast<long double>(v)); }
+Bits bitsOf(const Software& v) {
+    return bitsOf(static_cast<long double>(v));
+}
 
 // A random significand with its top bit set, and a random exponent in a range that keeps
 // products and quotients of two such values normal.
@@ -106,9 +108,9 @@ TEST(ExtendedTest, ReductionsToFloatAndDoubleRoundOnce) {
         const uint64_t top = values.raw() | (uint64_t(1) << 63);
         const uint64_t keep24 = top & ~((uint64_t(1) << 40) - 1);
         const uint64_t keep53 = top & ~((uint64_t(1) << 11) - 1);
-        const uint64_t cases[] = {keep24 | half24,     keep24 | half24 | 1, keep24 | (half24 - 1),
-                                  keep53 | half53,     keep53 | half53 | 1, keep53 | (half53 - 1),
-                                  keep24 | half24 | half53};
+        const uint64_t cases[] = {
+            keep24 | half24,     keep24 | half24 | 1,   keep24 | (half24 - 1),   keep53 | half53,
+            keep53 | half53 | 1, keep53 | (half53 - 1), keep24 | half24 | half53};
         for (uint64_t m : cases)
             for (int e : {-150, -140, -126, -90, 0, 40, 64, 127}) {
                 const Pair p = make(m, e - 63);
@@ -120,9 +122,11 @@ TEST(ExtendedTest, ReductionsToFloatAndDoubleRoundOnce) {
                     << std::hex << "significand " << m << std::dec << " exponent " << e;
             }
     }
-    // The case above in one line: 1 + 2^-24 + 2^-64 is just above float's halfway point.
+    // The case above in one line: 1 + 2^-24 + 2^-63 lies just above a halfway point of
+    // float; through double it becomes the halfway point and rounds down to even.
     const Pair p = make((uint64_t(1) << 63) | half24 | 1, -63);
     EXPECT_EQ(static_cast<float>(p.sw), std::nextafter(1.0f, 2.0f));
+    EXPECT_EQ(static_cast<float>(p.hw), std::nextafter(1.0f, 2.0f));
     EXPECT_EQ(static_cast<float>(static_cast<double>(p.hw)), 1.0f);
 }
 
@@ -192,8 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
         Operation{"quotient", [](long double a, long double b) { return a / b; },
                   [](const Software& a, const Software& b) { return a / b; }, -300, 300},
         Operation{"squareRoot", [](long double a, long double) { return std::sqrt(std::fabs(a)); },
-                  [](const Software& a, const Software&) { return sqrt(a < 0 ? -a : a); },
-                  -300, 300}),
+                  [](const Software& a, const Software&) { return sqrt(a < 0 ? -a : a); }, -300,
+                  300}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Differences of magnitudes whose exponents are 65 apart, where the smaller one is less
@@ -222,8 +226,8 @@ TEST(ExtendedTest, SquareRootOfADouble) {
     std::mt19937_64 gen(5);
     for (int i = 0; i < 200000; ++i) {
         const double root = double(gen() >> 38);
-        for (double v : {root * root, root * root + 1, root * root - 1,
-                         std::bit_cast<double>(gen() >> 2)}) {
+        for (double v :
+             {root * root, root * root + 1, root * root - 1, std::bit_cast<double>(gen() >> 2)}) {
             ASSERT_EQ(bitsOf(sqrt(Software(v))), bitsOf(std::sqrt(static_cast<long double>(v))))
                 << "square root of " << v;
         }

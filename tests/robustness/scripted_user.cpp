@@ -76,7 +76,9 @@ private:
     QTimer poll_;
 };
 
-void startScript() { new ScriptedUser; }
+void startScript() {
+    new ScriptedUser;
+}
 
 } // namespace
 

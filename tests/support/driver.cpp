@@ -28,17 +28,7 @@ void resetToLoadValues() {
 
 Program::Program() {
     resetToLoadValues();
-    menu.registerMenuItem(102, clearScreen, false);
-    menu.registerMenuItem(103, stop, false);
-    menu.registerMenuItem(106, start, false);
-    menu.registerMenuItem(107, resume, false);
-    menu.registerMenuItem(108, reset, false);
-    menu.registerMenuItem(101, doExit, false);
-    menu.registerMenuItem(110, large, false);
-    menu.registerMenuItem(104, ticks, false);
-    menu.registerMenuItem(111, rev, false);
-    menu.registerMenuItem(105, motion, false);
-    menu.registerMenuItem(109, about, false);
+    bindCommands(menu);
     wnd = std::make_unique<CPWindow>("Earth Satellite Simulation", menu, CP::WinBig4by3,
                                      CPPosition(0, 0));
     wnd->registerClose(doCloseWindow);

@@ -1,7 +1,9 @@
-# AddressSanitizer and UndefinedBehaviorSanitizer for every target; the first report
-# ends the process with a non-zero exit code, so that any report fails its test.
+# AddressSanitizer and UndefinedBehaviorSanitizer for every target, with the check of
+# float-to-integer conversions out of range that GCC's "undefined" leaves out; the first
+# report ends the process with a non-zero exit code, so that any report fails its test.
 set(ORBLINE_SANITIZER_FLAGS
-    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
 add_compile_options(${ORBLINE_SANITIZER_FLAGS})
 add_link_options(${ORBLINE_SANITIZER_FLAGS})
 

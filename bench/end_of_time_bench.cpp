@@ -1,0 +1,94 @@
+// The run to the end of time: a circular orbit (7.715 km/s) with a duration beyond every
+// time that t can reach, ticks off and no picture kept, on the program's hidden window,
+// until adding delta no longer changes t. Figures: the calls until t stopped growing and
+// its last value, the calls per second, and the resident memory after the first million
+// calls and at the end, which must stay flat over the tens of millions of calls.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "sim/sim.h"
+#include "trace/platform.h"
+#include "trace/program_window.h"
+#include "trace/start.h"
+
+namespace {
+
+// Resident set size of this process now, MB.
+double residentMB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string key; status >> key;) {
+        if (key == "VmRSS:") {
+            double kB = 0;
+            status >> kB;
+            return kB / 1024.0;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0.0;
+}
+
+void endOfTime(benchmark::State& st) {
+    for (auto _ : st) {
+        trace::ProgramWindow program;
+        CPWindow& wnd = program.window();
+        trace::startWith(wnd, 7.715f, 1e9f);
+        int64_t calls = 0, lastGrowth = 0;
+        double earlyMB = 0;
+        while (state == running) {
+            const float before = t;
+            step(wnd);
+            ++calls;
+            if (calls == 1000000) earlyMB = residentMB();
+            if (t == before) break;
+            lastGrowth = calls;
+        }
+        if (state != running) {
+            st.SkipWithError("the orbit ended before t stopped growing");
+            break;
+        }
+        stop(wnd);
+        const double endMB = residentMB();
+        st.counters["calls_until_t_stops"] = double(lastGrowth);
+        st.counters["t_final_s"] = double(t);
+        st.counters["calls_per_second"] =
+            benchmark::Counter(double(calls), benchmark::Counter::kIsRate);
+        st.counters["rss_after_1M_calls_MB"] = earlyMB;
+        st.counters["rss_at_end_MB"] = endMB;
+        std::printf("t stopped growing at %.0f s after %lld calls; resident memory %.1f MB "
+                    "after 1000000 calls, %.1f MB at the end\n",
+                    double(t), static_cast<long long>(lastGrowth), earlyMB, endMB);
+    }
+}
+
+BENCHMARK(endOfTime)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The offscreen plugin warns about every window it makes; the figures are what matters.
+void seriousOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // The offscreen screen of orbline-trace; no display is needed.
+    trace::OffscreenScreen screen;
+    if (!screen.ok()) return 1;
+    qInstallMessageHandler(seriousOnly);
+    QByteArray platform = screen.platform();
+    char platformOption[] = "-platform";
+    int qtArgc = 3;
+    char* qtArgv[] = {argv[0], platformOption, platform.data(), nullptr};
+    QApplication app(qtArgc, qtArgv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
