@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/session.h"
+#include "bench/program.h"
 #include "bench/usage.h"
 #include "champ/entry.h"
 #include "plot/plot.h"
@@ -50,21 +50,21 @@ CP_ENTRY {
         requests.push_back(request);
     }
 
-    bench::Session session;
+    bench::Program program;
     bench::settle(300);
     for (const Request& request : requests) {
         std::vector<double> ratios;
         std::vector<double> cpuShares;
         for (int i = 0; i < request.repetitions; ++i) {
             speed = int16_t(request.speed);
-            clearScreen(session.window());
-            if (!session.start({"", ""})) {
+            clearScreen(program.window());
+            if (!program.start({"", ""})) {
                 std::fprintf(stderr, "the run did not start\n");
                 std::exit(1);
             }
             const double cpu0 = bench::cpuSeconds();
             const double wall0 = bench::wallSeconds();
-            session.runToEnd();
+            program.runToEnd();
             const double wall = bench::wallSeconds() - wall0;
             const double cpu = bench::cpuSeconds() - cpu0;
             const double steps = double(t) / double(delta);

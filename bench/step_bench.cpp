@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/session.h"
+#include "bench/program.h"
 #include "champ/entry.h"
 #include "sim/sim.h"
 
@@ -40,8 +40,8 @@ void steppingPass(CPWindow& wnd) {
     wnd.releaseRepaints();
 }
 
-void passCost(benchmark::State& st, bench::Session* session, Clock::duration spacing) {
-    if (state != running && !session->start(longRun)) {
+void passCost(benchmark::State& st, bench::Program* program, Clock::duration spacing) {
+    if (state != running && !program->start(longRun)) {
         st.SkipWithError("the run did not start");
         return;
     }
@@ -52,9 +52,9 @@ void passCost(benchmark::State& st, bench::Session* session, Clock::duration spa
         }
         const Clock::time_point begin = Clock::now();
         next = begin + spacing;
-        steppingPass(session->window());
+        steppingPass(program->window());
         st.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
-        if (state != running) session->start(longRun);
+        if (state != running) program->start(longRun);
     }
 }
 
@@ -73,14 +73,14 @@ CP_ENTRY {
     benchmark::Initialize(&argc, args.data());
     if (benchmark::ReportUnrecognizedArguments(argc, args.data())) std::exit(2);
 
-    bench::Session session;
+    bench::Program program;
     bench::settle(300);
     const std::string platform = QGuiApplication::platformName().toStdString();
     using std::chrono::milliseconds;
-    benchmark::RegisterBenchmark(("step/" + platform).c_str(), passCost, &session, milliseconds(1))
+    benchmark::RegisterBenchmark(("step/" + platform).c_str(), passCost, &program, milliseconds(1))
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("step_repaint/" + platform).c_str(), passCost, &session,
+    benchmark::RegisterBenchmark(("step_repaint/" + platform).c_str(), passCost, &program,
                                  milliseconds(17))
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);

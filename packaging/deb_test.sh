@@ -96,7 +96,7 @@ echo "== start from $entry"
 command=$(sed -n 's/^Exec=//p' "$entry")
 [ "$(command -v "$command")" = /usr/bin/orbline ] || fail "Exec=$command is not /usr/bin/orbline"
 
-cat >"$work/session.sh" <<EOF
+cat >"$work/desktop.sh" <<EOF
 #!/bin/sh
 # Inside the X server: start the program, wait for its window, choose File > Exit.
 env -u QT_QPA_PLATFORM $command >"$work/orbline.log" 2>&1 &
@@ -129,7 +129,7 @@ if kill -0 \$pid 2>/dev/null; then
 fi
 wait \$pid
 EOF
-xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" sh "$work/session.sh" || {
+xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" sh "$work/desktop.sh" || {
   cat "$work/orbline.log" >&2
   fail "the installed program did not show its window and end with exit code 0"
 }

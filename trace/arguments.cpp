@@ -13,13 +13,13 @@ namespace trace {
 
 namespace {
 
-struct OptionSpec {
+struct OptionInfo {
     const char* name;
     const char* valueName; // null for a switch
     const char* description;
 };
 
-constexpr OptionSpec optionSpecs[] = {
+constexpr OptionInfo optionInfos[] = {
     {"speed", "KM_PER_S",
      "Horizontal launch speed 320 km above the Earth, km/s; negative values launch "
      "clockwise. Default: 9.5."},
@@ -123,10 +123,10 @@ QStringList wrapped(const QString& text, int width) {
 Arguments parseArguments(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const OptionSpec& spec : optionSpecs) {
-        QCommandLineOption option(QString::fromLatin1(spec.name),
-                                  QString::fromLatin1(spec.description));
-        if (spec.valueName) option.setValueName(QString::fromLatin1(spec.valueName));
+    for (const OptionInfo& info : optionInfos) {
+        QCommandLineOption option(QString::fromLatin1(info.name),
+                                  QString::fromLatin1(info.description));
+        if (info.valueName) option.setValueName(QString::fromLatin1(info.valueName));
         parser.addOption(option);
     }
 
@@ -166,10 +166,10 @@ QString usage() {
     QString text = QString::fromLatin1(synopsis);
     text += QStringLiteral("\nOptions:\n");
     constexpr int column = 26;
-    for (const OptionSpec& spec : optionSpecs) {
-        QString left = QStringLiteral("  --") + QString::fromLatin1(spec.name);
-        if (spec.valueName) left += QLatin1Char(' ') + QString::fromLatin1(spec.valueName);
-        const QStringList lines = wrapped(QString::fromLatin1(spec.description), 88 - column);
+    for (const OptionInfo& info : optionInfos) {
+        QString left = QStringLiteral("  --") + QString::fromLatin1(info.name);
+        if (info.valueName) left += QLatin1Char(' ') + QString::fromLatin1(info.valueName);
+        const QStringList lines = wrapped(QString::fromLatin1(info.description), 88 - column);
         for (qsizetype i = 0; i < lines.size(); ++i)
             text +=
                 (i == 0 ? left : QString()).leftJustified(column) + lines[i] + QLatin1Char('\n');

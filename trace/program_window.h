@@ -4,10 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "champ/menu.h"
-
-class CPWindow;
-class CPModelessDialog;
+#include "app/interface.h"
 
 namespace trace {
 
@@ -20,17 +17,14 @@ public:
     ProgramWindow();
     ProgramWindow(const ProgramWindow&) = delete;
     ProgramWindow& operator=(const ProgramWindow&) = delete;
-    ~ProgramWindow();
 
-    CPWindow& window() { return *wnd_; }
+    CPWindow& window() { return ui_.window(); }
 
     // The text of the time display without its leading blanks.
     std::string timeDisplay() const;
 
 private:
-    CPMenu menu_{"ORBLINE_MENU"};
-    std::unique_ptr<CPWindow> wnd_;
-    std::unique_ptr<CPModelessDialog> dlg_;
+    ProgramInterface ui_;
 };
 
 } // namespace trace

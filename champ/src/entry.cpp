@@ -18,7 +18,9 @@ QStringList startupMessages;
 void startupHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
         const QByteArray display = qgetenv("DISPLAY");
-        std::fprintf(stderr, "%s: cannot open a display (DISPLAY=%s); a graphical session is needed\n",
+        std::fprintf(stderr,
+                     "%s: cannot open a display (DISPLAY=%s); it needs a desktop to show its "
+                     "window\n",
                      programName, display.isEmpty() ? "unset" : display.constData());
         std::fflush(stderr);
         _exit(1);

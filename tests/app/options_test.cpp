@@ -34,8 +34,8 @@ protected:
     Program program;
     CPWindow& wnd = program.window();
 
-    bool checked(unsigned id) { return program.menu.isItemChecked(id); }
-    bool enabled(unsigned id) { return program.menu.isItemEnabled(id); }
+    bool checked(unsigned id) { return program.menu().isItemChecked(id); }
+    bool enabled(unsigned id) { return program.menu().isItemEnabled(id); }
     QImage picture() const { return wnd.bitmap().copy(); }
 
     // Starts a run from the menu and steps it to its end.

@@ -29,7 +29,7 @@ protected:
     std::set<unsigned> enabledItems() {
         std::set<unsigned> on;
         for (unsigned id : {101u, 102u, 103u, 104u, 105u, 106u, 107u, 108u, 109u, 110u, 111u})
-            if (program.menu.isItemEnabled(id)) on.insert(id);
+            if (program.menu().isItemEnabled(id)) on.insert(id);
         return on;
     }
 
@@ -48,7 +48,7 @@ protected:
             for (QAction* action : menuAction->menu()->actions()) {
                 if (action->isSeparator()) continue;
                 for (unsigned id : setOrder)
-                    if (program.menu.itemText(id) == action->text().toStdString())
+                    if (program.menu().itemText(id) == action->text().toStdString())
                         QObject::connect(action, &QAction::changed,
                                          [this, id] { changes_.push_back(id); });
             }

@@ -26,27 +26,6 @@ void resetToLoadValues() {
     state = finished;
 }
 
-Program::Program() {
-    resetToLoadValues();
-    bindCommands(menu);
-    wnd = std::make_unique<CPWindow>("Earth Satellite Simulation", menu, CP::WinBig4by3,
-                                     CPPosition(0, 0));
-    wnd->registerClose(doCloseWindow);
-    dlg = std::make_unique<CPModelessDialog>("EDIT_DIALOG", CPSize{0, 0});
-    pEdit = new CPEdit(*dlg, 1001);
-    dlg->showModeless(*wnd, CP::upperRight, CPPosition(0, 0));
-    smallscale(*wnd);
-    clearScreen(*wnd);
-    reset(*wnd);
-}
-
-Program::~Program() {
-    delete pEdit;
-    pEdit = nullptr;
-    dlg.reset();
-    wnd.reset();
-}
-
 std::string Program::timeText() const { return pEdit->getText(); }
 
 struct DialogScript::Timer {

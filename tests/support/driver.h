@@ -9,8 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "champ/dialog.h"
-#include "champ/menu.h"
+#include "app/interface.h"
 #include "champ/window.h"
 
 class QDialog;
@@ -21,20 +20,16 @@ namespace testing_support {
 // Puts every variable of the simulation back to its value at load.
 void resetToLoadValues();
 
-// The main window as start-up builds it: menu with all eleven commands, window, time
-// display, small scale, static scene, reset.
-struct Program {
-    CPMenu menu{"ORBLINE_MENU"};
-    std::unique_ptr<CPWindow> wnd;
-    std::unique_ptr<CPModelessDialog> dlg;
+// The state at its load values, before anything of the program is built.
+struct LoadValues {
+    LoadValues() { resetToLoadValues(); }
+};
 
-    Program();
-    ~Program();
-
-    CPWindow& window() { return *wnd; }
+// The main window as start-up builds it, from the state at its load values.
+struct Program : LoadValues, ProgramInterface {
     std::string timeText() const;
     // Chooses a menu item as the user would.
-    void choose(unsigned id) { menu.choose(id); }
+    void choose(unsigned id) { menu().choose(id); }
 };
 
 // Answers the modal dialogs that open from now on, one answer per dialog, in order.

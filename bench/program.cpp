@@ -1,4 +1,4 @@
-#include "bench/session.h"
+#include "bench/program.h"
 
 #include <QAction>
 #include <QEventLoop>
@@ -25,41 +25,21 @@ QAction* actionOf(CPWindow& wnd, const std::string& text) {
 
 } // namespace
 
-Session::Session() {
-    bindCommands(menu_);
-    wnd_ = std::make_unique<CPWindow>("Earth Satellite Simulation", menu_, CP::WinBig4by3,
-                                      CPPosition(0, 0));
-    wnd_->registerClose(doCloseWindow);
-    dlg_ = std::make_unique<CPModelessDialog>("EDIT_DIALOG", CPSize{0, 0});
-    pEdit = new CPEdit(*dlg_, 1001);
-    dlg_->showModeless(*wnd_, CP::upperRight, CPPosition(0, 0));
-    smallscale(*wnd_);
-    clearScreen(*wnd_);
-    reset(*wnd_);
-}
-
-Session::~Session() {
-    delete pEdit;
-    pEdit = nullptr;
-    dlg_.reset();
-    wnd_.reset();
-}
-
-bool Session::start(const std::vector<std::string>& answers) {
+bool Program::start(const std::vector<std::string>& answers) {
     DialogAnswers script(answers);
-    menu_.choose(106);
+    ui_.menu().choose(106);
     return script.done() && state == running;
 }
 
-void Session::runToEnd() {
+void Program::runToEnd() {
     // The step that ends the run enables Start again and then sets finished; Exit, queued
     // at that moment, runs inside the same step and lets the loop return after the period.
-    QAction* startItem = actionOf(*wnd_, menu_.itemText(106));
+    QAction* startItem = actionOf(ui_.window(), ui_.menu().itemText(106));
     const QMetaObject::Connection watch =
         QObject::connect(startItem, &QAction::changed, [startItem] {
             if (startItem->isEnabled()) QTimer::singleShot(0, doExit);
         });
-    pacingLoop(*wnd_);
+    pacingLoop(ui_.window());
     QObject::disconnect(watch);
     state = finished;
 }

@@ -7,20 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "champ/dialog.h"
-#include "champ/menu.h"
-#include "champ/window.h"
+#include "app/interface.h"
 
 namespace bench {
 
-class Session {
+class Program {
   public:
-    Session();
-    ~Session();
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-
-    CPWindow& window() { return *wnd_; }
+    CPWindow& window() { return ui_.window(); }
 
     // Chooses Start and answers its dialogs with the texts (empty for Cancel); false
     // when the dialogs did not go as the answers expected.
@@ -31,9 +24,7 @@ class Session {
     void runToEnd();
 
   private:
-    CPMenu menu_{"ORBLINE_MENU"};
-    std::unique_ptr<CPWindow> wnd_;
-    std::unique_ptr<CPModelessDialog> dlg_;
+    ProgramInterface ui_;
 };
 
 // Dispatches window messages for the given time, so that a new window is mapped and

@@ -1,0 +1,25 @@
+#include "app/interface.h"
+
+#include "app/app.h"
+#include "plot/plot.h"
+#include "sim/sim.h"
+
+ProgramInterface::ProgramInterface() {
+    bindCommands(menu_);
+    wnd_ = std::make_unique<CPWindow>("Earth Satellite Simulation", menu_, CP::WinBig4by3,
+                                      CPPosition(0, 0));
+    wnd_->registerClose(doCloseWindow);
+    dlg_ = std::make_unique<CPModelessDialog>("EDIT_DIALOG", CPSize{0, 0});
+    pEdit = new CPEdit(*dlg_, 1001);
+    dlg_->showModeless(*wnd_, CP::upperRight, CPPosition(0, 0));
+    smallscale(*wnd_);
+    clearScreen(*wnd_);
+    reset(*wnd_);
+}
+
+ProgramInterface::~ProgramInterface() {
+    delete pEdit;
+    pEdit = nullptr;
+    dlg_.reset();
+    wnd_.reset();
+}

@@ -1,0 +1,28 @@
+// The user interface as start-up builds it, without the pacing loop: the menu with its
+// eleven commands, the main window with its close callback, the time display, the small
+// scale, the static scene and reset. For tests, benchmarks and orbline-trace, which drive
+// the program's commands themselves; gmain builds the same objects as its own locals.
+#pragma once
+
+#include <memory>
+
+#include "champ/dialog.h"
+#include "champ/menu.h"
+#include "champ/window.h"
+
+class ProgramInterface {
+public:
+    ProgramInterface();
+    // Removes the time display, then the window; the menu goes last.
+    ~ProgramInterface();
+    ProgramInterface(const ProgramInterface&) = delete;
+    ProgramInterface& operator=(const ProgramInterface&) = delete;
+
+    CPMenu& menu() { return menu_; }
+    CPWindow& window() { return *wnd_; }
+
+private:
+    CPMenu menu_{"ORBLINE_MENU"};
+    std::unique_ptr<CPWindow> wnd_;
+    std::unique_ptr<CPModelessDialog> dlg_;
+};
