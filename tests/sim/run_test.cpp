@@ -210,7 +210,11 @@ TEST_F(RunTest, LoopIdlesUntilACommandAndStepsAtThePace) {
         delete script;
     });
     // Once the 12-call run is over, quit from the idle loop.
-    QTimer::singleShot(400, [&] { program.choose(101); });
+    QTimer idle;
+    QObject::connect(&idle, &QTimer::timeout, [&] {
+        if (state == finished && t > 0) program.choose(101);
+    });
+    idle.start(20);
     pacingLoop(wnd);
     EXPECT_EQ(t, 120.0f);
     EXPECT_EQ(program.timeText(), "       120");

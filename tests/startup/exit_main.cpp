@@ -42,7 +42,12 @@ void quitDuringRun(bool byCloseRequest) {
     static testing_support::DialogScript script;
     script.enter(QStringLiteral("9.5")).enter(QStringLiteral("1e9"));
     QTimer::singleShot(50, [] { choose("&Start"); });
-    QTimer::singleShot(150, [byCloseRequest] {
+    // Some steps into the run, the timer fires inside a step, as a command chosen
+    // during a run does.
+    static QTimer during;
+    QObject::connect(&during, &QTimer::timeout, [byCloseRequest] {
+        if (t < 100) return;
+        during.stop();
         check(state == running, "a run is in progress");
         if (byCloseRequest) {
             mainWindow()->close();
@@ -52,6 +57,7 @@ void quitDuringRun(bool byCloseRequest) {
         }
         check(state == aborting, "the command ran inside the step");
     });
+    during.start(5);
 }
 
 } // namespace
