@@ -34,12 +34,21 @@ QMainWindow* mainWindow() {
 // Runs gmain; once it idles, calls inspect and then chooses Exit.
 void runProgram(const std::function<void()>& inspect) {
     testing_support::resetToLoadValues();
-    QTimer::singleShot(200, [&] {
-        inspect();
-        for (QAction* menu : mainWindow()->menuBar()->actions())
-            for (QAction* item : menu->menu()->actions())
-                if (item->text() == QLatin1String("&Exit")) item->trigger();
+    // Start-up ends with reset writing the time display; a little later the loop idles.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* label = mainWindow() ? mainWindow()->findChild<QLabel*>(QStringLiteral("1001"))
+                                   : nullptr;
+        if (!label || label->text().isEmpty()) return;
+        poll.stop();
+        QTimer::singleShot(50, [&] {
+            inspect();
+            for (QAction* menu : mainWindow()->menuBar()->actions())
+                for (QAction* item : menu->menu()->actions())
+                    if (item->text() == QLatin1String("&Exit")) item->trigger();
+        });
     });
+    poll.start(10);
     gmain();
 }
 
