@@ -294,7 +294,7 @@ void CPDialog::place(CPWindowBase& owner, CP::Corner corner, CPPosition offset) 
         topLeft = {(area->width() - dlg->width()) / 2, (area->height() - dlg->height()) / 2};
         break;
     }
-    if (offset.specified) {
+    if (offset.given) {
         const int sx = corner == CP::upperRight || corner == CP::lowerRight ? -1 : 1;
         const int sy = corner == CP::lowerLeft || corner == CP::lowerRight ? -1 : 1;
         topLeft += QPoint(sx * offset.x, sy * offset.y);
@@ -304,7 +304,7 @@ void CPDialog::place(CPWindowBase& owner, CP::Corner corner, CPPosition offset) 
 
 int CPModalDialog::showModal(CPWindowBase& owner, CP::Corner corner, CPPosition position) {
     QDialog* dlg = create(owner.nativeWindow(), true);
-    place(owner, position.specified && corner == CP::dontCare ? CP::upperLeft : corner,
+    place(owner, position.given && corner == CP::dontCare ? CP::upperLeft : corner,
           position);
     return dlg->exec();
 }

@@ -202,7 +202,7 @@ CPWindow::CPWindow(const char* title, CPMenu& menu, CP::AreaSize area, CPPositio
     w_->frame->setMenuBar(bar);
     menu.attach(this, bar);
     w_->frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    if (position.specified) w_->frame->move(position.x, position.y);
+    if (position.given) w_->frame->move(position.x, position.y);
     w_->frame->show();
 }
 

@@ -53,7 +53,7 @@ class CPModalDialog : public CPDialog {
 public:
     using CPDialog::CPDialog;
     // Shows the dialog and runs its own message loop until it is closed; returns the
-    // close code. An unspecified position opens it at its template position.
+    // close code. A position that names no point opens it at its template position.
     int showModal(CPWindowBase& owner, CP::Corner corner = CP::dontCare,
                   CPPosition position = CPPosition());
 };

@@ -3,14 +3,14 @@
 
 #include <string>
 
-// A point in pixels; a default-constructed position is "unspecified".
+// A point in pixels; a default-constructed position names no point ("don't care").
 struct CPPosition {
     int x = 0;
     int y = 0;
-    bool specified = false;
+    bool given = false;
 
     CPPosition() = default;
-    CPPosition(int px, int py) : x(px), y(py), specified(true) {}
+    CPPosition(int px, int py) : x(px), y(py), given(true) {}
 };
 
 // A size in pixels; (0, 0) keeps a dialog template's own size.
