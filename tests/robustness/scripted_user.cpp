@@ -16,27 +16,13 @@
 
 #include "sim/sim.h"
 #include "support/driver.h"
+#include "support/scripted.h"
 
 namespace {
 
-void check(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "failed: %s\n", what);
-    std::_Exit(3);
-}
-
-QMainWindow* mainWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* main = qobject_cast<QMainWindow*>(w)) return main;
-    return nullptr;
-}
-
-QAction* menuItem(const char* text) {
-    for (QAction* menu : mainWindow()->menuBar()->actions())
-        for (QAction* item : menu->menu()->actions())
-            if (item->text() == QLatin1String(text)) return item;
-    return nullptr;
-}
+using testing_support::check;
+using testing_support::mainWindow;
+using testing_support::menuItem;
 
 class ScriptedUser : public QObject {
 public:

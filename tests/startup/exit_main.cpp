@@ -16,27 +16,15 @@
 #include "champ/message.h"
 #include "sim/sim.h"
 #include "support/driver.h"
+#include "support/scripted.h"
 
 namespace {
 
-void check(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "failed: %s\n", what);
-    std::_Exit(3);
-}
-
-QMainWindow* mainWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* main = qobject_cast<QMainWindow*>(w)) return main;
-    return nullptr;
-}
+using testing_support::check;
+using testing_support::mainWindow;
 
 // Chooses a menu item by its text, as a click on it does.
-void choose(const char* text) {
-    for (QAction* menu : mainWindow()->menuBar()->actions())
-        for (QAction* item : menu->menu()->actions())
-            if (item->text() == QLatin1String(text)) item->trigger();
-}
+void choose(const char* text) { testing_support::menuItem(text)->trigger(); }
 
 void quitDuringRun(bool byCloseRequest) {
     static testing_support::DialogScript script;

@@ -1,0 +1,33 @@
+#include "support/scripted.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace testing_support {
+
+void check(bool ok, const char* what) {
+    if (ok) return;
+    std::fprintf(stderr, "failed: %s\n", what);
+    std::_Exit(3);
+}
+
+QMainWindow* mainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<QMainWindow*>(w)) return main;
+    return nullptr;
+}
+
+QAction* menuItem(const char* text) {
+    for (QAction* menu : mainWindow()->menuBar()->actions())
+        for (QAction* item : menu->menu()->actions())
+            if (item->text() == QLatin1String(text)) return item;
+    return nullptr;
+}
+
+} // namespace testing_support

@@ -1,0 +1,18 @@
+// For programs that run the real entry with a scripted user: find the main window and
+// its menu items, and end the process at a broken expectation.
+#pragma once
+
+class QAction;
+class QMainWindow;
+
+namespace testing_support {
+
+// Ends the process with exit code 3, naming the expectation, unless ok.
+void check(bool ok, const char* what);
+
+QMainWindow* mainWindow();
+
+// The item of the main window's menu bar with this text, or null.
+QAction* menuItem(const char* text);
+
+} // namespace testing_support
