@@ -5,8 +5,6 @@
 // calls and at the end, which must stay flat over the tens of millions of calls.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -68,12 +66,6 @@ void endOfTime(benchmark::State& st) {
 
 BENCHMARK(endOfTime)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-// The offscreen plugin warns about every window it makes; the figures are what matters.
-void seriousOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -82,12 +74,7 @@ int main(int argc, char** argv) {
     // The offscreen screen of orbline-trace; no display is needed.
     trace::OffscreenScreen screen;
     if (!screen.ok()) return 1;
-    qInstallMessageHandler(seriousOnly);
-    QByteArray platform = screen.platform();
-    char platformOption[] = "-platform";
-    int qtArgc = 3;
-    char* qtArgv[] = {argv[0], platformOption, platform.data(), nullptr};
-    QApplication app(qtArgc, qtArgv);
+    trace::OffscreenApplication app(argv[0], screen);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

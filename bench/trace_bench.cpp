@@ -3,7 +3,6 @@
 // with the PNG picture of the drawing area saved after the run.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -49,12 +48,6 @@ void traceRun(benchmark::State& state, bool withPicture) {
 BENCHMARK_CAPTURE(traceRun, without_picture, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(traceRun, with_picture, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The offscreen plugin warns about every window it makes; the figures are what matters.
-void seriousOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -63,12 +56,7 @@ int main(int argc, char** argv) {
     // The screen of orbline-trace, so that the picture has its 720 x 540 pixels.
     trace::OffscreenScreen screen;
     if (!screen.ok()) return 1;
-    qInstallMessageHandler(seriousOnly);
-    QByteArray platform = screen.platform();
-    char platformOption[] = "-platform";
-    int qtArgc = 3;
-    char* qtArgv[] = {argv[0], platformOption, platform.data(), nullptr};
-    QApplication app(qtArgc, qtArgv);
+    trace::OffscreenApplication app(argv[0], screen);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

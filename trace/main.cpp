@@ -1,5 +1,4 @@
 // orbline-trace: the numbers and the picture of a run of ORBLINE, without a window.
-#include <QApplication>
 
 #include <cstdio>
 #include <iostream>
@@ -7,17 +6,6 @@
 #include "trace/arguments.h"
 #include "trace/platform.h"
 #include "trace/trace.h"
-
-namespace {
-
-// Qt's own warnings (the offscreen plugin's, the runtime directory's) would mix with the
-// program's lines on stderr, whose last line is the end line: keep only the serious ones.
-void seriousOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "orbline-trace: %s\n", qPrintable(message));
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     QStringList arguments;
@@ -38,12 +26,7 @@ int main(int argc, char** argv) {
                      qPrintable(screen.errorString()));
         return 1;
     }
-    qInstallMessageHandler(seriousOnly);
-    QByteArray platform = screen.platform();
-    char platformOption[] = "-platform";
-    int qtArgc = 3;
-    char* qtArgv[] = {argv[0], platformOption, platform.data(), nullptr};
-    QApplication app(qtArgc, qtArgv);
+    trace::OffscreenApplication app(argv[0], screen);
 
     std::ios::sync_with_stdio(false);
     return trace::execute(parsed.options, std::cout, std::cerr);

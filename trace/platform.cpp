@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <cstdio>
+
 namespace trace {
 
 namespace {
@@ -32,5 +34,23 @@ OffscreenScreen::OffscreenScreen()
 QByteArray OffscreenScreen::platform() const {
     return "offscreen:configfile=" + QFile::encodeName(file_.fileName());
 }
+
+namespace {
+
+void seriousOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "orbline-trace: %s\n", qPrintable(message));
+}
+
+QByteArray installQuietHandler(QByteArray platform) {
+    qInstallMessageHandler(seriousOnly);
+    return platform;
+}
+
+} // namespace
+
+OffscreenApplication::OffscreenApplication(char* program, const OffscreenScreen& screen)
+    : platform_(installQuietHandler(screen.platform())),
+      argv_{program, option_, platform_.data(), nullptr}, app_(argc_, argv_) {}
 
 } // namespace trace

@@ -1,6 +1,7 @@
 // Qt's offscreen platform with a screen on which the window gets its 720 x 540 area.
 #pragma once
 
+#include <QApplication>
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryFile>
@@ -22,6 +23,21 @@ public:
 private:
     QTemporaryFile file_;
     bool ok_ = false;
+};
+
+// The application object on an offscreen screen, for orbline-trace and its benchmarks.
+// From now on only Qt's critical and fatal messages reach standard error: the offscreen
+// plugin's warnings would mix with orbline-trace's lines, whose last is the end line.
+class OffscreenApplication {
+public:
+    OffscreenApplication(char* program, const OffscreenScreen& screen);
+
+private:
+    QByteArray platform_;
+    char option_[10] = "-platform";
+    int argc_ = 3;
+    char* argv_[4];
+    QApplication app_;
 };
 
 } // namespace trace
