@@ -27,12 +27,7 @@ using testing_support::menuItem;
 class ScriptedUser : public QObject {
 public:
     ScriptedUser() : QObject(QCoreApplication::instance()) {
-        // The first wait for messages comes from the pacing loop, once start-up is over.
-        idle_ = connect(QAbstractEventDispatcher::instance(),
-                        &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-                            disconnect(idle_);
-                            QTimer::singleShot(0, this, [this] { startRun(); });
-                        });
+        testing_support::atFirstIdle([this] { startRun(); });
         connect(&poll_, &QTimer::timeout, this, [this] { exitAfterTheRun(); });
     }
 
@@ -58,7 +53,6 @@ private:
         menuItem("&Exit")->trigger();
     }
 
-    QMetaObject::Connection idle_;
     QTimer poll_;
 };
 

@@ -29,7 +29,7 @@ void choose(const char* text) { testing_support::menuItem(text)->trigger(); }
 void quitDuringRun(bool byCloseRequest) {
     static testing_support::DialogScript script;
     script.enter(QStringLiteral("9.5")).enter(QStringLiteral("1e9"));
-    QTimer::singleShot(50, [] { choose("&Start"); });
+    testing_support::atFirstIdle([] { choose("&Start"); });
     // Some steps into the run, the timer fires inside a step, as a command chosen
     // during a run does.
     static QTimer during;
@@ -54,7 +54,7 @@ CP_ENTRY {
     CP::VersionCheck version(268);
     const QString scenario = QCoreApplication::arguments().value(1);
     if (scenario == QLatin1String("exit-idle"))
-        QTimer::singleShot(100, [] { choose("&Exit"); });
+        testing_support::atFirstIdle([] { choose("&Exit"); });
     else if (scenario == QLatin1String("exit-running"))
         quitDuringRun(false);
     else if (scenario == QLatin1String("close-running"))

@@ -1,10 +1,12 @@
 #include "support/scripted.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +30,17 @@ QAction* menuItem(const char* text) {
         for (QAction* item : menu->menu()->actions())
             if (item->text() == QLatin1String(text)) return item;
     return nullptr;
+}
+
+void atFirstIdle(std::function<void()> action) {
+    auto* connection = new QMetaObject::Connection;
+    *connection = QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+        [connection, action = std::move(action)] {
+            QObject::disconnect(*connection);
+            delete connection;
+            QTimer::singleShot(0, action);
+        });
 }
 
 } // namespace testing_support

@@ -2,6 +2,8 @@
 // its menu items, and end the process at a broken expectation.
 #pragma once
 
+#include <functional>
+
 class QAction;
 class QMainWindow;
 
@@ -14,5 +16,9 @@ QMainWindow* mainWindow();
 
 // The item of the main window's menu bar with this text, or null.
 QAction* menuItem(const char* text);
+
+// Calls action once, just after the first wait for messages: the pacing loop's, once
+// start-up is over.
+void atFirstIdle(std::function<void()> action);
 
 } // namespace testing_support
