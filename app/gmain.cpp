@@ -7,21 +7,21 @@
 #include "sim/sim.h"
 
 void bindCommands(CPMenuBase& menu) {
-    menu.registerMenuItem(102, clearScreen, false);
-    menu.registerMenuItem(103, stop, false);
-    menu.registerMenuItem(106, start, false);
-    menu.registerMenuItem(107, resume, false);
-    menu.registerMenuItem(108, reset, false);
-    menu.registerMenuItem(101, doExit, false);
-    menu.registerMenuItem(110, large, false);
-    menu.registerMenuItem(104, ticks, false);
-    menu.registerMenuItem(111, rev, false);
-    menu.registerMenuItem(105, motion, false);
-    menu.registerMenuItem(109, about, false);
+    menu.registerMenuItem(clearScreenItem, clearScreen, false);
+    menu.registerMenuItem(stopItem, stop, false);
+    menu.registerMenuItem(startItem, start, false);
+    menu.registerMenuItem(resumeItem, resume, false);
+    menu.registerMenuItem(resetItem, reset, false);
+    menu.registerMenuItem(exitItem, doExit, false);
+    menu.registerMenuItem(largeItem, large, false);
+    menu.registerMenuItem(ticksItem, ticks, false);
+    menu.registerMenuItem(revItem, rev, false);
+    menu.registerMenuItem(motionItem, motion, false);
+    menu.registerMenuItem(aboutItem, about, false);
 }
 
 void gmain() {
-    CPMenu myMenu("ORBLINE_MENU");
+    CPMenu myMenu("ORBLINE_MENU", menuItems);
     bindCommands(myMenu);
 
     CPWindow wnd("Earth Satellite Simulation", myMenu, CP::WinBig4by3, CPPosition(0, 0));

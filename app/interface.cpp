@@ -4,7 +4,7 @@
 #include "plot/plot.h"
 #include "sim/sim.h"
 
-ProgramInterface::ProgramInterface() {
+ProgramInterface::ProgramInterface() : menu_("ORBLINE_MENU", menuItems) {
     bindCommands(menu_);
     wnd_ = std::make_unique<CPWindow>("Earth Satellite Simulation", menu_, CP::WinBig4by3,
                                       CPPosition(0, 0));

@@ -22,7 +22,7 @@ public:
     CPWindow& window() { return *wnd_; }
 
 private:
-    CPMenu menu_{"ORBLINE_MENU"};
+    CPMenu menu_;
     std::unique_ptr<CPWindow> wnd_;
     std::unique_ptr<CPModelessDialog> dlg_;
 };

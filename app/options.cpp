@@ -9,10 +9,6 @@
 
 namespace {
 
-constexpr unsigned ticksItem = 104;
-constexpr unsigned largeItem = 110;
-constexpr unsigned revItem = 111;
-
 // Flips an option and the check mark of its item.
 void toggle(CPWindow& wnd, bool& option, unsigned item) {
     if (option) {

@@ -27,17 +27,17 @@ QAction* actionOf(CPWindow& wnd, const std::string& text) {
 
 bool Program::start(const std::vector<std::string>& answers) {
     DialogAnswers script(answers);
-    ui_.menu().choose(106);
+    ui_.menu().choose(startItem);
     return script.done() && state == running;
 }
 
 void Program::runToEnd() {
     // The step that ends the run enables Start again and then sets finished; Exit, queued
     // at that moment, runs inside the same step and lets the loop return after the period.
-    QAction* startItem = actionOf(ui_.window(), ui_.menu().itemText(106));
+    QAction* startAction = actionOf(ui_.window(), ui_.menu().itemText(startItem));
     const QMetaObject::Connection watch =
-        QObject::connect(startItem, &QAction::changed, [startItem] {
-            if (startItem->isEnabled()) QTimer::singleShot(0, doExit);
+        QObject::connect(startAction, &QAction::changed, [startAction] {
+            if (startAction->isEnabled()) QTimer::singleShot(0, doExit);
         });
     pacingLoop(ui_.window());
     QObject::disconnect(watch);

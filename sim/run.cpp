@@ -22,12 +22,15 @@ using AvailabilitySet = ItemState[9];
 
 // The nine run and option items, in the order in which every set is applied:
 // Start, Stop, Resume, Reset, Large scale, Ticks, One revolution, Motion, Clear Screen.
-constexpr AvailabilitySet idleSet = {{106, E},  {103, Gr}, {107, Gr}, {108, Gr}, {110, E},
-                                     {104, E},  {111, E},  {105, E},  {102, E}};
-constexpr AvailabilitySet runningSet = {{106, Gr}, {103, E},  {107, Gr}, {108, Gr}, {110, Gr},
-                                        {104, Gr}, {111, Gr}, {105, Gr}, {102, Gr}};
-constexpr AvailabilitySet stoppedSet = {{106, Gr}, {103, Gr}, {107, E},  {108, E},  {110, Gr},
-                                        {104, Gr}, {111, Gr}, {105, Gr}, {102, Gr}};
+constexpr AvailabilitySet idleSet = {
+    {startItem, E}, {stopItem, Gr}, {resumeItem, Gr}, {resetItem, Gr},      {largeItem, E},
+    {ticksItem, E}, {revItem, E},   {motionItem, E},  {clearScreenItem, E}};
+constexpr AvailabilitySet runningSet = {
+    {startItem, Gr}, {stopItem, E}, {resumeItem, Gr}, {resetItem, Gr},       {largeItem, Gr},
+    {ticksItem, Gr}, {revItem, Gr}, {motionItem, Gr}, {clearScreenItem, Gr}};
+constexpr AvailabilitySet stoppedSet = {
+    {startItem, Gr}, {stopItem, Gr}, {resumeItem, E}, {resetItem, E},        {largeItem, Gr},
+    {ticksItem, Gr}, {revItem, Gr},  {motionItem, Gr}, {clearScreenItem, Gr}};
 
 void apply(CPWindow& wnd, const AvailabilitySet& set) {
     for (const ItemState& item : set) wnd.menu().setMenuItemState(item.id, item.state);

@@ -38,6 +38,23 @@ inline constexpr float G = 6.67e-11f;  // gravitational constant, m^3 kg^-1 s^-2
 inline constexpr float M = 5.97e24f;   // Earth mass, kg
 inline constexpr float h = 320.0f;     // launch height above the surface, km
 
+// Command ids of the program's menu (resource "ORBLINE_MENU").
+inline constexpr unsigned exitItem = 101;
+inline constexpr unsigned clearScreenItem = 102;
+inline constexpr unsigned stopItem = 103;
+inline constexpr unsigned ticksItem = 104;
+inline constexpr unsigned motionItem = 105;
+inline constexpr unsigned startItem = 106;
+inline constexpr unsigned resumeItem = 107;
+inline constexpr unsigned resetItem = 108;
+inline constexpr unsigned aboutItem = 109;
+inline constexpr unsigned largeItem = 110;
+inline constexpr unsigned revItem = 111;
+// All eleven, in the order in which their commands are bound.
+inline constexpr unsigned menuItems[] = {clearScreenItem, stopItem,   startItem, resumeItem,
+                                         resetItem,       exitItem,   largeItem, ticksItem,
+                                         revItem,         motionItem, aboutItem};
+
 // Options.
 extern int16_t speed;   // relative animation speed, 1..100; 100 is the fastest. Default: 100.
 extern bool showTicks;  // tick mark across the path every 500 s. Default: false.

@@ -114,3 +114,9 @@ CPMenu::CPMenu(const CPResourceId& id) {
         m_->menus.push_back(std::move(menu));
     }
 }
+
+CPMenu::CPMenu(const CPResourceId& id, std::span<const unsigned> required) : CPMenu(id) {
+    for (unsigned itemId : required)
+        if (!m_->items.count(itemId))
+            CP::error("Menu \"%s\" has no item %u.", id.name().c_str(), itemId);
+}

@@ -26,9 +26,6 @@ using testing_support::Program;
 
 namespace {
 
-constexpr unsigned ticksItem = 104, motionItem = 105, startItem = 106, aboutItem = 109,
-                   largeItem = 110, revItem = 111;
-
 class OptionsTest : public ::testing::Test {
 protected:
     Program program;
@@ -54,8 +51,8 @@ protected:
         script.enter("9.5").enter("16000");
         program.choose(startItem);
         for (int i = 0; i < 300; ++i) step(wnd);
-        program.choose(103);
-        program.choose(108);
+        program.choose(stopItem);
+        program.choose(resetItem);
     }
 
     std::vector<std::string> labels() const { return {txmin, txmax, tymin, txnull, tymax}; }
@@ -146,7 +143,7 @@ TEST_F(OptionsTest, AfterARunAtTheLargeScaleTicksCanBeSwitchedOnAndAreDrawn) {
     program.choose(ticksItem);
     EXPECT_TRUE(showTicks);
     EXPECT_TRUE(checked(ticksItem));
-    program.choose(102);
+    program.choose(clearScreenItem);
     run("9.5", "16000");
     const QImage withTicks = picture();
 

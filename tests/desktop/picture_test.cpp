@@ -128,17 +128,17 @@ TEST_P(PhaseTest, TheMenuIsOfferedOnlyOutsideARun) {
     if (phase.run) {
         DialogScript script;
         script.enter(QStringLiteral("9.5")).enter(QStringLiteral("16000"));
-        program.choose(106);
+        program.choose(startItem);
         ASSERT_EQ(state, running);
     }
-    if (phase.stopped) program.choose(103);
+    if (phase.stopped) program.choose(stopItem);
 
     PopupChooser chooser{QString()};
     int seen = -1;
     QTimer::singleShot(20, [&] {
         seen = state;
         request(Request::rightButton);
-        program.choose(101);
+        program.choose(exitItem);
     });
     pacingLoop(wnd);
     EXPECT_EQ(seen, phase.seen) << phase;

@@ -102,7 +102,7 @@ TEST_F(EndToEnd, RunFromTheKeyboardDrawsWhereTheMappingSaysAndExitsWithZero) {
     {
         testing_support::DialogScript script;
         script.ok().ok();
-        program.choose(106);
+        program.choose(startItem);
     }
     while (state == running) step(wnd);
     const QImage expected = wnd.bitmap();

@@ -276,20 +276,20 @@ class ClearScreenAfterRun : public ::testing::TestWithParam<RunCase> {
 
 TEST_P(ClearScreenAfterRun, LeavesExactlyTheStaticScene) {
     const RunCase& c = GetParam();
-    if (c.large) program.choose(110);
-    if (c.withTicks) program.choose(104);
+    if (c.large) program.choose(largeItem);
+    if (c.withTicks) program.choose(ticksItem);
     const QImage scene = wnd.bitmap().copy();
 
     testing_support::DialogScript dialogs;
     dialogs.enter("9.5").enter("16000");
-    program.choose(106);
+    program.choose(startItem);
     ASSERT_EQ(state, running);
     while (state == running || state == closed)
         step(wnd);
     ASSERT_EQ(dialogs.unexpected(), 0);
     ASSERT_GT(plot_test::changedPixels(scene, wnd.bitmap()).size(), 100u);
 
-    program.choose(102);
+    program.choose(clearScreenItem);
     EXPECT_EQ(wnd.bitmap(), scene);
     EXPECT_TRUE(plot_test::changedPixels(scene, wnd.bitmap()).empty());
 }

@@ -171,14 +171,14 @@ TEST_P(ExtremeLaunch, OnTheProgramWindow) {
     const Outcome outcome = expected(launch, mode);
     Program program;
     CPWindow& wnd = program.window();
-    if (large) program.choose(110); // Large scale before Ticks: it refuses while ticks are on
-    program.choose(104);
-    if (!mode.duration) program.choose(111);
+    if (large) program.choose(largeItem); // Large scale before Ticks: it refuses while ticks are on
+    program.choose(ticksItem);
+    if (!mode.duration) program.choose(revItem);
     {
         DialogScript dialogs;
         dialogs.enter(QString::fromLatin1(launch.speed));
         if (mode.duration) dialogs.enter(QString::fromLatin1(mode.duration));
-        program.choose(106);
+        program.choose(startItem);
         ASSERT_EQ(dialogs.unexpected(), 0);
     }
     ASSERT_EQ(state, running);
@@ -192,7 +192,7 @@ TEST_P(ExtremeLaunch, OnTheProgramWindow) {
         if (state == finished) {
             reason = reasonOf(test);
         } else if (calls == maxCalls) {
-            program.choose(103);
+            program.choose(stopItem);
             EXPECT_EQ(state, stopped);
         }
     }

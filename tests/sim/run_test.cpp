@@ -19,7 +19,10 @@ using testing_support::Program;
 
 namespace {
 
-const std::vector<unsigned> setOrder = {106, 103, 107, 108, 110, 104, 111, 105, 102};
+// The nine items in the order in which every availability set is applied.
+const std::vector<unsigned> setOrder = {startItem, stopItem,   resumeItem, resetItem,
+                                        largeItem, ticksItem,  revItem,    motionItem,
+                                        clearScreenItem};
 
 class RunTest : public ::testing::Test {
 protected:
@@ -28,7 +31,7 @@ protected:
 
     std::set<unsigned> enabledItems() {
         std::set<unsigned> on;
-        for (unsigned id : {101u, 102u, 103u, 104u, 105u, 106u, 107u, 108u, 109u, 110u, 111u})
+        for (unsigned id : menuItems)
             if (program.menu().isItemEnabled(id)) on.insert(id);
         return on;
     }
@@ -38,7 +41,7 @@ protected:
         DialogScript script;
         script.enter(speedText);
         if (!oneRev) script.enter(durationText);
-        program.choose(106);
+        program.choose(startItem);
         ASSERT_EQ(script.unexpected(), 0);
     }
 
@@ -59,9 +62,10 @@ private:
     std::vector<unsigned> changes_;
 };
 
-const std::set<unsigned> idleItems = {101, 102, 104, 105, 106, 109, 110, 111};
-const std::set<unsigned> runningItems = {101, 103, 109};
-const std::set<unsigned> stoppedItems = {101, 107, 108, 109};
+const std::set<unsigned> idleItems = {exitItem,  clearScreenItem, ticksItem, motionItem,
+                                      startItem, aboutItem,       largeItem, revItem};
+const std::set<unsigned> runningItems = {exitItem, stopItem, aboutItem};
+const std::set<unsigned> stoppedItems = {exitItem, resumeItem, resetItem, aboutItem};
 
 TEST_F(RunTest, CommandsApplyTheirAvailabilitySetsInOrder) {
     EXPECT_EQ(enabledItems(), idleItems) << "after start-up's reset";
@@ -71,26 +75,28 @@ TEST_F(RunTest, CommandsApplyTheirAvailabilitySetsInOrder) {
     EXPECT_EQ(enabledItems(), runningItems);
     EXPECT_EQ(state, running);
     // Resume and Reset are greyed in both sets; every other item changes, in order.
-    EXPECT_EQ(changes, (std::vector<unsigned>{106, 103, 110, 104, 111, 105, 102}));
+    EXPECT_EQ(changes, (std::vector<unsigned>{startItem, stopItem, largeItem, ticksItem, revItem,
+                                              motionItem, clearScreenItem}));
 
     changes.clear();
-    program.choose(103);
+    program.choose(stopItem);
     EXPECT_EQ(enabledItems(), stoppedItems);
     EXPECT_EQ(state, stopped);
-    EXPECT_EQ(changes, (std::vector<unsigned>{103, 107, 108}));
+    EXPECT_EQ(changes, (std::vector<unsigned>{stopItem, resumeItem, resetItem}));
 
     changes.clear();
-    program.choose(107);
+    program.choose(resumeItem);
     EXPECT_EQ(enabledItems(), runningItems);
     EXPECT_EQ(state, running);
-    EXPECT_EQ(changes, (std::vector<unsigned>{103, 107, 108}));
+    EXPECT_EQ(changes, (std::vector<unsigned>{stopItem, resumeItem, resetItem}));
 
-    program.choose(103);
+    program.choose(stopItem);
     changes.clear();
-    program.choose(108);
+    program.choose(resetItem);
     EXPECT_EQ(enabledItems(), idleItems);
     EXPECT_EQ(state, finished);
-    EXPECT_EQ(changes, (std::vector<unsigned>{106, 107, 108, 110, 104, 111, 105, 102}));
+    EXPECT_EQ(changes, (std::vector<unsigned>{startItem, resumeItem, resetItem, largeItem,
+                                              ticksItem, revItem, motionItem, clearScreenItem}));
 }
 
 TEST_F(RunTest, StartSetsTheLaunchStateAndLeavesTheDisplay) {
@@ -114,7 +120,7 @@ TEST_F(RunTest, CancelUsesTheDefaultsAndOneRevolutionAsksOnlyForTheSpeed) {
     {
         DialogScript script;
         script.cancel().cancel();
-        program.choose(106);
+        program.choose(startItem);
         EXPECT_EQ(script.opened(), 2);
         EXPECT_EQ(script.titles()[0], "Speed horizontal, 320 km above earth");
         EXPECT_EQ(script.titles()[1], "Duration in real time");
@@ -124,14 +130,14 @@ TEST_F(RunTest, CancelUsesTheDefaultsAndOneRevolutionAsksOnlyForTheSpeed) {
     EXPECT_EQ(vy, 9500.0f);
     EXPECT_EQ(t1, 16000.0f);
 
-    program.choose(103);
-    program.choose(108);
+    program.choose(stopItem);
+    program.choose(resetItem);
     oneRev = true;
     t1 = 42;
     {
         DialogScript script;
         script.enter("3");
-        program.choose(106);
+        program.choose(startItem);
         EXPECT_EQ(script.opened(), 1);
         EXPECT_EQ(script.unexpected(), 0);
     }
@@ -142,10 +148,10 @@ TEST_F(RunTest, CancelUsesTheDefaultsAndOneRevolutionAsksOnlyForTheSpeed) {
 TEST_F(RunTest, ResetAfterStopKeepsMotionAndPicture) {
     startWith("9.5", "16000");
     for (int i = 0; i < 50; ++i) step(wnd);
-    program.choose(103);
+    program.choose(stopItem);
     const QImage picture = wnd.bitmap().copy();
     const float sx = x, sy = y, svx = vx, st = t;
-    program.choose(108);
+    program.choose(resetItem);
     EXPECT_EQ(state, finished);
     EXPECT_EQ(program.timeText(), "         0");
     EXPECT_EQ(wnd.bitmap(), picture);
@@ -187,7 +193,7 @@ TEST_P(QuitDuringRunTest, LoopEndsAfterTheStepInProgress) {
         if (byCloseRequest)
             wnd.nativeWindow()->close();
         else
-            program.choose(101);
+            program.choose(exitItem);
     });
     pacingLoop(wnd);
     EXPECT_EQ(state, aborting);
@@ -205,14 +211,14 @@ TEST_F(RunTest, LoopIdlesUntilACommandAndStepsAtThePace) {
     QTimer::singleShot(20, [&] {
         DialogScript* script = new DialogScript;
         script->enter("9.5").enter("100");
-        program.choose(106);
+        program.choose(startItem);
         EXPECT_EQ(script->unexpected(), 0);
         delete script;
     });
     // Once the 12-call run is over, quit from the idle loop.
     QTimer idle;
     QObject::connect(&idle, &QTimer::timeout, [&] {
-        if (state == finished && t > 0) program.choose(101);
+        if (state == finished && t > 0) program.choose(exitItem);
     });
     idle.start(20);
     pacingLoop(wnd);
@@ -225,11 +231,11 @@ TEST_F(RunTest, StopInTheClosingStepTurnsClosedIntoStopped) {
     startWith("9.5", "");
     while (!(y < 0 && 6690000.0f - x < 10000.0f)) step(wnd);
     // Stop arrives at the first dispatch of the closing call.
-    QTimer::singleShot(0, [&] { program.choose(103); });
+    QTimer::singleShot(0, [&] { program.choose(stopItem); });
     step(wnd);
     EXPECT_EQ(state, stopped);
     EXPECT_EQ(xold, 6690000.0f);
-    program.choose(107);
+    program.choose(resumeItem);
     for (int i = 0; i < 100; ++i) step(wnd);
     EXPECT_EQ(state, running) << "the orbit goes on past the launch point";
     EXPECT_GT(y, 0.0f);

@@ -109,8 +109,8 @@ TEST_F(StepTest, DurationRunEndsAfter1602CallsWith33Ticks) {
     EXPECT_EQ(y, -1651487.625f);
     EXPECT_EQ(t, 16020.0f);
     EXPECT_EQ(program.timeText(), "     16020");
-    EXPECT_TRUE(program.menu().isItemEnabled(106));
-    EXPECT_FALSE(program.menu().isItemEnabled(103));
+    EXPECT_TRUE(program.menu().isItemEnabled(startItem));
+    EXPECT_FALSE(program.menu().isItemEnabled(stopItem));
 }
 
 TEST_F(StepTest, OneRevolutionClosesAt16150AndEndsAfter1617Calls) {
@@ -217,7 +217,7 @@ TEST_F(StepTest, ClockwiseClosureRepeatsUntilTheSatelliteDriftsAway) {
             EXPECT_EQ(6690000.0f - bx, 445.0f);
         } else {
             // Each later call first applies the idle set, then closes again.
-            EXPECT_TRUE(program.menu().isItemEnabled(106)) << "call " << call;
+            EXPECT_TRUE(program.menu().isItemEnabled(startItem)) << "call " << call;
         }
     }
     EXPECT_EQ(vx, -1023.16522216796875f);

@@ -47,14 +47,20 @@ INSTANTIATE_TEST_SUITE_P(
     Framework, FatalError,
     ::testing::Values(
         FatalCase{"MissingMenu", [] { CPMenu menu("NO_SUCH_MENU"); }, "NO_SUCH_MENU"},
+        FatalCase{"MenuWithoutANeededItem",
+                  [] {
+                      const unsigned needed[] = {exitItem, 112};
+                      CPMenu menu("ORBLINE_MENU", needed);
+                  },
+                  "ORBLINE_MENU\" has no item 112"},
         FatalCase{"MissingDialog", [] { CPModalDialog d("NO_SUCH_DIALOG", CPSize{}); },
                   "NO_SUCH_DIALOG"},
         FatalCase{"VersionMismatch", [] { CP::VersionCheck check(267); }, "267"},
         FatalCase{"DuplicateRegistration",
                   [] {
                       CPMenu menu("orbline_menu"); // names match without regard to case
-                      menu.registerMenuItem(101, doExit, false);
-                      menu.registerMenuItem(101, doExit, false);
+                      menu.registerMenuItem(exitItem, doExit, false);
+                      menu.registerMenuItem(exitItem, doExit, false);
                   },
                   "registered twice"},
         FatalCase{"ControlMissingFromItsDialog",

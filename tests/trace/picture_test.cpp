@@ -40,18 +40,18 @@ struct Scenario {
 void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
 
 const std::vector<Scenario> scenarios = {
-    {"TicksAt9500MetresPerSecond", {"--ticks"}, {104}, {"9.5", "16000"}},
+    {"TicksAt9500MetresPerSecond", {"--ticks"}, {ticksItem}, {"9.5", "16000"}},
     {"LargeScaleEscape",
      {"--large-scale", "--speed", "11.5", "--duration", "60000"},
-     {110},
+     {largeItem},
      {"11.5", "60000"}},
     {"OneRevolutionWithTicksAt8500MetresPerSecond",
      {"--speed", "8.5", "--one-revolution", "--ticks"},
-     {111, 104},
+     {revItem, ticksItem},
      {"8.5"}},
     {"ClockwiseWithTicks",
      {"--speed", "-8.5", "--duration", "9000", "--ticks"},
-     {104},
+     {ticksItem},
      {"-8.5", "9000"}},
     {"FallIntoTheEarth", {"--speed", "3"}, {}, {"3", "16000"}},
 };
@@ -67,7 +67,7 @@ TEST_P(PictureOfARun, EqualsTheWindowAfterTheSameRun) {
         testing_support::DialogScript script;
         for (const QString& answer : s.answers) script.enter(answer);
         for (unsigned command : s.commands) program.choose(command);
-        program.choose(106);
+        program.choose(startItem);
         while (state == running || state == closed) step(program.window());
         EXPECT_EQ(script.unexpected(), 0);
         window = program.window().bitmap().convertToFormat(QImage::Format_RGB32);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "champ/types.h"
@@ -54,4 +55,7 @@ class CPMenu : public CPMenuBase {
 public:
     // Loads the menu resource; a missing resource is a fatal error.
     explicit CPMenu(const CPResourceId& id);
+    // Loads it and checks that it holds an item for every id of required; a missing one is a
+    // fatal error.
+    CPMenu(const CPResourceId& id, std::span<const unsigned> required);
 };
