@@ -13,7 +13,6 @@
 #include "sim/sim.h"
 #include "trace/platform.h"
 #include "trace/program_window.h"
-#include "trace/start.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ void endOfTime(benchmark::State& st) {
     for (auto _ : st) {
         trace::ProgramWindow program;
         CPWindow& wnd = program.window();
-        trace::startWith(wnd, 7.715f, 1e9f);
+        launch(wnd, 7.715f, 1e9f);
         int64_t calls = 0, lastGrowth = 0;
         double earlyMB = 0;
         while (state == running) {

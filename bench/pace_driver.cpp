@@ -1,7 +1,7 @@
-// Whole paced runs: the default run (Cancel in both dialogs: 9.5 km/s for 16000 s) at
-// the animation speeds given on the command line, each repeated. For every speed it
-// prints the median of wall time / (steps x period) and the median CPU share of one
-// core during the run, both from this process's own clocks.
+// Whole paced runs: the default run (9.5 km/s for 16000 s, what Start takes after Cancel
+// in both dialogs) at the animation speeds given on the command line, each repeated. For
+// every speed it prints the median of wall time / (steps x period) and the median CPU
+// share of one core during the run, both from this process's own clocks.
 //
 //     pace_driver 100:5 50:5 10:3      (speed:repetitions)
 #include <QCoreApplication>
@@ -58,10 +58,7 @@ CP_ENTRY {
         for (int i = 0; i < request.repetitions; ++i) {
             speed = int16_t(request.speed);
             clearScreen(program.window());
-            if (!program.start({"", ""})) {
-                std::fprintf(stderr, "the run did not start\n");
-                std::exit(1);
-            }
+            launch(program.window(), defaultLaunchSpeed, defaultDuration);
             const double cpu0 = bench::cpuSeconds();
             const double wall0 = bench::wallSeconds();
             program.runToEnd();

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include "app/app.h"
-#include "bench/dialog_answers.h"
 #include "plot/plot.h"
 #include "sim/sim.h"
 
@@ -24,12 +23,6 @@ QAction* actionOf(CPWindow& wnd, const std::string& text) {
 }
 
 } // namespace
-
-bool Program::start(const std::vector<std::string>& answers) {
-    DialogAnswers script(answers);
-    ui_.menu().choose(startItem);
-    return script.done() && state == running;
-}
 
 void Program::runToEnd() {
     // The step that ends the run enables Start again and then sets finished; Exit, queued

@@ -3,10 +3,6 @@
 // small scale, the static scene and reset.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "app/interface.h"
 
 namespace bench {
@@ -14,10 +10,6 @@ namespace bench {
 class Program {
   public:
     CPWindow& window() { return ui_.window(); }
-
-    // Chooses Start and answers its dialogs with the texts (empty for Cancel); false
-    // when the dialogs did not go as the answers expected.
-    bool start(const std::vector<std::string>& answers);
 
     // Runs the pacing loop until the run in progress has ended and its last period has
     // passed, then returns.

@@ -31,7 +31,7 @@ using Clock = std::chrono::steady_clock;
 
 // A closed orbit that stays inside the small scale's frame and a duration that no
 // benchmark reaches: every measured call is an ordinary step of a run.
-const std::vector<std::string> longRun = {"9.5", "1e9"};
+constexpr float longRunSpeed = 9.5f, longRunDuration = 1e9f;
 
 // What the pacing loop does between the start of its alarm and the wait.
 void steppingPass(CPWindow& wnd) {
@@ -41,10 +41,7 @@ void steppingPass(CPWindow& wnd) {
 }
 
 void passCost(benchmark::State& st, bench::Program* program, Clock::duration spacing) {
-    if (state != running && !program->start(longRun)) {
-        st.SkipWithError("the run did not start");
-        return;
-    }
+    if (state != running) launch(program->window(), longRunSpeed, longRunDuration);
     Clock::time_point next = Clock::now();
     for (auto _ : st) {
         // As in the alarm wait, no message is processed between two passes.
@@ -54,7 +51,7 @@ void passCost(benchmark::State& st, bench::Program* program, Clock::duration spa
         next = begin + spacing;
         steppingPass(program->window());
         st.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
-        if (state != running) program->start(longRun);
+        if (state != running) launch(program->window(), longRunSpeed, longRunDuration);
     }
 }
 

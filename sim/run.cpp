@@ -42,27 +42,38 @@ void applyIdleSet(CPWindow& wnd) { apply(wnd, idleSet); }
 void applyRunningSet(CPWindow& wnd) { apply(wnd, runningSet); }
 void applyStoppedSet(CPWindow& wnd) { apply(wnd, stoppedSet); }
 
-void start(CPWindow& wnd) {
-    float v0 = 0.0f; // launch speed, km/s
-    int16_t rc;
-    {
-        CPInput<float> dialog("Speed horizontal, 320 km above earth", "\nInitial speed in km/s",
-                              v0, 9.5f);
-        rc = int16_t(dialog.showModal(wnd));
-    }
-    if (rc == 2) v0 = 9.5f;
-    if (!oneRev) {
-        CPInput<float> dialog("Duration in real time", "\nTotal time in s", t1, 16000.0f);
-        rc = int16_t(dialog.showModal(wnd));
-        if (rc == 2) t1 = 16000.0f;
-    }
+namespace {
 
+// A number from the numeric input dialog, which shows byDefault at first: the number
+// accepted with OK, or byDefault after Cancel.
+float askNumber(CPWindow& wnd, const char* title, const char* prompt, float byDefault) {
+    float value = 0.0f;
+    CPInput<float> dialog(title, prompt, value, byDefault);
+    const auto rc = int16_t(dialog.showModal(wnd));
+    return rc == 2 ? byDefault : value;
+}
+
+} // namespace
+
+void start(CPWindow& wnd) {
+    const float v0 = askNumber(wnd, "Speed horizontal, 320 km above earth",
+                               "\nInitial speed in km/s", defaultLaunchSpeed);
+    // One revolution needs no duration: t1 keeps its value, which step does not read.
+    const float duration =
+        oneRev ? t1 : askNumber(wnd, "Duration in real time", "\nTotal time in s", defaultDuration);
+    launch(wnd, v0, duration);
+}
+
+void launch(CPWindow& wnd, float v0, float duration) {
+    t1 = duration;
     t = 0.0f;
-    x = float((extended(RE) + extended(h)) * 1000.0L);
+    x = launchAbscissa();
     y = 0.0f;
     vx = 0.0f;
     vy = float(1000.0L * extended(v0));
     xold = x;
+    // The previous position lies 10 km behind the launch point along +y, so that a tick at
+    // time 0 has a direction.
     yold = float(extended(y) - 10000.0L);
 
     wnd.move(double(extended(x) / 1000.0L), double(extended(y) / 1000.0L));

@@ -38,6 +38,13 @@ inline constexpr float G = 6.67e-11f;  // gravitational constant, m^3 kg^-1 s^-2
 inline constexpr float M = 5.97e24f;   // Earth mass, kg
 inline constexpr float h = 320.0f;     // launch height above the surface, km
 
+// What Start uses when its dialogs are cancelled.
+inline constexpr float defaultLaunchSpeed = 9.5f;  // km/s
+inline constexpr float defaultDuration = 16000.0f; // s
+
+// Abscissa of the launch point, (RE + h) x 1000 = 6690000 m; the launch point is (xStart, 0).
+inline float launchAbscissa() { return float((extended(RE) + h) * 1000.0L); }
+
 // Command ids of the program's menu (resource "ORBLINE_MENU").
 inline constexpr unsigned exitItem = 101;
 inline constexpr unsigned clearScreenItem = 102;
@@ -102,8 +109,12 @@ EndTest endTest();
 void step(CPWindow& wnd);
 void drawTicks(CPWindow& wnd);
 
-// Run commands and the two ways of quitting.
+// Run commands and the two ways of quitting. start asks for the launch speed and, unless
+// oneRev is set, for the duration, then calls launch.
 void start(CPWindow& wnd);
+// The rest of Start: the launch state for v0 km/s and a duration of t1 = duration s, the
+// launch point as the current point of wnd, the running set and state running.
+void launch(CPWindow& wnd, float v0, float duration);
 void stop(CPWindow& wnd);
 void resume(CPWindow& wnd);
 void reset(CPWindow& wnd);

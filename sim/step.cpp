@@ -32,7 +32,7 @@ void drawTicks(CPWindow& wnd) {
 }
 
 void step(CPWindow& wnd) {
-    const float xStart = float((X(RE) + X(h)) * 1000.0L);      // launch abscissa, m
+    const float xStart = launchAbscissa();                    // m
     const float epsilon = 10000.0f;                            // closure tolerance, m
 
     if (endTest() != EndTest::none) {

@@ -6,11 +6,13 @@
 
 #include <cstdint>
 
+#include "sim/sim.h"
+
 namespace trace {
 
 struct Options {
-    float speed = 9.5f;            // launch speed, km/s. Default: the Start dialog's 9.5.
-    float duration = 16000.0f;     // duration of the run, s. Default: the dialog's 16000.
+    float speed = defaultLaunchSpeed; // launch speed, km/s. Default: Start's, 9.5.
+    float duration = defaultDuration; // duration of the run, s. Default: Start's, 16000.
     bool oneRevolution = false;    // end the run after one revolution instead
     bool largeScale = false;       // the large scale instead of the small one
     bool ticks = false;            // a tick mark across the path every 500 s

@@ -8,7 +8,6 @@
 #include "trace/csv.h"
 #include "trace/picture.h"
 #include "trace/program_window.h"
-#include "trace/start.h"
 
 namespace trace {
 
@@ -46,7 +45,7 @@ Outcome run(ProgramWindow& program, const Options& options, std::ostream& csv) {
     if (options.largeScale) large(wnd);
     if (options.ticks) ticks(wnd);
     if (options.oneRevolution) rev(wnd);
-    startWith(wnd, options.speed, options.duration);
+    launch(wnd, options.speed, options.duration);
 
     writeHeader(csv);
     Outcome outcome;

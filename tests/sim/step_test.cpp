@@ -14,21 +14,6 @@ using testing_support::Program;
 
 namespace {
 
-// The state that Start leaves for a launch speed in km/s, without its dialogs.
-void launch(CPWindow& wnd, float v0, float duration) {
-    t1 = duration;
-    t = 0;
-    x = 6690000.0f;
-    y = 0;
-    vx = 0;
-    vy = 1000.0f * v0;
-    xold = x;
-    yold = -10000.0f;
-    wnd.move(6690, 0);
-    applyRunningSet(wnd);
-    state = running;
-}
-
 // Calls step until the run is over, as the pacing loop does; returns the number of calls.
 int runToEnd(CPWindow& wnd, int limit = 100000) {
     int calls = 0;
