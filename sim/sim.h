@@ -105,6 +105,13 @@ enum class EndTest {
 };
 EndTest endTest();
 
+// The Earth's pull at a position (m), as a step computes it: the distance r from the
+// centre (m) and the acceleration (m/s^2), each rounded to float.
+struct Gravity {
+    float r, ax, ay;
+};
+Gravity gravity(float px, float py);
+
 // Integration step and tick mark.
 void step(CPWindow& wnd);
 void drawTicks(CPWindow& wnd);
