@@ -207,7 +207,7 @@ TEST_P(QuitDuringRunTest, LoopEndsAfterTheStepInProgress) {
 INSTANTIATE_TEST_SUITE_P(ExitOrClose, QuitDuringRunTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Close" : "Exit"; });
 
-TEST_F(RunTest, LoopIdlesUntilACommandAndStepsAtThePace) {
+TEST_F(RunTest, LoopIdlesUntilStartThenStepsTheRunToItsEnd) {
     QTimer::singleShot(20, [&] {
         DialogScript* script = new DialogScript;
         script->enter("9.5").enter("100");

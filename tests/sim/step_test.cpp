@@ -3,7 +3,9 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "champ/color.h"
@@ -13,6 +15,35 @@
 using testing_support::Program;
 
 namespace {
+
+// The pixels of the square within reach of a device point, row by row; white outside the
+// bitmap.
+std::vector<uint32_t> around(const CPWindow& wnd, int column, int row, int reach) {
+    std::vector<uint32_t> pixels;
+    for (int r = row - reach; r <= row + reach; ++r)
+        for (int c = column - reach; c <= column + reach; ++c)
+            pixels.push_back(c >= 0 && r >= 0 && c < wnd.width() && r < wnd.height()
+                                 ? wnd.pixel(c, r)
+                                 : 0xffffffffu);
+    return pixels;
+}
+
+// Whether a call drew more than its segment from device point (c0, r0) to (c1, r1): a
+// pixel around (c0, r0) that changed from before and lies more than a pixel away from the
+// segment's box.
+bool drewBeyondTheSegment(const CPWindow& wnd, const std::vector<uint32_t>& before, int c0,
+                          int r0, int c1, int r1, int reach) {
+    const std::vector<uint32_t> after = around(wnd, c0, r0, reach);
+    const int side = 2 * reach + 1;
+    for (int i = 0; i < side * side; ++i) {
+        if (after[size_t(i)] == before[size_t(i)]) continue;
+        const int c = c0 - reach + i % side, r = r0 - reach + i / side;
+        if (c < std::min(c0, c1) - 1 || c > std::max(c0, c1) + 1 || r < std::min(r0, r1) - 1 ||
+            r > std::max(r0, r1) + 1)
+            return true;
+    }
+    return false;
+}
 
 // Calls step until the run is over, as the pacing loop does; returns the number of calls.
 int runToEnd(CPWindow& wnd, int limit = 100000) {
@@ -62,10 +93,12 @@ TEST_F(StepTest, FirstThreeCallsAt9500MetresPerSecondAreExact) {
         EXPECT_EQ(xold, prevX) << "call " << call;
         EXPECT_EQ(yold, prevY) << "call " << call;
         EXPECT_EQ(state, running);
-        // r, ax and ay follow from the position at the call's start.
-        const float r =
-            float(extendedSqrt(double(extended(prevX) * prevX + extended(prevY) * prevY)));
-        EXPECT_EQ(r, row.r) << "call " << call;
+        // r, ax and ay of the call, from the position at its start.
+        const Gravity pull = gravity(prevX, prevY);
+        EXPECT_EQ(pull.r, row.r) << "call " << call;
+        EXPECT_EQ(pull.ax, row.ax) << "call " << call;
+        EXPECT_EQ(pull.ay, row.ay) << "call " << call;
+        EXPECT_EQ(std::signbit(pull.ay), std::signbit(row.ay)) << "call " << call;
         prevX = x;
         prevY = y;
     }
@@ -75,18 +108,29 @@ TEST_F(StepTest, FirstThreeCallsAt9500MetresPerSecondAreExact) {
 TEST_F(StepTest, DurationRunEndsAfter1602CallsWith33Ticks) {
     showTicks = true;
     launch(wnd, 9.5f, 16000);
-    int calls = 0, ticksDrawn = 0;
+    // On an empty picture, where the first tick does not vanish into the x axis.
+    wnd.clear(CPColor::toRGB(15));
+    // A tick is 500 km long, several pixels at the small scale; a segment spans two at most.
+    const int reach = 16;
+    int calls = 0;
+    std::vector<float> tickTimes;
     while (state == running) {
         const float before = t;
+        const int c0 = wnd.deviceX(wnd._userX), r0 = wnd.deviceY(wnd._userY);
+        const std::vector<uint32_t> pixels = around(wnd, c0, r0, reach);
         step(wnd);
         ++calls;
-        if (int(before) % 500 == 0) ++ticksDrawn;
+        const int c1 = wnd.deviceX(wnd._userX), r1 = wnd.deviceY(wnd._userY);
+        if (drewBeyondTheSegment(wnd, pixels, c0, r0, c1, r1, reach)) tickTimes.push_back(before);
         if (before == 16000) {
             EXPECT_EQ(state, running) << "the duration test is strict";
         }
     }
     EXPECT_EQ(calls, 1602);
-    EXPECT_EQ(ticksDrawn, 33);
+    // 33 ticks, at t = 0, 500, ..., 16000.
+    std::vector<float> every500s;
+    for (float time = 0; time <= 16000; time += 500) every500s.push_back(time);
+    EXPECT_EQ(tickTimes, every500s);
     EXPECT_EQ(state, finished);
     EXPECT_NEAR(wnd._userX, 6539.182, 1e-9);
     EXPECT_NEAR(wnd._userY, -1744.482375, 1e-9);
@@ -239,6 +283,7 @@ struct BoundCase {
     const char* name;
     float x, y;
     bool ends;
+    float yminframe = -12000; // the lower frame side, km; the small scale's unless given
 };
 
 class StrictBoundTest : public StepTest, public ::testing::WithParamInterface<BoundCase> {};
@@ -249,6 +294,7 @@ TEST_P(StrictBoundTest, EqualityEndsNothing) {
     t = 100;
     x = c.x;
     y = c.y;
+    yminframe = c.yminframe;
     wnd.move(double(x) / 1000, double(y) / 1000);
     step(wnd);
     EXPECT_EQ(state == finished, c.ends) << c.name;
@@ -262,10 +308,23 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundCase{"AboveTheUpperBound", 0, 12000001.0f, true},
                       BoundCase{"OnTheLowerBound", 0, -12000000.0f, false},
                       BoundCase{"BelowTheLowerBound", 0, -12000001.0f, true},
+                      // The lower bound is -1000 ymaxframe, whatever yminframe holds.
+                      BoundCase{"BelowARaisedLowerFrameSide", -9000000.0f, -6000000.0f, false,
+                                -5000},
+                      BoundCase{"BelowTheBandAboveALoweredFrameSide", 0, -12000001.0f, true,
+                                -20000},
                       BoundCase{"RightOfTheRightFrameSide", 9000000.0f, 0, false},
                       // rSquare is 6370000.0519 m squared, after its rounding to float.
                       BoundCase{"JustOutsideTheEarth", 6370000.5f, 0, false},
-                      BoundCase{"JustInsideTheEarth", 6370000.0f, 0, true}),
+                      BoundCase{"JustInsideTheEarth", 6370000.0f, 0, true},
+                      // No float position has x^2 + y^2 equal to rSquare: 7 divides rSquare
+                      // once, so it is no sum of two squares of binary fractions, and none of
+                      // the sums that round in extended precision rounds onto it. These are
+                      // the nearest positions on either side, 0.097 m^2 inside and 0.002 m^2
+                      // outside, which a sum in float precision would not tell apart.
+                      BoundCase{"NearestInsideTheSurface", 6370000.0f, 813.1715087890625f, true},
+                      BoundCase{"NearestOutsideTheSurface", 6370000.0f, 813.17156982421875f,
+                                false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StepTest, StrictDurationAndClosureBounds) {
@@ -313,10 +372,15 @@ TEST_F(StepTest, StoppedAndResumedRunGetsNoSecondHalfKick) {
 }
 
 TEST_F(StepTest, TimeStopsGrowingAtTwoToThe28) {
-    t = 268435456.0f;
-    EXPECT_EQ(float(extended(delta) + extended(t)), t);
+    // A duration of 2^28 s does not end the run by time either.
+    launch(wnd, 9.5f, 268435456.0f);
     t = std::nextafter(268435456.0f, 0.0f);
-    EXPECT_GT(float(extended(delta) + extended(t)), t);
+    step(wnd);
+    EXPECT_EQ(t, 268435456.0f) << "the last step that changes t";
+    step(wnd);
+    EXPECT_EQ(t, 268435456.0f);
+    EXPECT_EQ(state, running);
+    EXPECT_EQ(program.timeText(), " 268435456");
 }
 
 } // namespace
