@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <string>
+
 #include "app/app.h"
 #include "plot/plot.h"
 #include "sim/sim.h"
