@@ -13,7 +13,6 @@
 #include "champ/window.h"
 #include "trace/arguments.h"
 #include "trace/picture.h"
-#include "trace/platform.h"
 #include "trace/program_window.h"
 #include "trace/trace.h"
 
@@ -50,15 +49,3 @@ BENCHMARK_CAPTURE(traceRun, without_picture, false)->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(traceRun, with_picture, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    // The screen of orbline-trace, so that the picture has its 720 x 540 pixels.
-    trace::OffscreenScreen screen;
-    if (!screen.ok()) return 1;
-    trace::OffscreenApplication app(argv[0], screen);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -15,6 +15,20 @@ double secondsOf(clockid_t clock) {
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
+// A figure of /proc/self/status in kB ("VmHWM:", "VmRSS:"), as MB.
+double statusMB(const std::string& wanted) {
+    std::ifstream status("/proc/self/status");
+    for (std::string key; status >> key;) {
+        if (key == wanted) {
+            double kB = 0;
+            status >> kB;
+            return kB / 1024.0;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0.0;
+}
+
 } // namespace
 
 double wallSeconds() {
@@ -25,19 +39,9 @@ double cpuSeconds() {
     return secondsOf(CLOCK_PROCESS_CPUTIME_ID);
 }
 
-double peakResidentMB() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmHWM:") {
-            double kB = 0;
-            status >> kB;
-            return kB / 1024.0;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return 0.0;
-}
+double peakResidentMB() { return statusMB("VmHWM:"); }
+
+double residentMB() { return statusMB("VmRSS:"); }
 
 void report(const std::string& name, double value, const std::string& unit,
             const std::string& target) {

@@ -1,10 +1,10 @@
-#include "champ/qt/testing.h"
 #include "trace/program_window.h"
 
 #include <QWidget>
 
 #include <algorithm>
 
+#include "champ/qt/testing.h"
 #include "sim/sim.h"
 
 namespace trace {

@@ -1,16 +1,11 @@
 #include "trace/start.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QEvent>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QStringList>
+#include <QString>
 
 #include <cstdio>
-#include <utility>
 
 #include "sim/sim.h"
+#include "support/driver.h"
 
 namespace trace {
 
@@ -23,43 +18,11 @@ QString exactText(float value) {
     return QString::fromLatin1(text);
 }
 
-// While it exists, every modal dialog that opens gets the next text in its edit field and
-// OK pressed, from inside the dialog's own message loop.
-class DialogAnswers : public QObject {
-public:
-    explicit DialogAnswers(QStringList texts) : texts_(std::move(texts)) {
-        qApp->installEventFilter(this);
-    }
-    ~DialogAnswers() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (event->type() == QEvent::Show && dialog && dialog->isModal())
-            QMetaObject::invokeMethod(
-                dialog, [this, dialog] { answer(dialog); }, Qt::QueuedConnection);
-        return false;
-    }
-
-private:
-    void answer(QDialog* dialog) {
-        auto* edit = dialog->findChild<QLineEdit*>();
-        auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("1"));
-        if (!edit || !ok || texts_.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        edit->setText(texts_.takeFirst());
-        ok->click();
-    }
-
-    QStringList texts_;
-};
-
 } // namespace
 
 void startWith(CPWindow& wnd, float speed, float duration) {
-    DialogAnswers answers({exactText(speed), exactText(duration)});
+    testing_support::DialogScript answers;
+    answers.enter(exactText(speed)).enter(exactText(duration));
     start(wnd);
 }
 

@@ -6,9 +6,15 @@
 #include "champ/message.h"
 #include "qt_backend.h"
 
+// The framework's resources are compiled into the static library champ, whose objects
+// the linker keeps only when they are referred to: register them here, once.
+static void initChampResources() { Q_INIT_RESOURCE(champ_resources); }
+
 namespace champ::qt {
 
 QString findResource(const char* type, const std::string& name) {
+    static const bool registered = (initChampResources(), true);
+    (void)registered;
     const QString wanted = QString::fromStdString(name);
     const QDir dir(QStringLiteral(":/resources/") + QLatin1String(type));
     for (const QFileInfo& entry : dir.entryInfoList(QDir::Files)) {

@@ -23,14 +23,9 @@
 #include "sim/sim.h"
 #include "support/driver.h"
 
-using plot_test::isBlack;
-using plot_test::isGrey;
-using plot_test::isWhite;
-using plot_test::PixelBox;
+using namespace plot_test;
 
 namespace {
-
-constexpr int W = 600, H = 450;
 
 class Canvas : public ::testing::Test {
   protected:

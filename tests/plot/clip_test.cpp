@@ -20,11 +20,10 @@
 #include "plot/plot.h"
 #include "support/driver.h"
 
-using plot_test::isBlack;
+using namespace plot_test;
 
 namespace {
 
-constexpr int W = 600, H = 450;
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double most = std::numeric_limits<double>::max();

@@ -11,14 +11,9 @@
 #include "champ/window.h"
 #include "pixels.h"
 
-using plot_test::isBlack;
-using plot_test::isGrey;
-using plot_test::isWhite;
-using plot_test::PixelBox;
+using namespace plot_test;
 
 namespace {
-
-constexpr int W = 600, H = 450;
 
 struct OutlineCase {
     const char* name;

@@ -15,11 +15,9 @@
 #include "champ/window.h"
 #include "pixels.h"
 
-using plot_test::PixelBox;
+using namespace plot_test;
 
 namespace {
-
-constexpr int W = 600, H = 450;
 
 // A canvas with the small scale's world window that collects its change reports.
 class ReportingCanvas : public CPCanvas {

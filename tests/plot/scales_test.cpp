@@ -15,9 +15,7 @@
 #include "sim/sim.h"
 #include "support/driver.h"
 
-using plot_test::isBlack;
-using plot_test::isWhite;
-using plot_test::PixelBox;
+using namespace plot_test;
 
 namespace {
 
@@ -53,7 +51,6 @@ const ScaleCase scaleCases[] = {
 // The frame, the y axis and the world window lie on the same pixels at both scales.
 constexpr int frameLeft = 15, frameRight = 584, frameTop = 45, frameBottom = 404;
 constexpr int originColumn = 464;
-constexpr int W = 600, H = 450;
 
 class Scale : public ::testing::TestWithParam<ScaleCase> {
   protected:

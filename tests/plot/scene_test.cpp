@@ -22,14 +22,10 @@
 #include "sim/sim.h"
 #include "support/driver.h"
 
-using plot_test::isBlack;
-using plot_test::isGrey;
-using plot_test::isWhite;
-using plot_test::PixelBox;
+using namespace plot_test;
 
 namespace {
 
-constexpr int W = 600, H = 450;
 constexpr int frameLeft = 15, frameRight = 584, frameTop = 45, frameBottom = 404;
 
 // What the canvas was seen doing: a change of the bitmap, or a dispatch of pending
