@@ -27,8 +27,8 @@ bool Program::start(const std::vector<std::string>& answers) {
 void Program::runToEnd() {
     // The step that ends the run enables Start again and then sets finished; Exit, queued
     // at that moment, runs inside the same step and lets the loop return after the period.
-    QAction* startItem = testing_support::menuItem(
-        champ::qt::nativeWindow(ui_.window()), ui_.menu().itemText(106).c_str());
+    QAction* startItem = testing_support::menuItem(champ::qt::nativeWindow(ui_.window()),
+                                                   ui_.menu().itemText(106).c_str());
     const QMetaObject::Connection watch =
         QObject::connect(startItem, &QAction::changed, [startItem] {
             if (startItem->isEnabled()) QTimer::singleShot(0, doExit);

@@ -31,13 +31,9 @@ double statusMB(const std::string& wanted) {
 
 } // namespace
 
-double wallSeconds() {
-    return secondsOf(CLOCK_MONOTONIC);
-}
+double wallSeconds() { return secondsOf(CLOCK_MONOTONIC); }
 
-double cpuSeconds() {
-    return secondsOf(CLOCK_PROCESS_CPUTIME_ID);
-}
+double cpuSeconds() { return secondsOf(CLOCK_PROCESS_CPUTIME_ID); }
 
 double peakResidentMB() { return statusMB("VmHWM:"); }
 

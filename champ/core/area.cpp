@@ -13,8 +13,7 @@ AreaSize drawingAreaSize(int screenWidth, int availWidth, int availHeight, int e
     default: w = screenWidth - screenWidth / 10; break;
     }
     // Wide screens are too low for the reference width: shrink until the whole window fits.
-    while (w > 4 && (w + extraWidth > availWidth || 3 * w / 4 + extraHeight > availHeight))
-        --w;
+    while (w > 4 && (w + extraWidth > availWidth || 3 * w / 4 + extraHeight > availHeight)) --w;
     return {w, 3 * w / 4};
 }
 

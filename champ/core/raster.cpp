@@ -41,7 +41,7 @@ void rasterLine(CPBitmap& bitmap, int x0, int y0, int x1, int y1, uint32_t color
         std::swap(c0, c1);
     }
     const int64_t slope = (c1 - c0) * 65536 / (a1 - a0); // 16 fraction bits
-    int64_t across = c0 * 1024;                            // 6 + 10 = 16 fraction bits
+    int64_t across = c0 * 1024;                          // 6 + 10 = 16 fraction bits
     // The square caps reach half a pixel beyond either end.
     a0 -= halfPixel;
     across -= slope >> 1;

@@ -4,9 +4,9 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QMainWindow>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QValidator>
@@ -257,8 +257,8 @@ QDialog* create(CPDialog& dialog, QWidget* parent, bool modal) {
     }
 
     for (CPControl* control : d.controls) {
-        QWidget* widget = dlg->findChild<QWidget*>(QString::number(control->id()),
-                                                   Qt::FindDirectChildrenOnly);
+        QWidget* widget =
+            dlg->findChild<QWidget*>(QString::number(control->id()), Qt::FindDirectChildrenOnly);
         if (!widget) CP::error("Dialog \"%s\" has no control %d.", name, control->id());
         auto peer = std::make_unique<champ::ControlPeer>();
         peer->widget = widget;

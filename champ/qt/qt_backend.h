@@ -30,7 +30,6 @@ public:
     CPMenu* menu = nullptr;
 };
 
-
 class ControlPeer {
 public:
     QWidget* widget = nullptr;

@@ -160,12 +160,11 @@ CP::AreaSize areaForScreen(int canvasType) {
     const QStyle* style = probe.style();
     const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth);
     const int title = style->pixelMetric(QStyle::PM_TitleBarHeight);
-    return CP::drawingAreaSize(screen->geometry().width(), avail.width(), avail.height(),
-                               2 * frame, 2 * frame + title + probe.sizeHint().height());
+    return CP::drawingAreaSize(screen->geometry().width(), avail.width(), avail.height(), 2 * frame,
+                               2 * frame + title + probe.sizeHint().height());
 }
 
 } // namespace
-
 
 namespace {
 
@@ -248,8 +247,8 @@ void CPWindow::releaseRepaints() { static_cast<MainWindow*>(w_->frame)->releaseR
 void CPWindow::changed(const CPRect& r) {
     // The pen may touch one pixel beyond a line's end points.
     auto* area = static_cast<CanvasWidget*>(w_->area);
-    area->update(area->logical(
-        QRectF(QPointF(r.left - 1, r.top - 1), QPointF(r.right + 2, r.bottom + 2))));
+    area->update(
+        area->logical(QRectF(QPointF(r.left - 1, r.top - 1), QPointF(r.right + 2, r.bottom + 2))));
 }
 
 void CPWindow::setPrintFrame(CPColor frame, CPColor fill, bool withCaption) {

@@ -47,7 +47,8 @@ protected:
 };
 
 TEST_F(HighDpi, TheBitmapHasTheDevicePixelsOfTheLogicalArea) {
-    EXPECT_EQ(champ::qt::drawingArea(wnd)->size(), QSize(600, 450)) << "the rule of a 640-pixel screen";
+    EXPECT_EQ(champ::qt::drawingArea(wnd)->size(), QSize(600, 450))
+        << "the rule of a 640-pixel screen";
     EXPECT_EQ(champ::qt::imageOf(wnd).size(), QSize(1200, 900));
     EXPECT_EQ(wnd.width(), 1200);
     EXPECT_EQ(wnd.height(), 900);

@@ -72,8 +72,9 @@ protected:
         QWindow* window = champ::qt::nativeWindow(wnd)->windowHandle();
         switch (how) {
         case Request::rightButton:
-            QTest::mouseClick(window, Qt::RightButton, {},
-                              champ::qt::drawingArea(wnd)->mapTo(champ::qt::nativeWindow(wnd), QPoint(120, 200)));
+            QTest::mouseClick(
+                window, Qt::RightButton, {},
+                champ::qt::drawingArea(wnd)->mapTo(champ::qt::nativeWindow(wnd), QPoint(120, 200)));
             break;
         case Request::menuKey: {
             // The windowing system delivers the Menu key as a keyboard context-menu request

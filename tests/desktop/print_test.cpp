@@ -49,7 +49,7 @@ TEST_P(PrintTest, OnePageWithTheFramedPictureAndTheCaption) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     ASSERT_TRUE(champ::qt::printPicture(program.window(), printer,
-                                 c.withCaption ? "Earth Satellite Simulation" : ""));
+                                        c.withCaption ? "Earth Satellite Simulation" : ""));
 
     EXPECT_EQ(desktop_test::pdfPages(pdf), 1) << c;
     EXPECT_EQ(desktop_test::pdfText(pdf),

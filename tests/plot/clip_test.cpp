@@ -192,7 +192,9 @@ TEST_P(NonFiniteEnds, DrawNothingButMoveTheCurrentPoint) {
     smallscale(wnd);
     clearScreen(wnd);
     const QImage scene = champ::qt::imageOf(wnd).copy();
-    const auto unchanged = [&] { return plot_test::changedPixels(scene, champ::qt::imageOf(wnd)).empty(); };
+    const auto unchanged = [&] {
+        return plot_test::changedPixels(scene, champ::qt::imageOf(wnd)).empty();
+    };
     wnd.move(1000, 2000);
     wnd.draw(c.x, c.y);
     EXPECT_TRUE(same(wnd._userX, c.x) && same(wnd._userY, c.y)) << c.name;
@@ -238,8 +240,8 @@ TEST_P(TextFarAway, ShowsOnlyWhatReachesIntoTheArea) {
     wnd.clear(CPColor::toRGB(15));
     wnd.move(-31000 - c.left * 40000.0 / (W - 1), c.y);
     wnd.text(" 30000 km");
-    const plot_test::PixelBox ink =
-        plot_test::boundingBox(champ::qt::imageOf(wnd), [](QRgb p) { return !plot_test::isWhite(p); });
+    const plot_test::PixelBox ink = plot_test::boundingBox(
+        champ::qt::imageOf(wnd), [](QRgb p) { return !plot_test::isWhite(p); });
     if (!c.visible) {
         EXPECT_TRUE(ink.empty()) << c.name << ": " << ink;
         return;

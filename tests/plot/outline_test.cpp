@@ -103,8 +103,9 @@ TEST(EllipseBeyondTheArea, DrawsItsVisiblePart) {
     CPCanvas canvas{W, H};
     // Over the left and lower edges: the visible part of the same ellipse.
     canvas._ellipse(-40, 400, 59, 499);
-    EXPECT_EQ(plot_test::boundingBox(champ::qt::imageOf(canvas), [](QRgb p) { return !isWhite(p); }),
-              (PixelBox{0, 400, 59, H - 1}));
+    EXPECT_EQ(
+        plot_test::boundingBox(champ::qt::imageOf(canvas), [](QRgb p) { return !isWhite(p); }),
+        (PixelBox{0, 400, 59, H - 1}));
     EXPECT_TRUE(isGrey(canvas.pixel(0, H - 1)));
     EXPECT_TRUE(isBlack(canvas.pixel(9, 400)) && isBlack(canvas.pixel(10, 400)))
         << "the top of the outline";
@@ -113,7 +114,9 @@ TEST(EllipseBeyondTheArea, DrawsItsVisiblePart) {
     // Far larger than the area: the area lies wholly inside the disc.
     canvas.clear(CPColor::toRGB(15));
     canvas._ellipse(-30000, -30000, 30000, 30000);
-    EXPECT_TRUE(plot_test::boundingBox(champ::qt::imageOf(canvas), [](QRgb p) { return !isGrey(p); }).empty());
+    EXPECT_TRUE(plot_test::boundingBox(champ::qt::imageOf(canvas), [](QRgb p) {
+                    return !isGrey(p);
+                }).empty());
 }
 
 } // namespace

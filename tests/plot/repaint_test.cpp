@@ -96,7 +96,8 @@ TEST_P(ChangeReport, CoversEveryChangedPixel) {
     ReportingCanvas canvas;
     const QImage before = champ::qt::imageOf(canvas).copy();
     c.operation(canvas);
-    const std::vector<QPoint> changed = plot_test::changedPixels(before, champ::qt::imageOf(canvas));
+    const std::vector<QPoint> changed =
+        plot_test::changedPixels(before, champ::qt::imageOf(canvas));
     ASSERT_FALSE(changed.empty()) << c.name;
     for (const QPoint p : changed)
         ASSERT_TRUE(canvas.reported(p)) << c.name << ": pixel " << p.x() << ", " << p.y();

@@ -205,7 +205,8 @@ TEST_P(ExtremeLaunch, OnTheProgramWindow) {
     EXPECT_GT(blackPixels(bitmap), 0);
     QImage shown(bitmap.size(), bitmap.format());
     QPainter painter(&shown);
-    champ::qt::drawingArea(wnd)->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    champ::qt::drawingArea(wnd)->render(&painter, QPoint(), QRegion(),
+                                        QWidget::DrawWindowBackground);
     painter.end();
     EXPECT_TRUE(shown == bitmap) << "the window shows its bitmap";
 }

@@ -79,10 +79,10 @@ public:
     // The bitmap itself (read-only).
     const CPBitmap& bitmap() const;
 
-    double _userX = 0, _userY = 0;                 // current point, world units
+    double _userX = 0, _userY = 0;                           // current point, world units
     double _xLeft = 0, _xRight = 1, _yBottom = 0, _yTop = 1; // world window
-    double _dOrgX = 0, _dOrgY = 0;                 // world point mapped onto pixel (0, 0)
-    double _dScaleX = 1, _dScaleY = -1;            // pixels per world unit
+    double _dOrgX = 0, _dOrgY = 0;                           // world point mapped onto pixel (0, 0)
+    double _dScaleX = 1, _dScaleY = -1;                      // pixels per world unit
 
 protected:
     // Called after every change of the bitmap with the pixels that changed.
@@ -153,4 +153,3 @@ private:
 
     std::unique_ptr<champ::WindowPeer> w_;
 };
-
