@@ -1,8 +1,6 @@
 #include "app/app.h"
-#include "champ/dialog.h"
+#include "app/interface.h"
 #include "champ/menu.h"
-#include "champ/types.h"
-#include "champ/window.h"
 #include "plot/plot.h"
 #include "sim/sim.h"
 
@@ -21,22 +19,8 @@ void bindCommands(CPMenuBase& menu) {
 }
 
 void gmain() {
-    CPMenu myMenu("ORBLINE_MENU", menuItems);
-    bindCommands(myMenu);
-
-    CPWindow wnd("Earth Satellite Simulation", myMenu, CP::WinBig4by3, CPPosition(0, 0));
-    wnd.registerClose(doCloseWindow);
-
-    CPModelessDialog dlg("EDIT_DIALOG", CPSize{0, 0});
-    pEdit = new CPEdit(dlg, 1001);
-    dlg.showModeless(wnd, CP::upperRight, CPPosition(0, 0));
-
-    smallscale(wnd);
-    clearScreen(wnd);
-    reset(wnd);
-
-    pacingLoop(wnd);
-
-    delete pEdit;
-    pEdit = nullptr;
+    // The menu, the window with its close callback and the time display, built and torn
+    // down in start-up's order.
+    ProgramInterface ui;
+    pacingLoop(ui.window());
 }

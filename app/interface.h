@@ -1,7 +1,7 @@
 // The user interface as start-up builds it, without the pacing loop: the menu with its
 // eleven commands, the main window with its close callback, the time display, the small
-// scale, the static scene and reset. For tests, benchmarks and orbline-trace, which drive
-// the program's commands themselves; gmain builds the same objects as its own locals.
+// scale, the static scene and reset. gmain builds it and enters the pacing loop; tests,
+// benchmarks and orbline-trace build it and drive the program's commands themselves.
 #pragma once
 
 #include <memory>

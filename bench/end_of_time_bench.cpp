@@ -7,28 +7,13 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
+#include "bench/usage.h"
 #include "sim/sim.h"
-#include "trace/platform.h"
 #include "trace/program_window.h"
 
 namespace {
-
-// Resident set size of this process now, MB.
-double residentMB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string key; status >> key;) {
-        if (key == "VmRSS:") {
-            double kB = 0;
-            status >> kB;
-            return kB / 1024.0;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return 0.0;
-}
 
 void endOfTime(benchmark::State& st) {
     for (auto _ : st) {
@@ -41,7 +26,7 @@ void endOfTime(benchmark::State& st) {
             const float before = t;
             step(wnd);
             ++calls;
-            if (calls == 1000000) earlyMB = residentMB();
+            if (calls == 1000000) earlyMB = bench::residentMB();
             if (t == before) break;
             lastGrowth = calls;
         }
@@ -50,7 +35,7 @@ void endOfTime(benchmark::State& st) {
             break;
         }
         stop(wnd);
-        const double endMB = residentMB();
+        const double endMB = bench::residentMB();
         st.counters["calls_until_t_stops"] = double(lastGrowth);
         st.counters["t_final_s"] = double(t);
         st.counters["calls_per_second"] =
@@ -66,15 +51,3 @@ void endOfTime(benchmark::State& st) {
 BENCHMARK(endOfTime)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    // The offscreen screen of orbline-trace; no display is needed.
-    trace::OffscreenScreen screen;
-    if (!screen.ok()) return 1;
-    trace::OffscreenApplication app(argv[0], screen);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,34 +2,23 @@
 
 #include <QAction>
 #include <QEventLoop>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTimer>
-#include <QWidget>
 
 #include <string>
 
 #include "app/app.h"
-#include "plot/plot.h"
+#include "champ/qt/testing.h"
 #include "sim/sim.h"
+#include "support/driver.h"
+#include "support/scripted.h"
 
 namespace bench {
-
-namespace {
-
-QAction* actionOf(CPWindow& wnd, const std::string& text) {
-    for (QAction* menu : wnd.nativeWindow()->findChild<QMenuBar*>()->actions())
-        for (QAction* item : menu->menu()->actions())
-            if (item->text().toStdString() == text) return item;
-    return nullptr;
-}
-
-} // namespace
 
 void Program::runToEnd() {
     // The step that ends the run enables Start again and then sets finished; Exit, queued
     // at that moment, runs inside the same step and lets the loop return after the period.
-    QAction* startAction = actionOf(ui_.window(), ui_.menu().itemText(startItem));
+    QAction* startAction = testing_support::menuItem(champ::qt::nativeWindow(ui_.window()),
+                                                     ui_.menu().itemText(startItem).c_str());
     const QMetaObject::Connection watch =
         QObject::connect(startAction, &QAction::changed, [startAction] {
             if (startAction->isEnabled()) QTimer::singleShot(0, doExit);

@@ -26,24 +26,15 @@
 #include <memory>
 #include <time.h>
 
-#include "bench/dialog_answers.h"
 #include "bench/usage.h"
 #include "sim/sim.h"
+#include "support/driver.h"
+#include "support/scripted.h"
 
 namespace {
 
-QMainWindow* mainWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* main = qobject_cast<QMainWindow*>(w)) return main;
-    return nullptr;
-}
-
-QAction* menuItem(const char* text) {
-    for (QAction* menu : mainWindow()->menuBar()->actions())
-        for (QAction* item : menu->menu()->actions())
-            if (item->text() == QLatin1String(text)) return item;
-    return nullptr;
-}
+using testing_support::mainWindow;
+using testing_support::menuItem;
 
 double realtimeSeconds() {
     timespec ts;
@@ -106,7 +97,8 @@ class Probe : public QObject {
     void idleOver() {
         const double wall = bench::wallSeconds() - idleWall_;
         bench::report("cpu_idle", 100.0 * (bench::cpuSeconds() - idleCpu_) / wall, "%", "<=1");
-        answers_ = std::make_unique<bench::DialogAnswers>(std::vector<std::string>{"", ""});
+        answers_ = std::make_unique<testing_support::DialogScript>();
+        answers_->cancel().cancel();
         menuItem("&Start")->trigger();
         if (!answers_->done() || state != running) {
             std::fprintf(stderr, "the run did not start\n");
@@ -131,7 +123,7 @@ class Probe : public QObject {
     double idleCpu_ = 0.0;
     double idleWall_ = 0.0;
     QMetaObject::Connection blockWatch_;
-    std::unique_ptr<bench::DialogAnswers> answers_;
+    std::unique_ptr<testing_support::DialogScript> answers_;
 };
 
 void installProbe() {

@@ -9,10 +9,10 @@
 #include <ostream>
 #include <streambuf>
 
+#include "champ/qt/testing.h"
 #include "champ/window.h"
 #include "trace/arguments.h"
 #include "trace/picture.h"
-#include "trace/platform.h"
 #include "trace/program_window.h"
 #include "trace/trace.h"
 
@@ -37,7 +37,7 @@ void traceRun(benchmark::State& state, bool withPicture) {
         calls += trace::run(program, options, csv).calls;
         if (withPicture) {
             trace::PictureFile picture(dir.filePath(QStringLiteral("run.png")));
-            if (!picture.open() || !picture.write(program.window().bitmap()))
+            if (!picture.open() || !picture.write(champ::qt::imageOf(program.window())))
                 state.SkipWithError("the picture could not be written");
         }
     }
@@ -49,15 +49,3 @@ BENCHMARK_CAPTURE(traceRun, without_picture, false)->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(traceRun, with_picture, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    // The screen of orbline-trace, so that the picture has its 720 x 540 pixels.
-    trace::OffscreenScreen screen;
-    if (!screen.ok()) return 1;
-    trace::OffscreenApplication app(argv[0], screen);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -15,21 +15,11 @@ double secondsOf(clockid_t clock) {
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
-} // namespace
-
-double wallSeconds() {
-    return secondsOf(CLOCK_MONOTONIC);
-}
-
-double cpuSeconds() {
-    return secondsOf(CLOCK_PROCESS_CPUTIME_ID);
-}
-
-double peakResidentMB() {
+// A figure of /proc/self/status in kB ("VmHWM:", "VmRSS:"), as MB.
+double statusMB(const std::string& wanted) {
     std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmHWM:") {
+    for (std::string key; status >> key;) {
+        if (key == wanted) {
             double kB = 0;
             status >> kB;
             return kB / 1024.0;
@@ -38,6 +28,16 @@ double peakResidentMB() {
     }
     return 0.0;
 }
+
+} // namespace
+
+double wallSeconds() { return secondsOf(CLOCK_MONOTONIC); }
+
+double cpuSeconds() { return secondsOf(CLOCK_PROCESS_CPUTIME_ID); }
+
+double peakResidentMB() { return statusMB("VmHWM:"); }
+
+double residentMB() { return statusMB("VmRSS:"); }
 
 void report(const std::string& name, double value, const std::string& unit,
             const std::string& target) {

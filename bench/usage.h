@@ -12,6 +12,8 @@ double wallSeconds();
 double cpuSeconds();
 // Peak resident set size of this process, MB (VmHWM).
 double peakResidentMB();
+// Resident set size of this process now, MB (VmRSS).
+double residentMB();
 
 // Prints one figure as "name value unit target" and flushes it.
 void report(const std::string& name, double value, const std::string& unit,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "champ/qt/testing.h"
 #include "sim/sim.h"
 
 namespace trace {
@@ -14,7 +15,7 @@ ProgramWindow::ProgramWindow() {
     oneRev = false;
     // Nobody looks at the window: hidden, it still draws every operation into its bitmap
     // but repaints nothing, which makes a run about ten times faster.
-    ui_.window().nativeWindow()->hide();
+    champ::qt::nativeWindow(ui_.window())->hide();
 }
 
 std::string ProgramWindow::timeDisplay() const {

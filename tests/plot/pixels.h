@@ -10,6 +10,9 @@
 
 namespace plot_test {
 
+// The drawing area of the main window on the suites' screen, 640 pixels wide.
+constexpr int W = 600, H = 450;
+
 bool isBlack(QRgb pixel);
 bool isWhite(QRgb pixel);
 bool isGrey(QRgb pixel); // the light grey of the Earth, 192/192/192

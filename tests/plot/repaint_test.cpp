@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "champ/color.h"
+#include "champ/qt/testing.h"
 #include "champ/window.h"
 #include "pixels.h"
 
-using plot_test::PixelBox;
+using namespace plot_test;
 
 namespace {
-
-constexpr int W = 600, H = 450;
 
 // A canvas with the small scale's world window that collects its change reports.
 class ReportingCanvas : public CPCanvas {
@@ -95,9 +94,10 @@ class ChangeReport : public ::testing::TestWithParam<ReportCase> {};
 TEST_P(ChangeReport, CoversEveryChangedPixel) {
     const ReportCase& c = GetParam();
     ReportingCanvas canvas;
-    const QImage before = canvas.bitmap().copy();
+    const QImage before = champ::qt::imageOf(canvas).copy();
     c.operation(canvas);
-    const std::vector<QPoint> changed = plot_test::changedPixels(before, canvas.bitmap());
+    const std::vector<QPoint> changed =
+        plot_test::changedPixels(before, champ::qt::imageOf(canvas));
     ASSERT_FALSE(changed.empty()) << c.name;
     for (const QPoint p : changed)
         ASSERT_TRUE(canvas.reported(p)) << c.name << ": pixel " << p.x() << ", " << p.y();

@@ -16,19 +16,16 @@
 #include <vector>
 
 #include "champ/menu.h"
+#include "champ/qt/testing.h"
 #include "pixels.h"
 #include "plot/plot.h"
 #include "sim/sim.h"
 #include "support/driver.h"
 
-using plot_test::isBlack;
-using plot_test::isGrey;
-using plot_test::isWhite;
-using plot_test::PixelBox;
+using namespace plot_test;
 
 namespace {
 
-constexpr int W = 600, H = 450;
 constexpr int frameLeft = 15, frameRight = 584, frameTop = 45, frameBottom = 404;
 
 // What the canvas was seen doing: a change of the bitmap, or a dispatch of pending
@@ -278,7 +275,7 @@ TEST_P(ClearScreenAfterRun, LeavesExactlyTheStaticScene) {
     const RunCase& c = GetParam();
     if (c.large) program.choose(largeItem);
     if (c.withTicks) program.choose(ticksItem);
-    const QImage scene = wnd.bitmap().copy();
+    const QImage scene = champ::qt::imageOf(wnd).copy();
 
     testing_support::DialogScript dialogs;
     dialogs.enter("9.5").enter("16000");
@@ -287,11 +284,11 @@ TEST_P(ClearScreenAfterRun, LeavesExactlyTheStaticScene) {
     while (state == running || state == closed)
         step(wnd);
     ASSERT_EQ(dialogs.unexpected(), 0);
-    ASSERT_GT(plot_test::changedPixels(scene, wnd.bitmap()).size(), 100u);
+    ASSERT_GT(plot_test::changedPixels(scene, champ::qt::imageOf(wnd)).size(), 100u);
 
     program.choose(clearScreenItem);
-    EXPECT_EQ(wnd.bitmap(), scene);
-    EXPECT_TRUE(plot_test::changedPixels(scene, wnd.bitmap()).empty());
+    EXPECT_EQ(champ::qt::imageOf(wnd), scene);
+    EXPECT_TRUE(plot_test::changedPixels(scene, champ::qt::imageOf(wnd)).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Plot, ClearScreenAfterRun,

@@ -12,15 +12,11 @@
 
 #include "sim/sim.h"
 #include "trace/csv.h"
+#include "trace_process.h"
 
 namespace {
 
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> result;
-    std::istringstream in(line);
-    for (std::string field; std::getline(in, field, ',');) result.push_back(field);
-    return result;
-}
+using trace_testing::csvFields;
 
 TEST(TraceCsv, FloatsReadBackBitForBit) {
     const float values[] = {
@@ -40,7 +36,7 @@ TEST(TraceCsv, FloatsReadBackBitForBit) {
         state = running;
         std::ostringstream out;
         trace::writeRow(out, int64_t(i) + 1);
-        const std::vector<std::string> f = fields(out.str().substr(0, out.str().size() - 1));
+        const std::vector<std::string> f = csvFields(out.str().substr(0, out.str().size() - 1));
         ASSERT_EQ(f.size(), 10u) << out.str();
         EXPECT_EQ(f[0], std::to_string(i + 1));
         EXPECT_EQ(f[6], "running");

@@ -21,23 +21,19 @@ Finished runTrace(const QStringList& arguments, const QProcessEnvironment& envir
     return finished;
 }
 
-namespace {
-
-std::vector<std::string> fields(const std::string& line) {
+std::vector<std::string> csvFields(const std::string& line) {
     std::vector<std::string> result;
     std::istringstream in(line);
     for (std::string field; std::getline(in, field, ',');) result.push_back(field);
     return result;
 }
 
-} // namespace
-
 Table readCsv(const std::string& text) {
     Table table;
     std::istringstream in(text);
     std::getline(in, table.header);
     for (std::string line; std::getline(in, line);) {
-        const std::vector<std::string> f = fields(line);
+        const std::vector<std::string> f = csvFields(line);
         Row row;
         row.state = "(a row of " + std::to_string(f.size()) + " fields)";
         if (f.size() == 10) {

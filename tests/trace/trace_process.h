@@ -20,6 +20,9 @@ struct Finished {
 Finished runTrace(const QStringList& arguments, const QProcessEnvironment& environment =
                                                       QProcessEnvironment::systemEnvironment());
 
+// The comma-separated fields of one line.
+std::vector<std::string> csvFields(const std::string& line);
+
 // One CSV row read back: the seven fixed columns as floats, plus the derived ones.
 struct Row {
     int64_t call = 0;

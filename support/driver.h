@@ -1,5 +1,6 @@
-// Drives the real program pieces in tests: the program's window with its menu and time
-// display, the state at its load values, and modal dialogs answered as a user would.
+// Drives the real program pieces in tests, benchmarks and orbline-trace: the program's
+// window with its menu and time display, the state at its load values, and modal dialogs
+// answered as a user would.
 #pragma once
 
 #include <QString>
@@ -50,6 +51,8 @@ public:
 
     int opened() const { return opened_; }
     int unexpected() const { return unexpected_; }
+    // True when every answer was given and no further dialog opened.
+    bool done() const { return answers_.empty() && unexpected_ == 0; }
     // Titles and edit texts of the dialogs, as they were when each one opened.
     const std::deque<QString>& titles() const { return titles_; }
     const std::deque<QString>& initialTexts() const { return texts_; }

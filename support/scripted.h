@@ -6,6 +6,7 @@
 
 class QAction;
 class QMainWindow;
+class QWidget;
 
 namespace testing_support {
 
@@ -16,6 +17,8 @@ QMainWindow* mainWindow();
 
 // The item of the main window's menu bar with this text, or null.
 QAction* menuItem(const char* text);
+// The item with this text of the menu bar of a window, or null.
+QAction* menuItem(QWidget* window, const char* text);
 
 // Calls action once, just after the first wait for messages: the pacing loop's, once
 // start-up is over.

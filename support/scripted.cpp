@@ -25,8 +25,12 @@ QMainWindow* mainWindow() {
     return nullptr;
 }
 
-QAction* menuItem(const char* text) {
-    for (QAction* menu : mainWindow()->menuBar()->actions())
+QAction* menuItem(const char* text) { return menuItem(mainWindow(), text); }
+
+QAction* menuItem(QWidget* window, const char* text) {
+    const auto* bar = window ? window->findChild<QMenuBar*>() : nullptr;
+    if (!bar) return nullptr;
+    for (QAction* menu : bar->actions())
         for (QAction* item : menu->menu()->actions())
             if (item->text() == QLatin1String(text)) return item;
     return nullptr;
