@@ -1,8 +1,8 @@
 #include "trace/csv.h"
 
-#include <cinttypes>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstring>
 
 #include "sim/sim.h"
 
@@ -21,21 +21,43 @@ const char* stateName(RunState s) {
     return "unknown";
 }
 
+char* put(char* at, const char* text) {
+    const size_t n = std::strlen(text);
+    std::memcpy(at, text, n);
+    return at + n;
+}
+
 } // namespace
 
-void writeHeader(std::ostream& out) { out << "call,t,x,y,vx,vy,state,r,v,energy\n"; }
+char* formatNumber(char* at, double value) {
+    return std::to_chars(at, at + maxNumberLength, value, std::chars_format::general, 9).ptr;
+}
 
-void writeRow(std::ostream& out, int64_t call) {
+size_t formatRow(char* row, int64_t call) {
     // Derived values in double from the stored floats; G M / r with r in metres.
     const double r = std::hypot(double(x), double(y));
     const double v = std::hypot(double(vx), double(vy));
     const double energy = v * v / 2.0 - double(G) * double(M) / r;
-    char row[256];
-    const int n = std::snprintf(row, sizeof row,
-                                "%" PRId64 ",%.9g,%.9g,%.9g,%.9g,%.9g,%s,%.9g,%.9g,%.9g\n", call,
-                                double(t), double(x), double(y), double(vx), double(vy),
-                                stateName(state), r / 1000.0, v, energy);
-    out.write(row, n);
+    char* at = std::to_chars(row, row + 20, call).ptr;
+    for (const float value : {t, x, y, vx, vy}) {
+        *at++ = ',';
+        at = formatNumber(at, double(value));
+    }
+    *at++ = ',';
+    at = put(at, stateName(state));
+    for (const double value : {r / 1000.0, v, energy}) {
+        *at++ = ',';
+        at = formatNumber(at, value);
+    }
+    *at++ = '\n';
+    return size_t(at - row);
+}
+
+void writeHeader(std::ostream& out) { out.write(csvHeader, sizeof csvHeader - 1); }
+
+void writeRow(std::ostream& out, int64_t call) {
+    char row[maxRowLength];
+    out.write(row, std::streamsize(formatRow(row, call)));
 }
 
 } // namespace trace

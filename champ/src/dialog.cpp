@@ -333,16 +333,23 @@ void CPControl::bound(QWidget*) {}
 
 void CPControl::setText(const char* text) {
     text_ = text;
+    held_ = false;
+    if (auto* label = qobject_cast<QLabel*>(widget_)) {
+        // With message processing off nothing is going to be shown: a hidden label keeps
+        // its text here until a set-text with processing on.
+        held_ = !CP::messageProcessing() && !label->isVisible();
+        if (!held_) label->setText(QString::fromLocal8Bit(text));
+        return;
+    }
     const QString s = QString::fromLocal8Bit(text);
-    if (auto* label = qobject_cast<QLabel*>(widget_))
-        label->setText(s);
-    else if (auto* edit = qobject_cast<QLineEdit*>(widget_))
+    if (auto* edit = qobject_cast<QLineEdit*>(widget_))
         edit->setText(s);
     else if (auto* button = qobject_cast<QPushButton*>(widget_))
         button->setText(s);
 }
 
 std::string CPControl::getText() const {
+    if (held_) return text_;
     if (auto* label = qobject_cast<QLabel*>(widget_)) return label->text().toStdString();
     if (auto* edit = qobject_cast<QLineEdit*>(widget_)) return edit->text().toStdString();
     if (auto* button = qobject_cast<QPushButton*>(widget_)) return button->text().toStdString();

@@ -33,6 +33,7 @@ QMessageBox::Icon iconOf(unsigned flags) {
 }
 
 unsigned long beeps = 0; // beeps sounded since the program started
+bool processing = true;  // whether yield dispatches messages
 
 } // namespace
 
@@ -45,7 +46,11 @@ void beep() {
 
 unsigned long beepCount() { return beeps; }
 
+void setMessageProcessing(bool on) { processing = on; }
+bool messageProcessing() { return processing; }
+
 void yield() {
+    if (!processing) return;
     const detail::YieldScope scope;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }

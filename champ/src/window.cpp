@@ -221,6 +221,9 @@ void CPWindow::holdRepaints() { w_->frame->holdRepaints(); }
 void CPWindow::releaseRepaints() { w_->frame->releaseRepaints(); }
 
 void CPWindow::changed(const CPRect& r) {
+    // A hidden area is painted whole when it is shown; until then there is nothing to
+    // repaint.
+    if (!w_->area->isVisible()) return;
     // The pen may touch one pixel beyond a line's end points.
     w_->area->update(w_->area->logical(
         QRectF(QPointF(r.left - 1, r.top - 1), QPointF(r.right + 2, r.bottom + 2))));

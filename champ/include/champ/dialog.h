@@ -94,6 +94,7 @@ private:
     int id_;
     std::string text_;
     QWidget* widget_ = nullptr;
+    bool held_ = false; // text_ is newer than the widget's text
 };
 
 // A text control; setting its text ends by processing the pending window messages.
