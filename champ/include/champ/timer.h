@@ -3,21 +3,62 @@
 
 #include <cstdint>
 
+namespace CP {
+
+// How late this machine wakes from a sleep to a deadline, from its latest samples, and
+// how long before a deadline a wait therefore stops sleeping and watches the clock.
+class WakeLateness {
+public:
+    static constexpr int capacity = 64; // samples kept; older ones are forgotten
+
+    // One wake-up that came lateNs after the instant asked for.
+    void add(int64_t lateNs);
+    int count() const { return count_; }
+
+    // The given percentile of the samples kept (nearest rank), 0 while there are none.
+    int64_t percentileNs(int percent) const;
+
+    // The margin for a wait of the given period: three wake-ups in four come within it
+    // (the 75th percentile and 10 us), at least 20 us, and at most an eighth of the period
+    // and 250 us, which bounds the time spent watching the clock.
+    int64_t marginNs(int64_t periodNs) const;
+
+private:
+    int64_t samples_[capacity] = {};
+    int next_ = 0;
+    int count_ = 0;
+    int64_t typical_ = 0; // the 75th percentile
+};
+
+} // namespace CP
+
 class CPAlarmTimer {
 public:
     // With startNow false nothing happens until start().
     CPAlarmTimer(uint32_t periodMs, bool startNow);
 
-    // Takes the start instant from the system's steady millisecond clock.
+    // Takes the start instant from the system's steady millisecond clock. One exception
+    // keeps the pace of a loop of alarms: when the alarm before this one was waited out
+    // with sleepUntilDue less than 1 ms ago (this is the loop's next pass), had not yet
+    // come due when its wait began, and came due less than one period of this alarm ago,
+    // this alarm starts at that due instant instead.
+    // A late wake-up then shortens the next period by as much, and the k-th alarm of
+    // such a row comes due k periods after the first one started; an alarm that was
+    // already due when its wait began (its pass took the whole period) starts afresh.
     void start();
 
     // True while fewer whole milliseconds than the period have passed since start().
     bool isRunning() const;
 
-    // Sleeps until the alarm is due, without processing any window message.
+    // Sleeps until the alarm is due, without processing any window message: the sleep
+    // ends a margin before the due instant that follows how late this machine wakes
+    // (measured at the first alarm and at every sleep), and the rest is waited on the clock.
     void sleepUntilDue() const;
 
     uint32_t period() const { return period_; }
+
+    // The wake-ups measured so far in this process.
+    static const CP::WakeLateness& wakeLateness();
 
 private:
     uint32_t period_;
