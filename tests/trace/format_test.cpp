@@ -65,7 +65,11 @@ TEST(NumberText, DoublesAsPrintfWritesThem) {
                            std::numeric_limits<double>::quiet_NaN(),
                            -std::numeric_limits<double>::quiet_NaN(),
                            std::numeric_limits<double>::denorm_min(),
-                           std::numeric_limits<double>::max(), 999999999.5, 9999999995.0})
+                           std::numeric_limits<double>::max(), 999999999.5, 9999999995.0,
+                           // ties at the tenth digit, and the bounds of every way of writing
+                           100000000.5, 100000001.5, 12345678.25, 12345678.75, 0.0001,
+                           0.00009999999999, 1e-10, 9.9999999999e-11, 1e9, 999999999.0,
+                           999999999.4, 99999999.95, 0.000123456789, 1.5e-7})
         EXPECT_EQ(viaToChars(d), viaPrintf("%.9g", d)) << d;
 }
 
