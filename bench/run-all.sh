@@ -66,9 +66,9 @@ step_figures() {
 }
 
 echo "step cost, offscreen" >&2
-QT_QPA_PLATFORM=offscreen step_figures offscreen "<=20" >"$work/step-offscreen"
+QT_QPA_PLATFORM=offscreen step_figures offscreen "<=15" >"$work/step-offscreen"
 echo "step cost, on $display" >&2
-DISPLAY="$display" QT_QPA_PLATFORM=xcb step_figures xcb "<=50" >"$work/step-xcb"
+DISPLAY="$display" QT_QPA_PLATFORM=xcb step_figures xcb "<=20" >"$work/step-xcb"
 
 echo "wake-up lateness and paced runs at speeds 100, 50 and 10" >&2
 "$bin/wake_lateness" wake_late >"$work/wake"

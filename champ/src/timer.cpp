@@ -38,17 +38,21 @@ void measureOnce() {
     }
 }
 
-// The due instant of the last alarm whose wait found it not yet due, and when that wait
-// ended, while no alarm has started since.
+// The due instant of the last alarm that came due while its pass's own work had taken less
+// than its period, and when it was last seen due, while no alarm has started since.
 struct Chain {
     bool open = false;
     int64_t dueNs = 0;
-    int64_t endNs = 0;
+    int64_t seenNs = 0;
 };
 
-// An alarm that starts within this time of the end of the last wait is the next pass of
-// the same loop; anything else in between (the loop idling, a new run) breaks the row.
+// An alarm that starts within this time of the last look at the one before is the next
+// pass of the same loop; anything else in between (the loop idling, a new run) breaks
+// the row.
 constexpr int64_t nextPassNs = 1'000'000;
+// A row that has fallen further behind than this (the process was held up or suspended)
+// starts afresh instead of catching up step by step.
+constexpr int64_t mostBehindNs = 50'000'000;
 Chain chain;
 
 } // namespace
@@ -74,7 +78,7 @@ int64_t WakeLateness::percentileNs(int percent) const {
 
 int64_t WakeLateness::marginNs(int64_t periodNs) const {
     const int64_t wanted = std::max<int64_t>(typical_ + 10'000, 20'000);
-    return std::min({wanted, periodNs / 8, int64_t(250'000)});
+    return std::min({wanted, periodNs / 10, int64_t(250'000)});
 }
 
 } // namespace CP
@@ -87,28 +91,33 @@ CPAlarmTimer::CPAlarmTimer(uint32_t periodMs, bool startNow) : period_(periodMs)
 void CPAlarmTimer::start() {
     const int64_t now = nowNs();
     const int64_t periodNs = int64_t(period_) * 1'000'000;
-    const bool next = chain.open && now - chain.endNs < nextPassNs && now >= chain.dueNs &&
-                      now - chain.dueNs < periodNs;
+    const bool next = chain.open && now - chain.seenNs < nextPassNs && now >= chain.dueNs &&
+                      now - chain.dueNs < std::max(periodNs, mostBehindNs);
     startNs_ = next ? chain.dueNs : now;
+    clockNs_ = now;
+    waitNs_ = -1;
     chain.open = false;
 }
 
 bool CPAlarmTimer::isRunning() const {
-    const auto elapsedMs = uint32_t((nowNs() - startNs_) / 1'000'000);
-    return elapsedMs < period_;
+    const int64_t now = nowNs();
+    const auto elapsedMs = uint32_t((now - startNs_) / 1'000'000);
+    if (elapsedMs < period_) return true;
+    // Due: the next alarm may start from here when the work of this pass, up to its wait
+    // or up to now, took less than the period.
+    const int64_t periodNs = int64_t(period_) * 1'000'000;
+    const int64_t workEnd = waitNs_ >= 0 ? waitNs_ : now;
+    chain = {workEnd - clockNs_ < periodNs, startNs_ + periodNs, now};
+    return false;
 }
 
 void CPAlarmTimer::sleepUntilDue() const {
     const int64_t periodNs = int64_t(period_) * 1'000'000;
-    const int64_t due = startNs_ + periodNs;
-    // A pass that has used up its period is followed at once, and its lost time is not
-    // made up: the next alarm starts afresh.
-    if (!isRunning()) return;
-    const int64_t late = sleepUntil(due - lateness.marginNs(periodNs));
+    if (waitNs_ < 0) waitNs_ = nowNs();
+    const int64_t late = sleepUntil(startNs_ + periodNs - lateness.marginNs(periodNs));
     if (late >= 0) lateness.add(late);
     while (isRunning()) {
     }
-    chain = {true, due, nowNs()};
 }
 
 const CP::WakeLateness& CPAlarmTimer::wakeLateness() { return lateness; }

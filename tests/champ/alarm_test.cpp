@@ -5,6 +5,8 @@
 // making up the lost time.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/time.h>
 #include <time.h>
 
 #include <cstdint>
@@ -47,7 +49,7 @@ TEST(WakeLateness, MarginFollowsTheLatenessWithinItsBounds) {
         {"75th percentile and 10 us", {100 * us, 60 * us, 80 * us, 90 * us}, 10 * ms, 90 * us,
          100 * us},
         {"nearest rank over 64 samples", sixtyFour, 10 * ms, 48 * us, 58 * us},
-        {"at most an eighth of the period", {200 * us, 200 * us}, 1 * ms, 200 * us, 125 * us},
+        {"at most a tenth of the period", {200 * us, 200 * us}, 1 * ms, 200 * us, 100 * us},
         {"at most 250 us", {1500 * us, 900 * us, 1200 * us}, 100 * ms, 1500 * us, 250 * us},
         {"old samples are forgotten", oldThenNew, 10 * ms, 30 * us, 40 * us},
         {"an early wake-up counts as on time", {-5 * us, -5 * us, -5 * us}, 10 * ms, 0, 20 * us},
@@ -67,19 +69,32 @@ TEST(WakeLateness, MeasuredBeforeTheFirstAlarmStarts) {
 
 // A row of passes as the pacing loop makes them: alarm, work, wait. extraNs[k] is spent
 // in pass k after its wait has ended, as a wake-up that late would; workNs[k] is the
-// pass's own work. Returns the start instant of every pass's work.
+// pass's own work; beforeWait, when given, is called just before the wait of pass
+// heldPass. Returns the start instant of every pass's work.
 std::vector<int64_t> passes(uint32_t periodMs, const std::vector<int64_t>& workNs,
-                            const std::vector<int64_t>& extraNs) {
+                            const std::vector<int64_t>& extraNs, size_t heldPass = 0,
+                            void (*beforeWait)() = nullptr) {
     std::vector<int64_t> starts;
+    busyFor(2 * ms); // a pause: the row of an earlier test is over
     for (size_t k = 0; k < workNs.size(); ++k) {
         CPAlarmTimer timer(periodMs, false);
         timer.start();
         starts.push_back(nowNs());
         busyFor(workNs[k]);
+        if (beforeWait && k == heldPass) beforeWait();
         while (timer.isRunning()) timer.sleepUntilDue();
         busyFor(extraNs[k]);
     }
     return starts;
+}
+
+// Holds the thread up inside its sleep: a signal 300 us into it whose handler works 5 ms.
+void holdUpTheSleep() {
+    struct sigaction action {};
+    action.sa_handler = [](int) { busyFor(5 * ms); };
+    sigaction(SIGALRM, &action, nullptr);
+    const itimerval once{{0, 0}, {0, 300}};
+    setitimer(ITIMER_REAL, &once, nullptr);
 }
 
 TEST(AlarmRow, NoPassStartsEarlyAndLateWakeUpsAreTakenBack) {
@@ -92,6 +107,21 @@ TEST(AlarmRow, NoPassStartsEarlyAndLateWakeUpsAreTakenBack) {
         EXPECT_GE(starts[k] - starts[0], k * periodMs * ms) << "pass " << k;
     const int64_t behind = starts[n - 1] - starts[0] - (n - 1) * periodMs * ms;
     EXPECT_LT(behind, n * 600 * us / 2) << "the row fell behind by " << behind << " ns";
+}
+
+TEST(AlarmRow, AWakeUpLaterThanAPeriodIsCaughtUpAtOnce) {
+    constexpr uint32_t periodMs = 2;
+    constexpr int n = 30;
+    // The wait of pass 5 ends 5 ms late: passes 6 and 7 are due already when they start.
+    const std::vector<int64_t> work(n, 50 * us), none(n, 0);
+    const std::vector<int64_t> starts = passes(periodMs, work, none, 5, holdUpTheSleep);
+    signal(SIGALRM, SIG_DFL);
+    EXPECT_GE(starts[6] - starts[5], 5 * ms) << "the sleep was not held up";
+    // Never early, and back on the pace of the first pass by the end of the row.
+    for (int k = 1; k < n; ++k)
+        EXPECT_GE(starts[k] - starts[0], k * periodMs * ms - 1 * us) << "pass " << k;
+    const int64_t behind = starts[n - 1] - starts[0] - (n - 1) * periodMs * ms;
+    EXPECT_LT(behind, 2500 * us) << "the row fell behind by " << behind << " ns";
 }
 
 TEST(AlarmRow, APassLongerThanThePeriodIsFollowedAtOnceWithoutMakingUpTheTime) {

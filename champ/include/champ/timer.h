@@ -19,7 +19,7 @@ public:
     int64_t percentileNs(int percent) const;
 
     // The margin for a wait of the given period: three wake-ups in four come within it
-    // (the 75th percentile and 10 us), at least 20 us, and at most an eighth of the period
+    // (the 75th percentile and 10 us), at least 20 us, and at most a tenth of the period
     // and 250 us, which bounds the time spent watching the clock.
     int64_t marginNs(int64_t periodNs) const;
 
@@ -38,13 +38,13 @@ public:
     CPAlarmTimer(uint32_t periodMs, bool startNow);
 
     // Takes the start instant from the system's steady millisecond clock. One exception
-    // keeps the pace of a loop of alarms: when the alarm before this one was waited out
-    // with sleepUntilDue less than 1 ms ago (this is the loop's next pass), had not yet
-    // come due when its wait began, and came due less than one period of this alarm ago,
-    // this alarm starts at that due instant instead.
-    // A late wake-up then shortens the next period by as much, and the k-th alarm of
-    // such a row comes due k periods after the first one started; an alarm that was
-    // already due when its wait began (its pass took the whole period) starts afresh.
+    // keeps the pace of a loop of alarms: when the alarm before this one was found due
+    // less than 1 ms ago (this is the loop's next pass) and the work of its pass, up to its
+    // wait, took less than its period, this alarm starts at that alarm's due instant.
+    // A late wake-up is then taken back by the passes that follow, at once if need be,
+    // and the k-th alarm of the row comes due k periods after the first one started. A
+    // pass whose own work took the whole period, or a row more than 50 ms behind, starts
+    // afresh: that lost time is not made up.
     void start();
 
     // True while fewer whole milliseconds than the period have passed since start().
@@ -62,5 +62,7 @@ public:
 
 private:
     uint32_t period_;
-    int64_t startNs_ = 0;
+    int64_t startNs_ = 0;         // the start instant, ns
+    int64_t clockNs_ = 0;         // the clock when start() was called, ns
+    mutable int64_t waitNs_ = -1; // the clock when the wait began, ns; -1 before it
 };
