@@ -13,6 +13,14 @@ int64_t nowNs() {
     return int64_t(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
+// The processor time this thread has used: the work of a pass without the time that the
+// machine kept it waiting.
+int64_t workNs() {
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return int64_t(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
 // Sleeps until the instant and returns how late it woke, or -1 when the instant had
 // passed already.
 int64_t sleepUntil(int64_t instantNs) {
@@ -38,8 +46,9 @@ void measureOnce() {
     }
 }
 
-// The due instant of the last alarm that came due while its pass's own work had taken less
-// than its period, and when it was last seen due, while no alarm has started since.
+// The due instant of the last alarm that came due while its pass's own work (processor
+// time) had taken less than its period, and when it was last seen due, while no alarm has
+// started since.
 struct Chain {
     bool open = false;
     int64_t dueNs = 0;
@@ -89,13 +98,14 @@ CPAlarmTimer::CPAlarmTimer(uint32_t periodMs, bool startNow) : period_(periodMs)
 }
 
 void CPAlarmTimer::start() {
+    // The processor time first: the start instant is the last thing read.
+    workNs_ = workNs();
+    waitWorkNs_ = -1;
     const int64_t now = nowNs();
     const int64_t periodNs = int64_t(period_) * 1'000'000;
     const bool next = chain.open && now - chain.seenNs < nextPassNs && now >= chain.dueNs &&
                       now - chain.dueNs < std::max(periodNs, mostBehindNs);
     startNs_ = next ? chain.dueNs : now;
-    clockNs_ = now;
-    waitNs_ = -1;
     chain.open = false;
 }
 
@@ -106,14 +116,14 @@ bool CPAlarmTimer::isRunning() const {
     // Due: the next alarm may start from here when the work of this pass, up to its wait
     // or up to now, took less than the period.
     const int64_t periodNs = int64_t(period_) * 1'000'000;
-    const int64_t workEnd = waitNs_ >= 0 ? waitNs_ : now;
-    chain = {workEnd - clockNs_ < periodNs, startNs_ + periodNs, now};
+    const int64_t workEnd = waitWorkNs_ >= 0 ? waitWorkNs_ : workNs();
+    chain = {workEnd - workNs_ < periodNs, startNs_ + periodNs, now};
     return false;
 }
 
 void CPAlarmTimer::sleepUntilDue() const {
     const int64_t periodNs = int64_t(period_) * 1'000'000;
-    if (waitNs_ < 0) waitNs_ = nowNs();
+    if (waitWorkNs_ < 0) waitWorkNs_ = workNs();
     const int64_t late = sleepUntil(startNs_ + periodNs - lateness.marginNs(periodNs));
     if (late >= 0) lateness.add(late);
     while (isRunning()) {

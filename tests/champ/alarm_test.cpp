@@ -124,9 +124,36 @@ TEST(AlarmRow, AWakeUpLaterThanAPeriodIsCaughtUpAtOnce) {
     EXPECT_LT(behind, 2500 * us) << "the row fell behind by " << behind << " ns";
 }
 
+// Time that a pass spends waiting on the machine (a display server that is slow to take
+// a repaint, say) is not its own work: the row takes it back.
+TEST(AlarmRow, APassHeldUpWithoutWorkingIsCaughtUp) {
+    constexpr uint32_t periodMs = 2;
+    constexpr int n = 20;
+    std::vector<int64_t> work(n, 50 * us), none(n, 0);
+    const std::vector<int64_t> starts = passes(periodMs, work, none, 4, [] {
+        const timespec held{0, 5'000'000};
+        nanosleep(&held, nullptr);
+    });
+    EXPECT_GE(starts[5] - starts[4], 5 * ms) << "the pass was not held up";
+    const int64_t behind = starts[n - 1] - starts[0] - (n - 1) * periodMs * ms;
+    EXPECT_LT(behind, 2500 * us) << "the row fell behind by " << behind << " ns";
+}
+
+// A pass held far longer (a modal dialog opened inside a step) starts the row afresh.
+TEST(AlarmRow, APassHeldUpForLongStartsAfresh) {
+    constexpr uint32_t periodMs = 2;
+    std::vector<int64_t> work(6, 50 * us), none(6, 0);
+    const std::vector<int64_t> starts = passes(periodMs, work, none, 2, [] {
+        const timespec held{0, 60'000'000};
+        nanosleep(&held, nullptr);
+    });
+    for (int k = 4; k < 6; ++k)
+        EXPECT_GE(starts[k] - starts[3], (k - 3) * periodMs * ms - 1 * us) << "pass " << k;
+}
+
 TEST(AlarmRow, APassLongerThanThePeriodIsFollowedAtOnceWithoutMakingUpTheTime) {
     constexpr uint32_t periodMs = 3;
-    // Pass 2 works 7.5 ms, two and a half periods.
+    // Pass 2 works 7.5 ms on the processor, two and a half periods.
     std::vector<int64_t> work(6, 100 * us), none(6, 0);
     work[2] = 7500 * us;
     const std::vector<int64_t> starts = passes(periodMs, work, none);

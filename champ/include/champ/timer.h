@@ -39,12 +39,14 @@ public:
 
     // Takes the start instant from the system's steady millisecond clock. One exception
     // keeps the pace of a loop of alarms: when the alarm before this one was found due
-    // less than 1 ms ago (this is the loop's next pass) and the work of its pass, up to its
-    // wait, took less than its period, this alarm starts at that alarm's due instant.
-    // A late wake-up is then taken back by the passes that follow, at once if need be,
-    // and the k-th alarm of the row comes due k periods after the first one started. A
-    // pass whose own work took the whole period, or a row more than 50 ms behind, starts
-    // afresh: that lost time is not made up.
+    // less than 1 ms ago (this is the loop's next pass) and the work of its pass up to its
+    // wait took less processor time than its period, this alarm starts at that alarm's
+    // due instant. A late wake-up, and time the machine kept the pass waiting, are then
+    // taken back by the passes that follow, at once if need be, and the k-th alarm of the
+    // row comes due k periods after the first one started. After a pass whose own work
+    // took the whole period, or when the row is more than 50 ms behind (a dialog held the
+    // pass, the process was stopped), the next alarm starts afresh: that lost time is not
+    // made up.
     void start();
 
     // True while fewer whole milliseconds than the period have passed since start().
@@ -62,7 +64,7 @@ public:
 
 private:
     uint32_t period_;
-    int64_t startNs_ = 0;         // the start instant, ns
-    int64_t clockNs_ = 0;         // the clock when start() was called, ns
-    mutable int64_t waitNs_ = -1; // the clock when the wait began, ns; -1 before it
+    int64_t startNs_ = 0;             // the start instant, ns
+    int64_t workNs_ = 0;              // the thread's processor time at start(), ns
+    mutable int64_t waitWorkNs_ = -1; // the same when the wait began, ns; -1 before it
 };
