@@ -49,7 +49,8 @@ void traceRun(benchmark::State& state, int64_t every, bool withPicture) {
     }
     state.counters["calls_per_second"] =
         benchmark::Counter(double(calls), benchmark::Counter::kIsRate);
-    state.counters["rows_per_second"] = benchmark::Counter(double(rows), benchmark::Counter::kIsRate);
+    state.counters["rows_per_second"] =
+        benchmark::Counter(double(rows), benchmark::Counter::kIsRate);
 }
 
 BENCHMARK_CAPTURE(traceRun, rows_to_file, 1, false)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -26,8 +26,8 @@ void writeRow(std::ostream& out, int64_t call);
 // The same row into row, which has room for maxRowLength characters; returns its length.
 size_t formatRow(char* row, int64_t call);
 
-// A number as printf's "%.9g" gives it (in the C locale), without a terminating NUL, at `at`, which has room
-// for maxNumberLength characters; returns the end of the text.
+// A number as printf's "%.9g" gives it (in the C locale), without a terminating NUL, at
+// `at`, which has room for maxNumberLength characters; returns the end of the text.
 char* formatNumber(char* at, double value);
 
 } // namespace trace

@@ -104,7 +104,8 @@ int execute(const Options& options, std::ostream& out, std::ostream& err) {
     if (!out) {
         // Nothing follows a failed write: no picture of the broken-off run and no end
         // line. A reader that has gone away wanted no more, and is told nothing.
-        if (!readerGone(out)) err << "orbline-trace: cannot write the rows: " << writeError(out) << "\n";
+        if (!readerGone(out))
+            err << "orbline-trace: cannot write the rows: " << writeError(out) << "\n";
         return 1;
     }
 

@@ -35,7 +35,8 @@ std::vector<float> floatSweep() {
     for (uint64_t bits = 0; bits <= 0xffffffffu; bits += 1021)
         values.push_back(std::bit_cast<float>(uint32_t(bits)));
     for (float p = 1e-38f; p < 1e38f; p *= 10.0f)
-        for (const float f : {p, std::nextafter(p, 0.0f), std::nextafter(p, std::numeric_limits<float>::infinity())}) {
+        for (const float f : {p, std::nextafter(p, 0.0f),
+                              std::nextafter(p, std::numeric_limits<float>::infinity())}) {
             values.push_back(f);
             values.push_back(-f);
         }
@@ -58,7 +59,8 @@ TEST(NumberText, DoublesAsPrintfWritesThem) {
     std::uniform_real_distribution<double> orbital(-1e8, 1e8);
     for (int i = 0; i < 1'000'000; ++i) {
         const double d = i % 2 ? std::bit_cast<double>(random()) : orbital(random);
-        ASSERT_EQ(viaToChars(d), viaPrintf("%.9g", d)) << "double bits " << std::bit_cast<uint64_t>(d);
+        ASSERT_EQ(viaToChars(d), viaPrintf("%.9g", d))
+            << "double bits " << std::bit_cast<uint64_t>(d);
     }
     for (const double d : {0.0, -0.0, std::numeric_limits<double>::infinity(),
                            -std::numeric_limits<double>::infinity(),
