@@ -15,6 +15,7 @@
 #include "bench/program.h"
 #include "bench/usage.h"
 #include "champ/entry.h"
+#include "champ/timer.h"
 #include "plot/plot.h"
 #include "sim/sim.h"
 
@@ -30,10 +31,9 @@ bool parse(const char* arg, Request& request) {
            request.speed >= 1 && request.speed <= 100 && request.repetitions >= 1;
 }
 
-// Target of the pacing ratio: the fastest speed may lose a little more to the step.
-const char* pacingTarget(int s) {
-    return s == 100 ? "<=1.02" : "<=1.01";
-}
+// Targets of the pacing ratio and of the CPU share of one core during a run.
+const char* pacingTarget(int) { return "<=1.005"; }
+const char* cpuTarget(int s) { return s == 10 ? "<=5" : s == 100 ? "<=25" : "-"; }
 
 } // namespace
 
@@ -75,6 +75,10 @@ CP_ENTRY {
         bench::report("pacing" + suffix, bench::median(ratios), "ratio",
                       pacingTarget(request.speed));
         bench::report("cpu_run" + suffix, bench::median(cpuShares), "%",
-                      request.speed == 10 ? "<=5" : "-");
+                      cpuTarget(request.speed));
     }
+    // The alarm wait's own measure of how late this machine wakes: its latest sleeps.
+    const CP::WakeLateness& lateness = CPAlarmTimer::wakeLateness();
+    bench::report("alarm_wake_late_median", double(lateness.percentileNs(50)) / 1000.0, "us", "-");
+    bench::report("alarm_wake_late_p90", double(lateness.percentileNs(90)) / 1000.0, "us", "-");
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and prints every performance figure as "name value unit target":
-# the cost of a stepping pass offscreen and on an X server, whole paced runs, and the
-# start-up, idle cost and memory of the real program. Starts its own Xvfb for the
-# on-screen figures. Progress goes to stderr, the figures to stdout.
+# the cost of a stepping pass offscreen and on an X server, whole paced runs beside the
+# machine's wake-up lateness, quiet and with every other core busy (stress-ng), the
+# start-up, idle cost and memory of the real program, and the speed of orbline-trace
+# (with the software extended type too, built into a folder of its own). Starts its own
+# Xvfb for the on-screen figures. Progress goes to stderr, the figures to stdout.
 #
 #     bash bench/run-all.sh            (build directory: build/ or $ORBLINE_BUILD_DIR)
 set -euo pipefail
@@ -14,13 +16,21 @@ repetitions="${ORBLINE_BENCH_REPETITIONS:-5}"
 
 bash "$root/scripts/setup.sh" >&2
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target step_bench pace_driver program_probe >&2
+jobs=$(($(nproc) < 8 ? $(nproc) : 8))
+cmake --build "$build" --parallel "$jobs" --target step_bench pace_driver program_probe \
+  wake_lateness trace_bench end_of_time_bench >&2
+soft="$build-soft"
+cmake -S "$root" -B "$soft" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBLINE_BOOST_EXTENDED=ON \
+  -DORBLINE_BUILD_TESTS=OFF >/dev/null
+cmake --build "$soft" --parallel "$jobs" --target end_of_time_bench >&2
 bin="$build/bench"
 
 work="$(mktemp -d)"
 xvfb_pid=""
+stress_pid=""
 cleanup() {
   if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  if [[ -n "$stress_pid" ]]; then kill "$stress_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -56,13 +66,45 @@ step_figures() {
 }
 
 echo "step cost, offscreen" >&2
-QT_QPA_PLATFORM=offscreen step_figures offscreen "<=20" >"$work/step-offscreen"
+QT_QPA_PLATFORM=offscreen step_figures offscreen "<=15" >"$work/step-offscreen"
 echo "step cost, on $display" >&2
-DISPLAY="$display" QT_QPA_PLATFORM=xcb step_figures xcb "<=50" >"$work/step-xcb"
+DISPLAY="$display" QT_QPA_PLATFORM=xcb step_figures xcb "<=20" >"$work/step-xcb"
 
-echo "paced runs at speeds 100, 50 and 10" >&2
+echo "wake-up lateness and paced runs at speeds 100, 50 and 10" >&2
+"$bin/wake_lateness" wake_late >"$work/wake"
 DISPLAY="$display" QT_QPA_PLATFORM=xcb "$bin/pace_driver" \
   "100:$repetitions" "50:$repetitions" "10:$(((repetitions + 1) / 2))" >"$work/pace"
+
+# The same with every other core busy: the wake-ups come later, the pace must hold.
+others=$(($(nproc) > 1 ? $(nproc) - 1 : 1))
+echo "the same with $others busy cores (stress-ng)" >&2
+stress-ng --cpu "$others" --timeout 600 --quiet &
+stress_pid=$!
+sleep 1
+"$bin/wake_lateness" wake_late_load >>"$work/wake"
+DISPLAY="$display" QT_QPA_PLATFORM=xcb "$bin/pace_driver" "100:3" "50:3" "10:1" |
+  awk '$1 ~ /^(pacing|cpu_run)_speed/ {
+         sub(/_speed/, "_load_speed", $1); $4 = $1 ~ /^pacing/ ? "<=1.01" : "-"; print }' \
+  >>"$work/pace"
+kill "$stress_pid" 2>/dev/null || true
+wait "$stress_pid" 2>/dev/null || true
+stress_pid=""
+
+echo "orbline-trace: rows and calls per second, the run to the end of time" >&2
+"$bin/trace_bench" --benchmark_format=csv 2>/dev/null |
+  awk -F, '$1 ~ /traceRun/ {
+      name = $1; gsub(/"/, "", name); split(name, part, "/")
+      # columns: name,iterations,real_time,cpu_time,time_unit,...,calls_per_second,rows_per_second
+      if (part[2] == "rows_to_file") printf "trace_rows_per_second %.0f rows/s >=1000000\n", $(NF - 0)
+      if (part[2] == "every_million") printf "trace_calls_every_million %.0f calls/s >=5000000\n", $(NF - 1)
+      if (part[2] == "with_picture") printf "trace_calls_picture %.0f calls/s >=1000000\n", $(NF - 1)
+    }' >"$work/trace"
+end_of_time() {
+  "$1" --benchmark_format=csv 2>/dev/null |
+    awk -F, -v name="$2" -v target="$3" '$1 ~ /endOfTime/ { printf "%s %.1f s %s\n", name, $3, target }'
+}
+end_of_time "$bin/end_of_time_bench" end_of_time_long_double "<=10" >>"$work/trace"
+end_of_time "$soft/bench/end_of_time_bench" end_of_time_software "<=30" >>"$work/trace"
 
 echo "start-up, idle and memory of the program, $repetitions launches" >&2
 for _ in $(seq "$repetitions"); do
@@ -71,19 +113,41 @@ for _ in $(seq "$repetitions"); do
 done
 probe_median() { awk -v n="$1" '$1 == n { print $2 }' "$work/probe" | median; }
 
-figure() { grep -h "^$1 " "$work/step-offscreen" "$work/step-xcb" "$work/pace" || true; }
+figure() {
+  grep -h "^$1 " "$work/step-offscreen" "$work/step-xcb" "$work/pace" "$work/wake" \
+    "$work/trace" || true
+}
 
+figure wake_late_median
+figure wake_late_p90
+figure wake_late_max
 figure pacing_speed100
 figure pacing_speed50
 figure pacing_speed10
+figure wake_late_load_median
+figure wake_late_load_p90
+figure wake_late_load_max
+figure pacing_load_speed100
+figure pacing_load_speed50
+figure pacing_load_speed10
 figure step_xcb
 figure step_offscreen
 echo "cpu_idle $(probe_median cpu_idle) % <=1"
 figure cpu_run_speed10
+figure cpu_run_speed100
 echo "startup $(probe_median startup) ms <=250"
 echo "peak_rss $(probe_median peak_rss) MB <=60"
+figure trace_rows_per_second
+figure trace_calls_every_million
+figure trace_calls_picture
+figure end_of_time_long_double
+figure end_of_time_software
 # Further figures without a target.
 figure step_repaint_xcb
 figure step_repaint_offscreen
-figure cpu_run_speed100
 figure cpu_run_speed50
+figure alarm_wake_late_median
+figure alarm_wake_late_p90
+figure cpu_run_load_speed100
+figure cpu_run_load_speed50
+figure cpu_run_load_speed10

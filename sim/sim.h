@@ -136,6 +136,10 @@ void applyStoppedSet(CPWindow& wnd);
 // Shows a time in seconds in the time display.
 void writeEdit(float time);
 
+// The text of the time display for a time in seconds, as "%10.0f" gives it for the time
+// widened to double, into field with its terminating NUL.
+void formatTime(float time, char (&field)[20]);
+
 // Timer period of a stepping pass at the given animation speed, ms.
 uint32_t stepPeriod(int16_t animationSpeed);
 

@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <iostream>
+#include <ostream>
+#include <unistd.h>
 
 #include "trace/arguments.h"
+#include "trace/output.h"
 #include "trace/platform.h"
 #include "trace/trace.h"
 
@@ -29,5 +32,9 @@ int main(int argc, char** argv) {
     trace::OffscreenApplication app(argv[0], screen);
 
     std::ios::sync_with_stdio(false);
-    return trace::execute(parsed.options, std::cout, std::cerr);
+    // The rows go straight to the descriptor, in large blocks, so that a failed write is
+    // seen with its reason.
+    trace::DescriptorOutput descriptor(STDOUT_FILENO);
+    std::ostream out(&descriptor);
+    return trace::execute(parsed.options, out, std::cerr);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/interface.h"
+#include "champ/message.h"
 
 namespace trace {
 
@@ -24,7 +25,21 @@ public:
     std::string timeDisplay() const;
 
 private:
+    // Turns message processing off while the window lives: nothing will be shown and no
+    // input can come, and dispatching at every drawing operation would cost most of a run.
+    class NoMessages {
+    public:
+        NoMessages() { CP::setMessageProcessing(false); }
+        ~NoMessages() { CP::setMessageProcessing(before_); }
+        NoMessages(const NoMessages&) = delete;
+        NoMessages& operator=(const NoMessages&) = delete;
+
+    private:
+        bool before_ = CP::messageProcessing();
+    };
+
     ProgramInterface ui_;
+    NoMessages noMessages_;
 };
 
 } // namespace trace

@@ -6,7 +6,7 @@
 #include "champ/qt/testing.h"
 #include "champ/window.h"
 #include "sim/sim.h"
-#include "trace/csv.h"
+#include "trace/output.h"
 #include "trace/picture.h"
 #include "trace/program_window.h"
 
@@ -48,7 +48,8 @@ Outcome run(ProgramWindow& program, const Options& options, std::ostream& csv) {
     if (options.oneRevolution) rev(wnd);
     launch(wnd, options.speed, options.duration);
 
-    writeHeader(csv);
+    RowWriter rows(csv);
+    rows.header();
     Outcome outcome;
     bool over = false;
     while (!over) {
@@ -64,8 +65,13 @@ Outcome run(ProgramWindow& program, const Options& options, std::ostream& csv) {
             outcome.reason = EndReason::stopped;
             over = true;
         }
-        if (over || outcome.calls % options.every == 0) writeRow(csv, outcome.calls);
+        // A run whose rows can no longer be written is not carried on.
+        if ((over || outcome.calls % options.every == 0) && !rows.row(outcome.calls)) {
+            if (!over) stop(wnd);
+            break;
+        }
     }
+    rows.flush();
     outcome.timeDisplay = program.timeDisplay();
     return outcome;
 }
@@ -95,7 +101,13 @@ int execute(const Options& options, std::ostream& out, std::ostream& err) {
     }
 
     const Outcome outcome = run(program, options, out);
-    out.flush();
+    if (!out) {
+        // Nothing follows a failed write: no picture of the broken-off run and no end
+        // line. A reader that has gone away wanted no more, and is told nothing.
+        if (!readerGone(out))
+            err << "orbline-trace: cannot write the rows: " << writeError(out) << "\n";
+        return 1;
+    }
 
     int exitCode = 0;
     if (picture && !picture->write(champ::qt::imageOf(program.window()))) {

@@ -22,6 +22,7 @@ std::string formatText(const char* format, va_list args) {
 }
 
 unsigned long beeps = 0; // beeps sounded since the program started
+bool processing = true;  // whether yield dispatches messages
 
 } // namespace
 
@@ -34,7 +35,11 @@ void beep() {
 
 unsigned long beepCount() { return beeps; }
 
+void setMessageProcessing(bool on) { processing = on; }
+bool messageProcessing() { return processing; }
+
 void yield() {
+    if (!processing) return;
     const detail::YieldScope scope;
     champ::backend::processEvents();
 }

@@ -1,5 +1,6 @@
 #include "champ/timer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/prctl.h>
 #include <time.h>
@@ -12,36 +13,121 @@ int64_t nowNs() {
     return int64_t(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
-// How long before the deadline the sleep ends; the rest is waited on the clock, so
-// that the wake-up latency of the system does not lengthen the period.
-constexpr int64_t spinNs = 50'000;
+// The processor time this thread has used: the work of a pass without the time that the
+// machine kept it waiting.
+int64_t workNs() {
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return int64_t(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+// Sleeps until the instant and returns how late it woke, or -1 when the instant had
+// passed already.
+int64_t sleepUntil(int64_t instantNs) {
+    if (instantNs <= nowNs()) return -1;
+    const timespec ts{time_t(instantNs / 1'000'000'000), long(instantNs % 1'000'000'000)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+    }
+    return nowNs() - instantNs;
+}
+
+CP::WakeLateness lateness; // of every sleep of the alarm wait
+
+// A first measure of the machine before the first alarm starts: a few short sleeps.
+void measureOnce() {
+    static bool measured = false;
+    if (measured) return;
+    measured = true;
+    // A wake-up is normally late by the thread's timer slack (50 us); ask for none.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
+    for (int i = 0; i < 8; ++i) {
+        const int64_t late = sleepUntil(nowNs() + 100'000);
+        if (late >= 0) lateness.add(late);
+    }
+}
+
+// The due instant of the last alarm that came due while its pass's own work (processor
+// time) had taken less than its period, and when it was last seen due, while no alarm has
+// started since.
+struct Chain {
+    bool open = false;
+    int64_t dueNs = 0;
+    int64_t seenNs = 0;
+};
+
+// An alarm that starts within this time of the last look at the one before is the next
+// pass of the same loop; anything else in between (the loop idling, a new run) breaks
+// the row.
+constexpr int64_t nextPassNs = 1'000'000;
+// A row that has fallen further behind than this (the process was held up or suspended)
+// starts afresh instead of catching up step by step.
+constexpr int64_t mostBehindNs = 50'000'000;
+Chain chain;
 
 } // namespace
 
+namespace CP {
+
+void WakeLateness::add(int64_t lateNs) {
+    samples_[next_] = std::max<int64_t>(lateNs, 0);
+    next_ = (next_ + 1) % capacity;
+    count_ = std::min(count_ + 1, capacity);
+    typical_ = percentileNs(75);
+}
+
+int64_t WakeLateness::percentileNs(int percent) const {
+    if (count_ == 0) return 0;
+    int64_t sorted[capacity];
+    std::copy(samples_, samples_ + count_, sorted);
+    // Nearest rank: the smallest sample with at least percent % of the samples at or below it.
+    const int rank = std::clamp((percent * count_ + 99) / 100, 1, count_);
+    std::nth_element(sorted, sorted + rank - 1, sorted + count_);
+    return sorted[rank - 1];
+}
+
+int64_t WakeLateness::marginNs(int64_t periodNs) const {
+    const int64_t wanted = std::max<int64_t>(typical_ + 10'000, 20'000);
+    return std::min({wanted, periodNs / 10, int64_t(250'000)});
+}
+
+} // namespace CP
+
 CPAlarmTimer::CPAlarmTimer(uint32_t periodMs, bool startNow) : period_(periodMs) {
+    measureOnce();
     if (startNow) start();
 }
 
 void CPAlarmTimer::start() {
-    startNs_ = nowNs();
+    // The processor time first: the start instant is the last thing read.
+    workNs_ = workNs();
+    waitWorkNs_ = -1;
+    const int64_t now = nowNs();
+    const int64_t periodNs = int64_t(period_) * 1'000'000;
+    const bool next = chain.open && now - chain.seenNs < nextPassNs && now >= chain.dueNs &&
+                      now - chain.dueNs < std::max(periodNs, mostBehindNs);
+    startNs_ = next ? chain.dueNs : now;
+    chain.open = false;
 }
 
 bool CPAlarmTimer::isRunning() const {
-    const auto elapsedMs = uint32_t((nowNs() - startNs_) / 1'000'000);
-    return elapsedMs < period_;
+    const int64_t now = nowNs();
+    const auto elapsedMs = uint32_t((now - startNs_) / 1'000'000);
+    if (elapsedMs < period_) return true;
+    // Due: the next alarm may start from here when the work of this pass, up to its wait
+    // or up to now, took less than the period.
+    const int64_t periodNs = int64_t(period_) * 1'000'000;
+    const int64_t workEnd = waitWorkNs_ >= 0 ? waitWorkNs_ : workNs();
+    chain = {workEnd - workNs_ < periodNs, startNs_ + periodNs, now};
+    return false;
 }
 
 void CPAlarmTimer::sleepUntilDue() const {
-    // A wake-up is normally late by the thread's timer slack (50 us); ask for none.
-    static const bool slackSet = prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0) == 0;
-    (void)slackSet;
-    const int64_t due = startNs_ + int64_t(period_) * 1'000'000;
-    const int64_t wake = due - spinNs;
-    if (wake > nowNs()) {
-        timespec ts{time_t(wake / 1'000'000'000), long(wake % 1'000'000'000)};
-        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
-        }
-    }
+    const int64_t periodNs = int64_t(period_) * 1'000'000;
+    if (waitWorkNs_ < 0) waitWorkNs_ = workNs();
+    const int64_t late = sleepUntil(startNs_ + periodNs - lateness.marginNs(periodNs));
+    if (late >= 0) lateness.add(late);
     while (isRunning()) {
     }
 }
+
+const CP::WakeLateness& CPAlarmTimer::wakeLateness() { return lateness; }

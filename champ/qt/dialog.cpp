@@ -348,16 +348,23 @@ QWidget* widgetOf(const champ::ControlPeer* peer) { return peer ? peer->widget :
 void CPControl::setText(const char* text) {
     text_ = text;
     QWidget* widget = widgetOf(peer_);
+    held_ = false;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        // With message processing off nothing is going to be shown: a hidden label keeps
+        // its text here until a set-text with processing on.
+        held_ = !CP::messageProcessing() && !label->isVisible();
+        if (!held_) label->setText(QString::fromLocal8Bit(text));
+        return;
+    }
     const QString s = QString::fromLocal8Bit(text);
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        label->setText(s);
-    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
         edit->setText(s);
     else if (auto* button = qobject_cast<QPushButton*>(widget))
         button->setText(s);
 }
 
 std::string CPControl::getText() const {
+    if (held_) return text_;
     QWidget* widget = widgetOf(peer_);
     if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text().toStdString();

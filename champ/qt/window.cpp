@@ -245,6 +245,9 @@ void CPWindow::holdRepaints() { static_cast<MainWindow*>(w_->frame)->holdRepaint
 void CPWindow::releaseRepaints() { static_cast<MainWindow*>(w_->frame)->releaseRepaints(); }
 
 void CPWindow::changed(const CPRect& r) {
+    // A hidden area is painted whole when it is shown; until then there is nothing to
+    // repaint.
+    if (!w_->area->isVisible()) return;
     // The pen may touch one pixel beyond a line's end points.
     auto* area = static_cast<CanvasWidget*>(w_->area);
     area->update(

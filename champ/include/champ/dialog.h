@@ -82,6 +82,7 @@ private:
     int id_;
     std::string text_;
     champ::ControlPeer* peer_ = nullptr;
+    bool held_ = false; // text_ is newer than the widget's text
 };
 
 // A text control; setting its text ends by processing the pending window messages.

@@ -9,6 +9,14 @@ void yield();
 // Blocks until at least one window message arrives, then dispatches all that are pending.
 void waitAndYield();
 
+// A program whose windows are never shown and that takes no input can switch message
+// processing off: yield() then returns at once, since there is nothing it could deliver.
+// Modal dialogs keep their own message loop. While it is off, a static text that is not
+// on the screen keeps a new text to itself (its getText gives it) until a set-text with
+// processing on. On from the start.
+void setMessageProcessing(bool on);
+bool messageProcessing();
+
 // Sounds the system beep; beepCount tells how many beeps the framework has sounded so far.
 void beep();
 unsigned long beepCount();
