@@ -12,7 +12,7 @@ packages=(
   xvfb xdotool x11-utils imagemagick
   libboost-dev clang libclang-rt-14-dev valgrind
   desktop-file-utils appstream poppler-utils dpkg-dev file
-  librsvg2-bin
+  librsvg2-bin lintian help2man
 )
 
 missing=()
