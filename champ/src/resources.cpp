@@ -1,6 +1,7 @@
 #include "resources.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -17,6 +18,14 @@ QString findResource(const char* type, const std::string& name) {
             return entry.filePath();
     }
     return {};
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    QDirIterator images(QStringLiteral(":/resources/icon/1000"), QDir::Files,
+                        QDirIterator::Subdirectories);
+    while (images.hasNext()) icon.addFile(images.next());
+    return icon;
 }
 
 QJsonObject loadJsonResource(const char* type, const std::string& name) {

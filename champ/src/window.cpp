@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -18,6 +19,7 @@
 #include "champ/menu.h"
 #include "champ/message.h"
 #include "picture_menu.h"
+#include "resources.h"
 
 namespace {
 
@@ -194,6 +196,10 @@ CPWindow::CPWindow(const char* title, CPMenu& menu, CP::AreaSize area, CPPositio
                screenRatio()),
       w_(std::make_unique<Impl>()) {
     w_->menu = &menu;
+    // The program's icon, when it has one, goes to the main window and to every dialog
+    // and message box after it, all of which take the application's icon; an icon given
+    // on the command line (-qwindowicon) is kept.
+    if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(champ::programIcon());
     w_->frame = new MainWindow;
     w_->frame->setWindowTitle(QString::fromLocal8Bit(title));
     w_->area = new CanvasWidget(*this, QSize(area.width, area.height), screenRatio(), w_->frame);
