@@ -60,7 +60,10 @@ void CPMenuBase::setMenuItemState(unsigned id, MenuItemState state) {
     case MenuItemState::checked:
     case MenuItemState::unchecked:
         entry.checked = state == MenuItemState::checked;
-        entry.action->setCheckable(true);
+        // Items marked checkable in the template are so from the start, so that an item
+        // without its mark looks the same before and after it was switched; any other
+        // item that gets a mark stays checkable from then on.
+        if (!entry.action->isCheckable()) entry.action->setCheckable(true);
         entry.action->setChecked(entry.checked);
         break;
     }
@@ -107,6 +110,7 @@ CPMenu::CPMenu(const CPResourceId& id) {
             if (m_->items.count(itemId))
                 CP::error("Menu \"%s\" has item %u twice.", id.name().c_str(), itemId);
             QAction* action = menu->addAction(itemObject.value(QStringLiteral("text")).toString());
+            action->setCheckable(itemObject.value(QStringLiteral("checkable")).toBool());
             m_->items[itemId].action = action;
             QObject::connect(action, &QAction::triggered, action,
                              [impl = m_.get(), itemId] { impl->run(itemId); });
