@@ -71,7 +71,9 @@ for path in usr/bin/orbline usr/share/applications/$id.desktop \
   usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/scalable/apps/$id.svg \
   usr/share/icons/hicolor/16x16/apps/$id.png usr/share/icons/hicolor/32x32/apps/$id.png \
   usr/share/icons/hicolor/48x48/apps/$id.png usr/share/icons/hicolor/64x64/apps/$id.png \
-  usr/share/icons/hicolor/128x128/apps/$id.png usr/share/icons/hicolor/256x256/apps/$id.png; do
+  usr/share/icons/hicolor/128x128/apps/$id.png usr/share/icons/hicolor/256x256/apps/$id.png \
+  usr/share/man/man1/orbline.1.gz usr/share/man/man1/orbline-trace.1.gz \
+  usr/share/doc/orbline/copyright usr/share/doc/orbline/changelog.gz; do
   grep -qx "./$path" "$work/contents" || fail "the package lacks /$path"
 done
 

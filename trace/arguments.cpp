@@ -36,6 +36,7 @@ constexpr OptionInfo optionInfos[] = {
      "Default: 10000000."},
     {"every", "K", "Write only every K-th row, and the last. Default: 1."},
     {"help", nullptr, "Show this text."},
+    {"version", nullptr, "Show the program's name and version."},
 };
 
 constexpr const char* synopsis =
@@ -141,6 +142,10 @@ Arguments parseArguments(const QStringList& arguments) {
         result.kind = Arguments::help;
         return result;
     }
+    if (parser.isSet(QStringLiteral("version"))) {
+        result.kind = Arguments::version;
+        return result;
+    }
     if (!parser.positionalArguments().isEmpty())
         return refuse(QStringLiteral("unexpected argument %1")
                           .arg(quoted(parser.positionalArguments().constFirst())));
@@ -161,6 +166,8 @@ Arguments parseArguments(const QStringList& arguments) {
     }
     return result;
 }
+
+QString versionText() { return QStringLiteral("orbline-trace " ORBLINE_VERSION "\n"); }
 
 QString usage() {
     QString text = QString::fromLatin1(synopsis);

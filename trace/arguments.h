@@ -22,7 +22,7 @@ struct Options {
 };
 
 struct Arguments {
-    enum Kind { run, help, refused };
+    enum Kind { run, help, version, refused };
     Kind kind = run;
     Options options;
     QString message; // one line naming the argument at fault, when kind is refused
@@ -34,5 +34,8 @@ Arguments parseArguments(const QStringList& arguments);
 
 // The text that --help prints.
 QString usage();
+
+// The line that --version prints.
+QString versionText();
 
 } // namespace trace

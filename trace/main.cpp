@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orbline-trace: %s\n", qPrintable(parsed.message));
         return 2;
     case trace::Arguments::help: std::fputs(qPrintable(trace::usage()), stdout); return 0;
+    case trace::Arguments::version: std::fputs(qPrintable(trace::versionText()), stdout); return 0;
     case trace::Arguments::run: break;
     }
 

@@ -78,6 +78,9 @@ CPMenu::CPMenu(const CPResourceId& id) {
             if (m_->items.count(item.id))
                 CP::error("Menu \"%s\" has item %u twice.", id.name().c_str(), item.id);
             m_->items[item.id].text = item.text;
+            // Items marked checkable in the template are so from the start, so that an
+            // item without its mark looks the same before and after it was switched.
+            m_->items[item.id].checkable = item.checkable;
             shown.ids.push_back(item.id);
         }
     }

@@ -17,7 +17,7 @@ struct MenuModel {
     struct Item {
         std::string text;
         bool enabled = true;
-        bool checkable = false; // once the program has set a check mark state
+        bool checkable = false; // marked so in the template, or once the program set a mark
         bool checked = false;
         std::optional<CPMenuBase::Callback> callback;
         bool greyWhileRunning = false;

@@ -68,6 +68,7 @@ MenuTemplate loadMenuTemplate(const std::string& name) {
                 if (item.separator) continue;
                 item.id = member(i, "id", 0u);
                 item.text = member<std::string>(i, "text", "");
+                item.checkable = member(i, "checkable", false);
             }
         }
         return menu;

@@ -13,6 +13,7 @@ struct MenuTemplate {
         unsigned id = 0;
         std::string text;
         bool separator = false;
+        bool checkable = false; // shows a check mark state from the start
     };
     struct Menu {
         std::string text;

@@ -2,6 +2,7 @@
 // The Qt backend's side of champ's windows, dialogs and controls.
 #pragma once
 
+#include <QIcon>
 #include <QPointer>
 #include <QString>
 
@@ -55,6 +56,10 @@ namespace qt {
 // The path in Qt's resource system of the resource of the given type whose name matches
 // without regard to case, or an empty string.
 QString findResource(const char* type, const std::string& name);
+
+// The program's own window icon: every image in the resource folder icon/1000, one for
+// each size. Null when the program provides none.
+QIcon programIcon();
 
 } // namespace qt
 

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -22,6 +23,14 @@ QString findResource(const char* type, const std::string& name) {
             return entry.filePath();
     }
     return {};
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    QDirIterator images(QStringLiteral(":/resources/icon/1000"), QDir::Files,
+                        QDirIterator::Subdirectories);
+    while (images.hasNext()) icon.addFile(images.next());
+    return icon;
 }
 
 } // namespace champ::qt

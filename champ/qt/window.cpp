@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
 
 #include "champ/menu.h"
@@ -80,19 +82,24 @@ private:
 
 // A 60 Hz screen shows a new picture every 16.7 ms: repainting more often is wasted.
 constexpr int frameMs = 16;
+constexpr qint64 frameNs = qint64(frameMs) * 1'000'000;
+// Passes a period apart start a few microseconds earlier or later than the period after
+// the last: one that starts within this of a frame after the last repaint is due.
+constexpr qint64 startJitterNs = 1'000'000;
 
 class MainWindow : public QMainWindow {
 public:
     void (*onClose)() = nullptr;
 
     MainWindow() {
-        sinceRepaint_.start();
+        clock_.start();
         frameOver_.setSingleShot(true);
-        QObject::connect(&frameOver_, &QTimer::timeout, this, &MainWindow::repaintNow);
+        QObject::connect(&frameOver_, &QTimer::timeout, this, [this] { repaintNow(now()); });
     }
 
     void holdRepaints() {
         held_ = true;
+        passStart_ = now();
         // What the last pass left comes at the release of this one, or a frame from now
         // when this one is held up.
         if (pending_) frameOver_.start(frameMs);
@@ -101,11 +108,15 @@ public:
     void releaseRepaints() {
         held_ = false;
         if (!pending_) return;
-        const qint64 left = frameMs - sinceRepaint_.elapsed();
-        if (left <= 0)
-            repaintNow();
-        else
-            frameOver_.start(int(left));
+        // Passes are measured from their starts, in nanoseconds: the pacing loop starts
+        // one a period after the last, however long each step took, so at periods of a
+        // frame or more every pass is repainted as soon as it ends.
+        if (passStart_ - lastFrame_ >= frameNs - startJitterNs) {
+            repaintNow(passStart_);
+            return;
+        }
+        const qint64 leftNs = lastFrame_ + frameNs - now();
+        frameOver_.start(int(std::max<qint64>(0, (leftNs + 999'999) / 1'000'000)));
     }
 
 protected:
@@ -123,26 +134,32 @@ protected:
             pending_ = true;
             return true;
         }
-        newFrame();
+        newFrame(now());
         return QMainWindow::event(event);
     }
 
 private:
-    void newFrame() {
+    qint64 now() const { return clock_.nsecsElapsed(); }
+
+    // A repaint now; it counts from the given instant, the start of the pass that it
+    // shows or the repaint itself.
+    void newFrame(qint64 stamp) {
         pending_ = false;
         frameOver_.stop();
-        sinceRepaint_.restart();
+        lastFrame_ = stamp;
     }
 
-    void repaintNow() {
-        newFrame();
+    void repaintNow(qint64 stamp) {
+        newFrame(stamp);
         QEvent request(QEvent::UpdateRequest);
         QMainWindow::event(&request);
     }
 
     bool held_ = false;    // a stepping pass is drawing
     bool pending_ = false; // a repaint was asked for and held back
-    QElapsedTimer sinceRepaint_;
+    QElapsedTimer clock_;  // the instants below, ns since the window was made
+    qint64 passStart_ = 0; // start of the last stepping pass
+    qint64 lastFrame_ = 0; // the last repaint, as newFrame counts it
     QTimer frameOver_;
 };
 
@@ -214,6 +231,10 @@ CPWindow::CPWindow(const char* title, CPMenu& menu, CP::AreaSize area, double pi
     : CPCanvas(qRound(area.width * pixelRatio), qRound(area.height * pixelRatio), pixelRatio),
       w_(std::make_unique<champ::WindowPeer>()) {
     w_->menu = &menu;
+    // The program's icon, when it has one, goes to the main window and to every dialog
+    // and message box after it, all of which take the application's icon; an icon given
+    // on the command line (-qwindowicon) is kept.
+    if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(champ::qt::programIcon());
     auto* frame = new MainWindow;
     w_->frame = frame;
     frame->setWindowTitle(QString::fromLocal8Bit(title));

@@ -259,13 +259,17 @@ TEST_F(OptionsTest, AboutBoxShowsItsTextsAndTheLogo) {
         std::vector<QString> texts;
         const QLabel* icon = nullptr;
         for (const QLabel* label : d->findChildren<QLabel*>()) {
-            if (!label->pixmap().isNull())
+            if (!label->pixmap().isNull()) {
                 icon = label;
-            else
-                texts.push_back(label->text());
+                continue;
+            }
+            texts.push_back(label->text());
+            EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                << "the text does not fit its field: " << label->text().toStdString();
         }
         ASSERT_EQ(texts.size(), 3u);
         EXPECT_TRUE(texts[0].contains("freely distributed")) << texts[0].toStdString();
+        EXPECT_TRUE(texts[0].contains("GPL-3.0-or-later")) << texts[0].toStdString();
         EXPECT_TRUE(texts[0].contains(QStringLiteral(ORBLINE_CONTACT_EMAIL)))
             << texts[0].toStdString();
         EXPECT_EQ(texts[1].count('\n'), 1) << texts[1].toStdString();

@@ -11,8 +11,12 @@
 #include <QThread>
 #include <QWidget>
 
+#include <ostream>
+#include <string>
+
 #include "champ/message.h"
 #include "champ/qt/testing.h"
+#include "champ/timer.h"
 #include "champ/window.h"
 #include "support/driver.h"
 
@@ -137,5 +141,54 @@ TEST_F(RepaintHoldTest, APassHeldUpBeyondAFrameIsRepaintedWhileStillHolding) {
     CP::yield();
     EXPECT_EQ(paints.count(), 1) << "repainted twice";
 }
+
+// Stepping passes paced as the pacing loop paces them: a pass starts one period after the
+// last, draws, and the wait in between dispatches no messages. The steps take unequal
+// times, as real ones do; a long step that repaints is followed by a short one.
+struct Pace {
+    const char* name;
+    int periodMs;    // 100 / speed
+    bool everyPass;  // every pass is repainted at its release
+};
+
+void PrintTo(const Pace& row, std::ostream* out) { *out << row.name; }
+
+class PacedPassesTest : public RepaintHoldTest, public ::testing::WithParamInterface<Pace> {};
+
+TEST_P(PacedPassesTest, ShowEveryStepAsSoonAsItEndsAtPeriodsOfAFrameOrMore) {
+    const Pace& pace = GetParam();
+    constexpr int passes = 12;
+    int repaintedAtRelease = 0;
+    QElapsedTimer run;
+    run.start();
+    for (int pass = 0; pass < passes; ++pass) {
+        CPAlarmTimer timer(uint32_t(pace.periodMs), false);
+        timer.start();
+        wnd.holdRepaints();
+        const auto x = int16_t(20 + 40 * pass);
+        drawLine(x, 100, int16_t(x + 30), 130);
+        QElapsedTimer step;
+        step.start();
+        while (pass % 2 == 0 && step.nsecsElapsed() < 3'000'000) {
+        }
+        wnd.releaseRepaints();
+        if (paints.count() > 0)
+            ++repaintedAtRelease;
+        else
+            EXPECT_FALSE(pace.everyPass) << "pass " << pass << " was not shown at its end";
+        while (timer.isRunning()) timer.sleepUntilDue();
+    }
+    // At most one repaint a frame, the first one included.
+    EXPECT_LE(repaintedAtRelease, run.elapsed() / 16 + 1);
+    if (pace.everyPass) {
+        EXPECT_EQ(repaintedAtRelease, passes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, PacedPassesTest,
+                         ::testing::Values(Pace{"Speed6", 16, true}, Pace{"Speed5", 20, true},
+                                           Pace{"Speed4", 25, true}, Pace{"Speed10", 10, false},
+                                           Pace{"Speed100", 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
