@@ -1,5 +1,7 @@
 #include "trace/trace.h"
 
+#include <QFile>
+
 #include <optional>
 
 #include "app/app.h"
@@ -9,6 +11,7 @@
 #include "trace/picture.h"
 #include "trace/program_window.h"
 #include "trace/start.h"
+#include "trace/summary.h"
 
 namespace trace {
 
@@ -26,6 +29,10 @@ EndReason reasonOf(EndTest test) {
     return EndReason::stopped;
 }
 
+bool inProgress() { return state == running || state == closed; }
+
+} // namespace
+
 const char* nameOf(EndReason reason) {
     switch (reason) {
     case EndReason::duration: return "duration";
@@ -37,18 +44,15 @@ const char* nameOf(EndReason reason) {
     return "stopped";
 }
 
-bool inProgress() { return state == running || state == closed; }
-
-} // namespace
-
-Outcome run(ProgramWindow& program, const Options& options, std::ostream& csv) {
+Outcome run(ProgramWindow& program, const Options& options, std::ostream& csv,
+            const std::function<void()>& afterCall) {
     CPWindow& wnd = program.window();
     if (options.largeScale) large(wnd);
     if (options.ticks) ticks(wnd);
     if (options.oneRevolution) rev(wnd);
     startWith(wnd, options.speed, options.duration);
 
-    writeHeader(csv);
+    if (!options.summary) writeHeader(csv);
     Outcome outcome;
     bool over = false;
     while (!over) {
@@ -56,6 +60,7 @@ Outcome run(ProgramWindow& program, const Options& options, std::ostream& csv) {
         const EndTest test = endTest();
         step(wnd);
         ++outcome.calls;
+        if (afterCall) afterCall();
         if (!inProgress()) {
             outcome.reason = reasonOf(test);
             over = true;
@@ -64,7 +69,8 @@ Outcome run(ProgramWindow& program, const Options& options, std::ostream& csv) {
             outcome.reason = EndReason::stopped;
             over = true;
         }
-        if (over || outcome.calls % options.every == 0) writeRow(csv, outcome.calls);
+        if (!options.summary && (over || outcome.calls % options.every == 0))
+            writeRow(csv, outcome.calls);
     }
     outcome.timeDisplay = program.timeDisplay();
     return outcome;
@@ -78,7 +84,7 @@ std::string endLine(const Outcome& outcome) {
 int execute(const Options& options, std::ostream& out, std::ostream& err) {
     ProgramWindow program;
     std::optional<PictureFile> picture;
-    if (!options.picture.isEmpty()) {
+    if (!options.picture.empty()) {
         const CPWindow& wnd = program.window();
         if (wnd.width() != pictureWidth || wnd.height() != pictureHeight) {
             err << "orbline-trace: cannot write the picture: the drawing area is " << wnd.width()
@@ -86,20 +92,25 @@ int execute(const Options& options, std::ostream& out, std::ostream& err) {
                 << pictureHeight << "\n";
             return 1;
         }
-        picture.emplace(options.picture);
+        picture.emplace(QFile::decodeName(options.picture.c_str()));
         if (!picture->open()) {
-            err << "orbline-trace: cannot write the picture " << options.picture.toStdString()
-                << ": " << picture->errorString().toStdString() << "\n";
+            err << "orbline-trace: cannot write the picture " << options.picture << ": "
+                << picture->errorString().toStdString() << "\n";
             return 1;
         }
     }
 
-    const Outcome outcome = run(program, options, out);
+    Summary summary(options.speed);
+    const Outcome outcome = run(program, options, out, [&summary] { summary.observe(); });
+    if (options.summary) {
+        writeSummaryHeader(out);
+        summary.writeRow(out, outcome);
+    }
     out.flush();
 
     int exitCode = 0;
     if (picture && !picture->write(program.window().bitmap())) {
-        err << "orbline-trace: cannot write the picture " << options.picture.toStdString() << ": "
+        err << "orbline-trace: cannot write the picture " << options.picture << ": "
             << picture->errorString().toStdString() << "\n";
         exitCode = 1;
     }

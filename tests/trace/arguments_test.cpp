@@ -24,6 +24,13 @@ struct Refused {
 
 void PrintTo(const Refused& c, std::ostream* os) { *os << c.name; }
 
+// The program name and the arguments, as main passes them to the parser.
+std::vector<std::string> commandLine(const QStringList& arguments) {
+    std::vector<std::string> line = {"orbline-trace"};
+    for (const QString& argument : arguments) line.push_back(argument.toStdString());
+    return line;
+}
+
 const std::vector<Refused> refused = {
     {"ALetter", {"--speed", "a"}, {"--speed", "a"}},
     {"AnExponentWithoutDigits", {"--duration", "1e"}, {"--duration", "1e"}},
@@ -83,8 +90,8 @@ class AcceptedArguments : public ::testing::TestWithParam<Accepted> {};
 TEST_P(AcceptedArguments, GiveTheNumbersTheDialogStores) {
     const Accepted& c = GetParam();
     const trace::Arguments parsed =
-        trace::parseArguments(QStringList{"orbline-trace"} + c.arguments);
-    ASSERT_EQ(parsed.kind, trace::Arguments::run) << parsed.message.toStdString();
+        trace::parseArguments(commandLine(c.arguments));
+    ASSERT_EQ(parsed.kind, trace::Arguments::run) << parsed.message;
     EXPECT_EQ(parsed.options.speed, c.speed);
     EXPECT_EQ(parsed.options.duration, c.duration);
 }
@@ -96,7 +103,7 @@ TEST(TraceArguments, SwitchesAndCountsAreRead) {
     const trace::Arguments parsed = trace::parseArguments(
         {"orbline-trace", "--one-revolution", "--large-scale", "--ticks", "--picture", "run.png",
          "--max-calls", "250", "--every", "7"});
-    ASSERT_EQ(parsed.kind, trace::Arguments::run) << parsed.message.toStdString();
+    ASSERT_EQ(parsed.kind, trace::Arguments::run) << parsed.message;
     EXPECT_TRUE(parsed.options.oneRevolution);
     EXPECT_TRUE(parsed.options.largeScale);
     EXPECT_TRUE(parsed.options.ticks);
@@ -106,7 +113,7 @@ TEST(TraceArguments, SwitchesAndCountsAreRead) {
 
     const trace::Arguments plain = trace::parseArguments({"orbline-trace"});
     EXPECT_FALSE(plain.options.oneRevolution || plain.options.largeScale || plain.options.ticks);
-    EXPECT_TRUE(plain.options.picture.isEmpty());
+    EXPECT_TRUE(plain.options.picture.empty());
     EXPECT_EQ(plain.options.maxCalls, 10'000'000);
     EXPECT_EQ(plain.options.every, 1);
 }
