@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and prints every performance figure as "name value unit target":
 # the cost of a stepping pass offscreen and on an X server, whole paced runs, and the
-# start-up, idle cost and memory of the real program. Starts its own Xvfb for the
+# start-up, idle cost and memory of the real program, and the speed-up of a family of
+# orbline-trace runs on all cores. Starts its own Xvfb for the
 # on-screen figures. Progress goes to stderr, the figures to stdout.
 #
 #     bash bench/run-all.sh            (build directory: build/ or $ORBLINE_BUILD_DIR)
@@ -14,7 +15,8 @@ repetitions="${ORBLINE_BENCH_REPETITIONS:-5}"
 
 bash "$root/scripts/setup.sh" >&2
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target step_bench pace_driver program_probe >&2
+cmake --build "$build" --parallel "$(nproc)" --target step_bench pace_driver program_probe \
+  family_bench orbline-trace >&2
 bin="$build/bench"
 
 work="$(mktemp -d)"
@@ -71,6 +73,21 @@ for _ in $(seq "$repetitions"); do
 done
 probe_median() { awk -v n="$1" '$1 == n { print $2 }' "$work/probe" | median; }
 
+# The family 7:8.5:0.1 over 1000000 s with one run at a time and with one per core. Its
+# runs are not equally long (those below 7.7 km/s fall back at once), so no number of
+# cores can do better than its calls in all over the calls of its longest run.
+family_load="$(cut -d' ' -f1 /proc/loadavg)"
+echo "family of orbline-trace runs, load average $family_load" >&2
+"$bin/family_bench" --benchmark_repetitions="$repetitions" --benchmark_min_time=0.01 \
+  --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
+  awk -F, '$1 ~ /_median"?$/ { name = $1; gsub(/"/, "", name); print name, $3 }' >"$work/family"
+cores="$(nproc)"
+family_speedup="$(awk '/jobs:1\// { one = $2 } /jobs:0\// { all = $2 }
+  END { printf "%.2f", one / all }' "$work/family")"
+family_target="$(awk -v c="$cores" 'BEGIN { printf "%.1f", 0.7 * (c < 16 ? c : 16) }')"
+family_bound="$("$build/trace/orbline-trace" --speeds 7:8.5:0.1 --duration 1000000 |
+  awk -F, 'NR > 1 { sum += $3; if ($3 > most) most = $3 } END { printf "%.2f", sum / most }')"
+
 figure() { grep -h "^$1 " "$work/step-offscreen" "$work/step-xcb" "$work/pace" || true; }
 
 figure pacing_speed100
@@ -87,3 +104,6 @@ figure step_repaint_xcb
 figure step_repaint_offscreen
 figure cpu_run_speed100
 figure cpu_run_speed50
+echo "family_speedup_${cores}_cores $family_speedup x >=$family_target"
+echo "family_speedup_bound $family_bound x -"
+echo "family_load_average $family_load - -"
