@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trace/summary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -70,15 +71,15 @@ void Summary::observe() {
     tEnd_ = tNow;
 }
 
-void Summary::writeRow(std::ostream& out, const Outcome& outcome) const {
+void Summary::writeRow(std::ostream& out, const std::string& outcome, int64_t calls) const {
     // The launch: vy as start stores it, at right angles to the radius.
     const double v0 = double(float(1000.0 * double(speed_)));
     const double inverseA = 2.0 / launchRadius - v0 * v0 / GM;
     const double eccentricity = std::abs(launchRadius * v0 * v0 / GM - 1.0);
     const double earthRadius = double(RE);
 
-    std::string row = shortestText(speed_) + ',' + quotedField(nameOf(outcome.reason)) + ',' +
-                      std::to_string(outcome.calls) + ',' + significant9(tEnd_) + ',';
+    std::string row = shortestText(speed_) + ',' + quotedField(outcome) + ',' +
+                      std::to_string(calls) + ',' + significant9(tEnd_) + ',';
     if (calls_ > 0) {
         const double rMin = r_.min / 1000.0, rMax = r_.max / 1000.0;
         row += significant9(rMin) + ',' + significant9(rMax) + ',' +

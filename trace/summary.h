@@ -6,8 +6,7 @@
 #include <limits>
 #include <optional>
 #include <ostream>
-
-#include "trace/trace.h"
+#include <string>
 
 namespace trace {
 
@@ -22,8 +21,9 @@ public:
     // Takes in the state as the call of step that has just returned left it.
     void observe();
 
-    // The row of the run that ended with outcome.
-    void writeRow(std::ostream& out, const Outcome& outcome) const;
+    // The row of the run that ended after calls calls for the reason that the end line
+    // gives ("duration", "hit the Earth", ...).
+    void writeRow(std::ostream& out, const std::string& outcome, int64_t calls) const;
 
     // The time of the first return to the launch ray, s, once it has been seen.
     std::optional<double> period() const { return period_; }

@@ -104,7 +104,7 @@ int execute(const Options& options, std::ostream& out, std::ostream& err) {
     const Outcome outcome = run(program, options, out, [&summary] { summary.observe(); });
     if (options.summary) {
         writeSummaryHeader(out);
-        summary.writeRow(out, outcome);
+        summary.writeRow(out, nameOf(outcome.reason), outcome.calls);
     }
     out.flush();
 
