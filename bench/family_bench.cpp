@@ -17,7 +17,8 @@ void family(benchmark::State& state) {
     command += " >/dev/null";
     for (auto _ : state) {
         const int status = std::system(command.c_str());
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the family failed");
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            state.SkipWithError("the family failed");
     }
 }
 

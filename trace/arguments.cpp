@@ -121,7 +121,9 @@ bool wholeNumber(const std::string& s, int64_t& value) {
     return true;
 }
 
-std::string quoted(const std::string& text) { return '"' + text + '"'; }
+std::string quoted(const std::string& text) {
+    return '"' + text + '"';
+}
 
 // The options as given on the command line: the last value of each, and the switches.
 struct Given {
@@ -157,8 +159,8 @@ Given split(const std::vector<std::string>& arguments) {
         }
         if (!info->valueName) {
             if (equals != std::string::npos) {
-                given.fault = "Unexpected value after '" + argument.substr(0, argument.find('=')) +
-                              "'.";
+                given.fault =
+                    "Unexpected value after '" + argument.substr(0, argument.find('=')) + "'.";
                 return given;
             }
             given.values[name] = {};
@@ -277,6 +279,8 @@ std::string usage() {
     return text;
 }
 
-std::string versionLine() { return "orbline-trace " ORBLINE_VERSION; }
+std::string versionLine() {
+    return "orbline-trace " ORBLINE_VERSION;
+}
 
 } // namespace trace

@@ -29,8 +29,8 @@ struct Child {
     int fds[2] = {-1, -1}; // standard output and standard error; -1 once closed
     std::string texts[2];  // what it wrote on them
     bool done = false;
-    int status = 0;        // as waitpid reports it
-    std::string failure;   // why it could not be started
+    int status = 0;      // as waitpid reports it
+    std::string failure; // why it could not be started
 };
 
 bool spawn(Child& child, const std::string& program, const std::vector<std::string>& arguments) {
@@ -51,9 +51,11 @@ bool spawn(Child& child, const std::string& program, const std::vector<std::stri
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
     std::vector<char*> argv;
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    const int rc = posix_spawn(&child.pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int rc =
+        posix_spawn(&child.pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(err[1]);
@@ -79,8 +81,7 @@ int collect(std::vector<Child>& children, const std::vector<size_t>& running) {
                 polled.push_back({children[i].fds[k], POLLIN, 0});
                 owner.emplace_back(i, k);
             }
-    if (!polled.empty() && poll(polled.data(), polled.size(), -1) < 0 && errno != EINTR)
-        return 0;
+    if (!polled.empty() && poll(polled.data(), polled.size(), -1) < 0 && errno != EINTR) return 0;
     for (size_t p = 0; p < polled.size(); ++p) {
         if (!(polled[p].revents & (POLLIN | POLLHUP | POLLERR))) continue;
         Child& child = children[owner[p].first];
@@ -98,7 +99,8 @@ int collect(std::vector<Child>& children, const std::vector<size_t>& running) {
     for (size_t i : running) {
         Child& child = children[i];
         if (child.fds[0] >= 0 || child.fds[1] >= 0) continue;
-        while (waitpid(child.pid, &child.status, 0) < 0 && errno == EINTR) {}
+        while (waitpid(child.pid, &child.status, 0) < 0 && errno == EINTR) {
+        }
         child.done = true;
         ++ended;
     }
@@ -108,7 +110,8 @@ int collect(std::vector<Child>& children, const std::vector<size_t>& running) {
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) result.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        result.push_back(line);
     return result;
 }
 

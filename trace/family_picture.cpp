@@ -35,11 +35,13 @@ namespace {
 
 // Pixels of the first pass of colours are the path itself; each later pass widens the
 // path by one pixel on every side, so that two runs of one colour still differ.
-int widening(size_t run) { return int(run / familyColours.size()); }
+int widening(size_t run) {
+    return int(run / familyColours.size());
+}
 
 // Counts of occupied pixels over rectangles, in constant time each.
 class Occupancy {
-public:
+  public:
     Occupancy(int width, int height) : w_(width), sums_(size_t(width + 1) * (height + 1), 0) {}
     void build(const std::vector<bool>& occupied, int height) {
         for (int yy = 0; yy < height; ++yy)
@@ -52,7 +54,7 @@ public:
                at(r.right() + 1, r.top()) + at(r.left(), r.top());
     }
 
-private:
+  private:
     int& at(int xx, int yy) { return sums_[size_t(yy) * (w_ + 1) + xx]; }
     int at(int xx, int yy) const { return sums_[size_t(yy) * (w_ + 1) + xx]; }
     int w_;
@@ -109,13 +111,15 @@ void drawLegend(QImage& picture, const std::vector<bool>& occupied,
         painter.fillRect(QRect(left, middle - half + 1, swatch, 2 * half - 1),
                          QColor(familyColours[i % familyColours.size()]));
         painter.setPen(Qt::black);
-        painter.drawText(QRect(left + swatch + gap, middle - rowHeight / 2, textWidth + padding,
-                               rowHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, labels[i]);
+        painter.drawText(
+            QRect(left + swatch + gap, middle - rowHeight / 2, textWidth + padding, rowHeight),
+            Qt::AlignLeft | Qt::AlignVCenter, labels[i]);
     }
 }
 
-std::string text(const QString& s) { return s.toStdString(); }
+std::string text(const QString& s) {
+    return s.toStdString();
+}
 
 } // namespace
 
@@ -149,8 +153,8 @@ QImage composeFamily(const QImage& scene, const std::vector<QImage>& runs,
     return picture;
 }
 
-int executeFamilyWithPicture(const Options& options, const std::string& program,
-                             std::ostream& out, std::ostream& err) {
+int executeFamilyWithPicture(const Options& options, const std::string& program, std::ostream& out,
+                             std::ostream& err) {
     PictureFile file(QFile::decodeName(options.picture.c_str()));
     QTemporaryDir folder;
     if (!file.open() || !folder.isValid()) {
@@ -178,7 +182,8 @@ int executeFamilyWithPicture(const Options& options, const std::string& program,
     }
     if (picture.isNull() || !file.write(picture)) {
         err << "orbline-trace: cannot write the picture " << options.picture << ": "
-            << (picture.isNull() ? std::string("no run gave its picture") : text(file.errorString()))
+            << (picture.isNull() ? std::string("no run gave its picture")
+                                 : text(file.errorString()))
             << "\n";
         exitCode = 1;
     }

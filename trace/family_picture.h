@@ -23,7 +23,7 @@ QImage composeFamily(const QImage& scene, const std::vector<QImage>& runs,
 
 // A family with options.picture set, on a running QApplication. Returns the exit code:
 // 0, or 1 when a run failed or the picture could not be written.
-int executeFamilyWithPicture(const Options& options, const std::string& program,
-                             std::ostream& out, std::ostream& err);
+int executeFamilyWithPicture(const Options& options, const std::string& program, std::ostream& out,
+                             std::ostream& err);
 
 } // namespace trace

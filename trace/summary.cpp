@@ -14,13 +14,14 @@ namespace trace {
 
 namespace {
 
-const double GM = double(G) * double(M);       // m^3 s^-2, from the program's own constants
+const double GM = double(G) * double(M); // m^3 s^-2, from the program's own constants
 const double launchRadius = double((RE + h) * 1000.0f); // m: the launch point, 6690 km
 
 // A text field in quotes, any quote in it doubled.
 std::string quotedField(const std::string& text) {
     std::string field = "\"";
-    for (char c : text) field += c == '"' ? std::string("\"\"") : std::string(1, c);
+    for (char c : text)
+        field += c == '"' ? std::string("\"\"") : std::string(1, c);
     return field + '"';
 }
 
@@ -45,7 +46,9 @@ void Summary::Spread::add(double value) {
 }
 
 Summary::Summary(float speed)
-    : speed_(speed), direction_(speed > 0 ? 1.0 : speed < 0 ? -1.0 : 0.0),
+    : speed_(speed), direction_(speed > 0   ? 1.0
+                                : speed < 0 ? -1.0
+                                            : 0.0),
       xBefore_(launchRadius) {}
 
 void Summary::observe() {

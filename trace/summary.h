@@ -14,7 +14,7 @@ namespace trace {
 void writeSummaryHeader(std::ostream& out);
 
 class Summary {
-public:
+  public:
     // For a run launched at speed km/s.
     explicit Summary(float speed);
 
@@ -28,7 +28,7 @@ public:
     // The time of the first return to the launch ray, s, once it has been seen.
     std::optional<double> period() const { return period_; }
 
-private:
+  private:
     // min, max and mean of a quantity over the calls.
     struct Spread {
         double min = std::numeric_limits<double>::infinity();
@@ -37,16 +37,16 @@ private:
         void add(double value);
     };
 
-    float speed_;          // launch speed, km/s
-    double direction_;     // +1 counter-clockwise, -1 clockwise, 0 straight down
-    double tBefore_ = 0;   // time and position after the call before, s and m
+    float speed_;        // launch speed, km/s
+    double direction_;   // +1 counter-clockwise, -1 clockwise, 0 straight down
+    double tBefore_ = 0; // time and position after the call before, s and m
     double xBefore_ = 0;
     double yBefore_ = 0;
-    int64_t calls_ = 0;    // calls observed
-    double tEnd_ = 0;      // time after the last call, s
-    Spread r_;             // distance from the Earth's centre, m
-    Spread energy_;        // specific orbital energy, J/kg
-    Spread momentum_;      // specific angular momentum, m^2/s
+    int64_t calls_ = 0; // calls observed
+    double tEnd_ = 0;   // time after the last call, s
+    Spread r_;          // distance from the Earth's centre, m
+    Spread energy_;     // specific orbital energy, J/kg
+    Spread momentum_;   // specific angular momentum, m^2/s
     std::optional<double> period_;
 };
 

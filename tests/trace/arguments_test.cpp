@@ -45,6 +45,10 @@ const std::vector<Refused> refused = {
     {"ASignedCount", {"--every", "+3"}, {"--every", "+3"}},
     {"ACountBeyond64Bits", {"--max-calls", "99999999999999999999"}, {"--max-calls"}},
     {"AStrayArgument", {"fast"}, {"fast"}},
+    {"AValueForASwitch", {"--ticks=yes"}, {"--ticks"}},
+    {"AnOptionAfterTheEndOfOptions", {"--", "--ticks"}, {"--ticks"}},
+    {"SpeedAndSpeedsTogether", {"--speed", "8", "--speeds", "7,8"}, {"--speed", "--speeds"}},
+    {"ZeroJobs", {"--speeds", "7,8", "--jobs", "0"}, {"--jobs", "0"}},
 };
 
 class RefusedArguments : public ::testing::TestWithParam<Refused> {};
@@ -78,6 +82,7 @@ const std::vector<Accepted> accepted = {
     {"BlanksAroundAndAPlus", {"--speed", " 42 ", "--duration", "+42"}, 42.0f, 42.0f},
     {"PointWithDigitsOnOneSide", {"--speed", "5.", "--duration", ".5"}, 5.0f, 0.5f},
     {"Exponent", {"--duration", "1E3"}, 9.5f, 1000.0f},
+    {"OneDashAndTheLastOfTwoValues", {"-speed", "8", "--speed=7", "-duration=5"}, 7.0f, 5.0f},
     {"RoundedToFloat", {"--speed", "0.1"}, 0.1f, 16000.0f},
     {"BeyondTheFloatRange",
      {"--speed", "-1e50", "--duration", "1e50"},
@@ -89,8 +94,7 @@ class AcceptedArguments : public ::testing::TestWithParam<Accepted> {};
 
 TEST_P(AcceptedArguments, GiveTheNumbersTheDialogStores) {
     const Accepted& c = GetParam();
-    const trace::Arguments parsed =
-        trace::parseArguments(commandLine(c.arguments));
+    const trace::Arguments parsed = trace::parseArguments(commandLine(c.arguments));
     ASSERT_EQ(parsed.kind, trace::Arguments::run) << parsed.message;
     EXPECT_EQ(parsed.options.speed, c.speed);
     EXPECT_EQ(parsed.options.duration, c.duration);

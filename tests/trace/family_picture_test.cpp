@@ -26,7 +26,9 @@ QImage pictureOf(const QStringList& arguments, const QString& file) {
     return QImage(file).convertToFormat(QImage::Format_RGB32);
 }
 
-bool same(QRgb a, QRgb b) { return ((a ^ b) & 0xffffff) == 0; }
+bool same(QRgb a, QRgb b) {
+    return ((a ^ b) & 0xffffff) == 0;
+}
 
 TEST(TraceFamilyPicture, PathsInTheirColoursOverTheSceneAndALegend) {
     QImage scene;
@@ -64,7 +66,8 @@ TEST(TraceFamilyPicture, PathsInTheirColoursOverTheSceneAndALegend) {
             else if (run >= 0)
                 ++pathPixels[run];
         }
-    for (int i = 0; i < 3; ++i) EXPECT_GT(pathPixels[i], 100) << "speed " << speeds[i].toStdString();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(pathPixels[i], 100) << "speed " << speeds[i].toStdString();
     ASSERT_FALSE(legend.isEmpty());
     EXPECT_LT(legend.width() * legend.height(), scene.width() * scene.height() / 10)
         << "legend " << legend.width() << " x " << legend.height();

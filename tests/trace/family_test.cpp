@@ -30,11 +30,14 @@ const std::string summaryHeader =
 std::map<std::string, std::string> fieldsOf(const std::string& row) {
     std::vector<std::string> names, values;
     std::istringstream header(summaryHeader), fields(row);
-    for (std::string name; std::getline(header, name, ',');) names.push_back(name);
-    for (std::string value; std::getline(fields, value, ',');) values.push_back(value);
+    for (std::string name; std::getline(header, name, ',');)
+        names.push_back(name);
+    for (std::string value; std::getline(fields, value, ',');)
+        values.push_back(value);
     if (!row.empty() && row.back() == ',') values.emplace_back();
     std::map<std::string, std::string> result;
-    for (size_t i = 0; i < names.size() && i < values.size(); ++i) result[names[i]] = values[i];
+    for (size_t i = 0; i < names.size() && i < values.size(); ++i)
+        result[names[i]] = values[i];
     result["(fields)"] = std::to_string(values.size());
     return result;
 }
@@ -42,13 +45,15 @@ std::map<std::string, std::string> fieldsOf(const std::string& row) {
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
 // The summary row of one run of orbline-trace with the arguments.
 std::map<std::string, std::string> summaryOf(const QStringList& arguments) {
-    const trace_testing::Finished finished = trace_testing::runTrace(arguments + QStringList{"--summary"});
+    const trace_testing::Finished finished =
+        trace_testing::runTrace(arguments + QStringList{"--summary"});
     const std::vector<std::string> lines = linesOf(finished.out);
     EXPECT_EQ(finished.exitCode, 0);
     if (lines.size() != 2 || lines[0] != summaryHeader) {
@@ -96,15 +101,18 @@ TEST(TraceSummary, DefaultSpeedHasAKeplerPeriodJustBeyondTheDefaultDuration) {
     EXPECT_NEAR(number(longer, "period_s") / kepler, 1.0, 0.001);
     // The eccentricity of the launch, and the apogee that it gives, r0 (1 + e) / (1 - e).
     const double e = number(longer, "eccentricity");
-    EXPECT_NEAR(number(longer, "r_max_km"), 6690 * (1 + e) / (1 - e), 0.001 * 6690 * (1 + e) / (1 - e));
+    EXPECT_NEAR(number(longer, "r_max_km"), 6690 * (1 + e) / (1 - e),
+                0.001 * 6690 * (1 + e) / (1 - e));
 }
 
 // A family gives, row for row, what each speed gives alone, whatever the number of runs
 // at once; the outcomes are those of the physics: below the circular speed the
 // satellite falls back, above the escape speed it leaves the plot.
 TEST(TraceFamily, RowsEqualTheSingleRunsWhateverTheJobs) {
-    const trace_testing::Finished one = trace_testing::runTrace({"--speeds", "6:12:1", "--jobs", "1"});
-    const trace_testing::Finished eight = trace_testing::runTrace({"--speeds", "6:12:1", "--jobs", "8"});
+    const trace_testing::Finished one =
+        trace_testing::runTrace({"--speeds", "6:12:1", "--jobs", "1"});
+    const trace_testing::Finished eight =
+        trace_testing::runTrace({"--speeds", "6:12:1", "--jobs", "8"});
     ASSERT_EQ(one.exitCode, 0);
     ASSERT_EQ(eight.exitCode, 0);
     EXPECT_TRUE(one.errors.empty());
@@ -114,8 +122,8 @@ TEST(TraceFamily, RowsEqualTheSingleRunsWhateverTheJobs) {
     ASSERT_EQ(rows.size(), 8u);
     EXPECT_EQ(rows[0], summaryHeader);
     const std::pair<const char*, const char*> expected[] = {
-        {"6", "\"hit the Earth\""}, {"7", "\"hit the Earth\""},  {"8", "\"duration\""},
-        {"9", "\"duration\""},      {"10", "\"left the plot\""}, {"11", "\"left the plot\""},
+        {"6", "\"hit the Earth\""},  {"7", "\"hit the Earth\""},  {"8", "\"duration\""},
+        {"9", "\"duration\""},       {"10", "\"left the plot\""}, {"11", "\"left the plot\""},
         {"12", "\"left the plot\""},
     };
     for (size_t i = 0; i < std::size(expected); ++i) {
@@ -123,7 +131,8 @@ TEST(TraceFamily, RowsEqualTheSingleRunsWhateverTheJobs) {
         const auto row = fieldsOf(rows[i + 1]);
         EXPECT_EQ(row.at("speed"), speed);
         EXPECT_EQ(row.at("outcome"), outcome) << "speed " << speed;
-        const trace_testing::Finished alone = trace_testing::runTrace({"--summary", "--speed", speed});
+        const trace_testing::Finished alone =
+            trace_testing::runTrace({"--summary", "--speed", speed});
         EXPECT_EQ(linesOf(alone.out).back(), rows[i + 1]) << "speed " << speed;
     }
 }
@@ -133,7 +142,9 @@ struct Malformed {
     const char* list;
 };
 
-void PrintTo(const Malformed& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Malformed& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const Malformed malformed[] = {
     {"TwoPartsOfARange", "6:12"},
@@ -167,15 +178,17 @@ struct Expansion {
     std::vector<std::string> texts; // the speeds, with the fewest digits that read back
 };
 
-void PrintTo(const Expansion& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Expansion& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const Expansion expansions[] = {
     {"BothEndsIncluded", "6:12:2", {"6", "8", "10", "12"}},
     {"AnEndThatIsNotOnAStep", "6:12:5", {"6", "11"}},
     {"TenthsReachTheEndDespiteRounding",
      "7:8.5:0.1",
-     {"7", "7.1", "7.2", "7.3", "7.4", "7.5", "7.6", "7.7", "7.8", "7.9", "8", "8.1", "8.2",
-      "8.3", "8.4", "8.5"}},
+     {"7", "7.1", "7.2", "7.3", "7.4", "7.5", "7.6", "7.7", "7.8", "7.9", "8", "8.1", "8.2", "8.3",
+      "8.4", "8.5"}},
     {"ADownwardRange", "-1:-2:-0.5", {"-1", "-1.5", "-2"}},
     {"OneValue", "9.5:9.5:1", {"9.5"}},
     {"ACommaListInItsOrder", "9.5, 7.715 ,8.3", {"9.5", "7.715", "8.3"}},
@@ -187,7 +200,8 @@ TEST_P(SpeedExpansion, GivesEverySpeedOfTheList) {
     const trace::SpeedList read = trace::readSpeeds(GetParam().list);
     ASSERT_EQ(read.fault, "");
     std::vector<std::string> texts;
-    for (float speed : read.speeds) texts.push_back(trace::shortestText(speed));
+    for (float speed : read.speeds)
+        texts.push_back(trace::shortestText(speed));
     EXPECT_EQ(texts, GetParam().texts);
 }
 
@@ -214,8 +228,9 @@ TEST(TraceFamily, RunsAtMostJobsAtOnceAndReportInListOrder) {
     const std::vector<bool> reported = trace::runFamily(plan, out, err);
 
     EXPECT_EQ(reported, (std::vector<bool>{true, true, false, true, true, true, true}));
-    EXPECT_EQ(out.str(), header.str() + "6,\"duration\",1\n7,\"duration\",1\n9,\"duration\",1\n"
-                                        "10,\"duration\",1\n11,\"duration\",1\n12,\"duration\",1\n");
+    EXPECT_EQ(out.str(), header.str() +
+                             "6,\"duration\",1\n7,\"duration\",1\n9,\"duration\",1\n"
+                             "10,\"duration\",1\n11,\"duration\",1\n12,\"duration\",1\n");
     EXPECT_EQ(err.str(), "orbline-trace: the run at 8 km/s failed: exit code 3: cannot write the "
                          "picture x.png: Disk full\n");
 
