@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "trace/family.h"
+#include "trace/number.h"
 #include "trace/speeds.h"
 #include "trace/summary.h"
 #include "trace_process.h"
@@ -243,6 +245,16 @@ TEST(TraceFamily, RunsAtMostJobsAtOnceAndReportInListOrder) {
     }
     EXPECT_EQ(started, 7);
     EXPECT_EQ(most, 3);
+}
+
+// The summary's numbers have the 9 significant digits of the rows' %.9g.
+TEST(TraceSummary, NumbersAreWrittenAsTheRowsWriteThem) {
+    for (double value : {0.0, -0.0, 16020.0, 6689.986690123, 1.0 / 3.0, -23433251.54321,
+                         5.01526048e-06, 1e-300, 123456789.5, 1e21, 0.000123456789012}) {
+        char expected[40];
+        std::snprintf(expected, sizeof expected, "%.9g", value);
+        EXPECT_EQ(trace::significant9(value), expected);
+    }
 }
 
 TEST(TraceFamily, HelpAndVersion) {
