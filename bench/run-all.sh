@@ -2,9 +2,10 @@
 # Builds the benchmarks and prints every performance figure as "name value unit target":
 # the cost of a stepping pass offscreen and on an X server, whole paced runs beside the
 # machine's wake-up lateness, quiet and with every other core busy (stress-ng), the
-# start-up, idle cost and memory of the real program, and the speed of orbline-trace
-# (with the software extended type too, built into a folder of its own). Starts its own
-# Xvfb for the on-screen figures. Progress goes to stderr, the figures to stdout.
+# start-up, idle cost and memory of the real program, the speed of orbline-trace (with
+# the software extended type too, built into a folder of its own) and the speed-up of a
+# family of orbline-trace runs on all cores. Starts its own Xvfb for the on-screen
+# figures. Progress goes to stderr, the figures to stdout.
 #
 #     bash bench/run-all.sh            (build directory: build/ or $ORBLINE_BUILD_DIR)
 set -euo pipefail
@@ -18,7 +19,7 @@ bash "$root/scripts/setup.sh" >&2
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 jobs=$(($(nproc) < 8 ? $(nproc) : 8))
 cmake --build "$build" --parallel "$jobs" --target step_bench pace_driver program_probe \
-  wake_lateness trace_bench end_of_time_bench >&2
+  wake_lateness trace_bench end_of_time_bench family_bench orbline-trace >&2
 soft="$build-soft"
 cmake -S "$root" -B "$soft" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBLINE_BOOST_EXTENDED=ON \
   -DORBLINE_BUILD_TESTS=OFF >/dev/null
@@ -117,6 +118,21 @@ figure() {
   grep -h "^$1 " "$work/step-offscreen" "$work/step-xcb" "$work/pace" "$work/wake" \
     "$work/trace" || true
 }
+# The family 7:8.5:0.1 over 1000000 s with one run at a time and with one per core. Its
+# runs are not equally long (those below 7.7 km/s fall back at once), so no number of
+# cores can do better than its calls in all over the calls of its longest run.
+family_load="$(cut -d' ' -f1 /proc/loadavg)"
+echo "family of orbline-trace runs, load average $family_load" >&2
+"$bin/family_bench" --benchmark_repetitions="$repetitions" --benchmark_min_time=0.01 \
+  --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
+  awk -F, '$1 ~ /_median"?$/ { name = $1; gsub(/"/, "", name); print name, $3 }' >"$work/family"
+cores="$(nproc)"
+family_speedup="$(awk '/jobs:1\// { one = $2 } /jobs:0\// { all = $2 }
+  END { printf "%.2f", one / all }' "$work/family")"
+family_target="$(awk -v c="$cores" 'BEGIN { printf "%.1f", 0.7 * (c < 16 ? c : 16) }')"
+family_bound="$("$build/trace/orbline-trace" --speeds 7:8.5:0.1 --duration 1000000 |
+  awk -F, 'NR > 1 { sum += $3; if ($3 > most) most = $3 } END { printf "%.2f", sum / most }')"
+
 
 figure wake_late_median
 figure wake_late_p90
@@ -151,3 +167,6 @@ figure alarm_wake_late_p90
 figure cpu_run_load_speed100
 figure cpu_run_load_speed50
 figure cpu_run_load_speed10
+echo "family_speedup_${cores}_cores $family_speedup x >=$family_target"
+echo "family_speedup_bound $family_bound x -"
+echo "family_load_average $family_load - -"

@@ -1,10 +1,9 @@
 // The command line of orbline-trace.
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "sim/sim.h"
 
@@ -16,26 +15,29 @@ struct Options {
     bool oneRevolution = false;    // end the run after one revolution instead
     bool largeScale = false;       // the large scale instead of the small one
     bool ticks = false;            // a tick mark across the path every 500 s
-    QString picture;               // PNG file for the drawing area after the run; empty: none
+    std::string picture;           // PNG file for the drawing area after the run; empty: none
     int64_t maxCalls = 10'000'000; // calls of step after which a run still going is stopped
     int64_t every = 1;             // write every K-th row, and the last
+    bool summary = false;          // one summary row per run instead of the rows of the calls
+    std::vector<float> speeds;     // launch speeds of a family, km/s; empty: one run at speed
+    int64_t jobs = 0;              // runs of a family at once; 0: one per processor core
 };
 
 struct Arguments {
     enum Kind { run, help, version, refused };
     Kind kind = run;
     Options options;
-    QString message; // one line naming the argument at fault, when kind is refused
+    std::string message; // one line naming the argument at fault, when kind is refused
 };
 
 // Parses the command line, the program name first. Numbers pass as the numeric input
 // dialog accepts them at OK; counts must be whole numbers of at least 1.
-Arguments parseArguments(const QStringList& arguments);
+Arguments parseArguments(const std::vector<std::string>& arguments);
 
 // The text that --help prints.
-QString usage();
+std::string usage();
 
 // The line that --version prints.
-QString versionText();
+std::string versionLine();
 
 } // namespace trace

@@ -1,5 +1,7 @@
 #include "trace/trace.h"
 
+#include <QFile>
+
 #include <optional>
 
 #include "app/app.h"
@@ -9,6 +11,7 @@
 #include "trace/output.h"
 #include "trace/picture.h"
 #include "trace/program_window.h"
+#include "trace/summary.h"
 
 namespace trace {
 
@@ -26,6 +29,10 @@ EndReason reasonOf(EndTest test) {
     return EndReason::stopped;
 }
 
+bool inProgress() { return state == running || state == closed; }
+
+} // namespace
+
 const char* nameOf(EndReason reason) {
     switch (reason) {
     case EndReason::duration: return "duration";
@@ -37,11 +44,8 @@ const char* nameOf(EndReason reason) {
     return "stopped";
 }
 
-bool inProgress() { return state == running || state == closed; }
-
-} // namespace
-
-Outcome run(ProgramWindow& program, const Options& options, std::ostream& csv) {
+Outcome run(ProgramWindow& program, const Options& options, std::ostream& csv,
+            const std::function<void()>& afterCall) {
     CPWindow& wnd = program.window();
     if (options.largeScale) large(wnd);
     if (options.ticks) ticks(wnd);
@@ -49,7 +53,7 @@ Outcome run(ProgramWindow& program, const Options& options, std::ostream& csv) {
     launch(wnd, options.speed, options.duration);
 
     RowWriter rows(csv);
-    rows.header();
+    if (!options.summary) rows.header();
     Outcome outcome;
     bool over = false;
     while (!over) {
@@ -57,6 +61,7 @@ Outcome run(ProgramWindow& program, const Options& options, std::ostream& csv) {
         const EndTest test = endTest();
         step(wnd);
         ++outcome.calls;
+        if (afterCall) afterCall();
         if (!inProgress()) {
             outcome.reason = reasonOf(test);
             over = true;
@@ -66,7 +71,8 @@ Outcome run(ProgramWindow& program, const Options& options, std::ostream& csv) {
             over = true;
         }
         // A run whose rows can no longer be written is not carried on.
-        if ((over || outcome.calls % options.every == 0) && !rows.row(outcome.calls)) {
+        if (!options.summary && (over || outcome.calls % options.every == 0) &&
+            !rows.row(outcome.calls)) {
             if (!over) stop(wnd);
             break;
         }
@@ -84,7 +90,7 @@ std::string endLine(const Outcome& outcome) {
 int execute(const Options& options, std::ostream& out, std::ostream& err) {
     ProgramWindow program;
     std::optional<PictureFile> picture;
-    if (!options.picture.isEmpty()) {
+    if (!options.picture.empty()) {
         const CPWindow& wnd = program.window();
         if (wnd.width() != pictureWidth || wnd.height() != pictureHeight) {
             err << "orbline-trace: cannot write the picture: the drawing area is " << wnd.width()
@@ -92,15 +98,24 @@ int execute(const Options& options, std::ostream& out, std::ostream& err) {
                 << pictureHeight << "\n";
             return 1;
         }
-        picture.emplace(options.picture);
+        picture.emplace(QFile::decodeName(options.picture.c_str()));
         if (!picture->open()) {
-            err << "orbline-trace: cannot write the picture " << options.picture.toStdString()
-                << ": " << picture->errorString().toStdString() << "\n";
+            err << "orbline-trace: cannot write the picture " << options.picture << ": "
+                << picture->errorString().toStdString() << "\n";
             return 1;
         }
     }
 
-    const Outcome outcome = run(program, options, out);
+    Summary summary(options.speed);
+    // Only a summary watches every call: the rows need no observer.
+    std::function<void()> observe;
+    if (options.summary) observe = [&summary] { summary.observe(); };
+    const Outcome outcome = run(program, options, out, observe);
+    if (options.summary && out) {
+        writeSummaryHeader(out);
+        summary.writeRow(out, nameOf(outcome.reason), outcome.calls);
+        out.flush();
+    }
     if (!out) {
         // Nothing follows a failed write: no picture of the broken-off run and no end
         // line. A reader that has gone away wanted no more, and is told nothing.
@@ -111,7 +126,7 @@ int execute(const Options& options, std::ostream& out, std::ostream& err) {
 
     int exitCode = 0;
     if (picture && !picture->write(champ::qt::imageOf(program.window()))) {
-        err << "orbline-trace: cannot write the picture " << options.picture.toStdString() << ": "
+        err << "orbline-trace: cannot write the picture " << options.picture << ": "
             << picture->errorString().toStdString() << "\n";
         exitCode = 1;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -24,10 +25,15 @@ struct Outcome {
 inline constexpr int pictureWidth = 720;
 inline constexpr int pictureHeight = 540;
 
+// The reason as the end line gives it: "duration", "hit the Earth", ...
+const char* nameOf(EndReason reason);
+
 // Sets the options with the program's option commands, starts the run with the program's
 // start and calls step until the run ends, or stops it with the program's stop once
-// maxCalls calls have not ended it. Writes the header and the rows to csv.
-Outcome run(ProgramWindow& program, const Options& options, std::ostream& csv);
+// maxCalls calls have not ended it. Writes the header and the rows to csv, unless
+// options.summary is set. afterCall, if given, is called after every call of step.
+Outcome run(ProgramWindow& program, const Options& options, std::ostream& csv,
+            const std::function<void()>& afterCall = {});
 
 // "end: REASON after N calls, time display T".
 std::string endLine(const Outcome& outcome);

@@ -24,6 +24,13 @@ struct Refused {
 
 void PrintTo(const Refused& c, std::ostream* os) { *os << c.name; }
 
+// The program name and the arguments, as main passes them to the parser.
+std::vector<std::string> commandLine(const QStringList& arguments) {
+    std::vector<std::string> line = {"orbline-trace"};
+    for (const QString& argument : arguments) line.push_back(argument.toStdString());
+    return line;
+}
+
 const std::vector<Refused> refused = {
     {"ALetter", {"--speed", "a"}, {"--speed", "a"}},
     {"AnExponentWithoutDigits", {"--duration", "1e"}, {"--duration", "1e"}},
@@ -38,6 +45,10 @@ const std::vector<Refused> refused = {
     {"ASignedCount", {"--every", "+3"}, {"--every", "+3"}},
     {"ACountBeyond64Bits", {"--max-calls", "99999999999999999999"}, {"--max-calls"}},
     {"AStrayArgument", {"fast"}, {"fast"}},
+    {"AValueForASwitch", {"--ticks=yes"}, {"--ticks"}},
+    {"AnOptionAfterTheEndOfOptions", {"--", "--ticks"}, {"--ticks"}},
+    {"SpeedAndSpeedsTogether", {"--speed", "8", "--speeds", "7,8"}, {"--speed", "--speeds"}},
+    {"ZeroJobs", {"--speeds", "7,8", "--jobs", "0"}, {"--jobs", "0"}},
 };
 
 class RefusedArguments : public ::testing::TestWithParam<Refused> {};
@@ -71,6 +82,7 @@ const std::vector<Accepted> accepted = {
     {"BlanksAroundAndAPlus", {"--speed", " 42 ", "--duration", "+42"}, 42.0f, 42.0f},
     {"PointWithDigitsOnOneSide", {"--speed", "5.", "--duration", ".5"}, 5.0f, 0.5f},
     {"Exponent", {"--duration", "1E3"}, 9.5f, 1000.0f},
+    {"OneDashAndTheLastOfTwoValues", {"-speed", "8", "--speed=7", "-duration=5"}, 7.0f, 5.0f},
     {"RoundedToFloat", {"--speed", "0.1"}, 0.1f, 16000.0f},
     {"BeyondTheFloatRange",
      {"--speed", "-1e50", "--duration", "1e50"},
@@ -82,9 +94,8 @@ class AcceptedArguments : public ::testing::TestWithParam<Accepted> {};
 
 TEST_P(AcceptedArguments, GiveTheNumbersTheDialogStores) {
     const Accepted& c = GetParam();
-    const trace::Arguments parsed =
-        trace::parseArguments(QStringList{"orbline-trace"} + c.arguments);
-    ASSERT_EQ(parsed.kind, trace::Arguments::run) << parsed.message.toStdString();
+    const trace::Arguments parsed = trace::parseArguments(commandLine(c.arguments));
+    ASSERT_EQ(parsed.kind, trace::Arguments::run) << parsed.message;
     EXPECT_EQ(parsed.options.speed, c.speed);
     EXPECT_EQ(parsed.options.duration, c.duration);
 }
@@ -96,7 +107,7 @@ TEST(TraceArguments, SwitchesAndCountsAreRead) {
     const trace::Arguments parsed = trace::parseArguments(
         {"orbline-trace", "--one-revolution", "--large-scale", "--ticks", "--picture", "run.png",
          "--max-calls", "250", "--every", "7"});
-    ASSERT_EQ(parsed.kind, trace::Arguments::run) << parsed.message.toStdString();
+    ASSERT_EQ(parsed.kind, trace::Arguments::run) << parsed.message;
     EXPECT_TRUE(parsed.options.oneRevolution);
     EXPECT_TRUE(parsed.options.largeScale);
     EXPECT_TRUE(parsed.options.ticks);
@@ -106,7 +117,7 @@ TEST(TraceArguments, SwitchesAndCountsAreRead) {
 
     const trace::Arguments plain = trace::parseArguments({"orbline-trace"});
     EXPECT_FALSE(plain.options.oneRevolution || plain.options.largeScale || plain.options.ticks);
-    EXPECT_TRUE(plain.options.picture.isEmpty());
+    EXPECT_TRUE(plain.options.picture.empty());
     EXPECT_EQ(plain.options.maxCalls, 10'000'000);
     EXPECT_EQ(plain.options.every, 1);
 }
