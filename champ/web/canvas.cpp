@@ -73,6 +73,11 @@ int outermostOffset(double reach, int parity) {
     return offset;
 }
 
+int64_t floorDiv(int64_t a, int64_t b) {
+    const int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
 // 0xAARRGGBB as the bytes R, G, B, A in memory.
 uint32_t rgba(uint32_t argb) {
     return (argb & 0xff00ff00u) | ((argb >> 16) & 0xffu) | ((argb & 0xffu) << 16);
@@ -102,30 +107,27 @@ struct CPCanvas::Impl {
         for (int c = std::max(left, 0); c <= std::min(right, width - 1); ++c) set(c, row, colour);
     }
 
-    // A line from pixel a to pixel b, both end pixels included, one pixel per step along the
-    // longer axis, each at the nearest row or column (halves round towards the end b's side
-    // of the axis walk, as in Bresenham's algorithm).
+    // A line from pixel a to pixel b, both end pixels included (a line of zero length sets
+    // one pixel): one pixel per column or row along the longer axis, each at the nearest
+    // row or column of the exact line, halves going to the smaller one. This is where the
+    // desktop's painter puts the pixels of a one-pixel line.
     CPRect line(DevicePoint a, DevicePoint b) {
         if (!isFinite(a) || !isFinite(b) || !clipSegment(a, b, -1.0, width, -1.0, height))
             return {};
         const int x0 = int(std::lround(a.column)), y0 = int(std::lround(a.row));
         const int x1 = int(std::lround(b.column)), y1 = int(std::lround(b.row));
-        const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-        const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-        int err = dx + dy;
-        int x = x0, y = y0;
-        for (;;) {
-            set(x, y, pen);
-            if (x == x1 && y == y1) break;
-            const int e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                x += sx;
-            }
-            if (e2 <= dx) {
-                err += dx;
-                y += sy;
-            }
+        const bool alongX = std::abs(x1 - x0) >= std::abs(y1 - y0);
+        const int n = alongX ? std::abs(x1 - x0) : std::abs(y1 - y0);
+        const int dMinor = alongX ? y1 - y0 : x1 - x0;
+        const int step = (alongX ? x1 - x0 : y1 - y0) < 0 ? -1 : 1;
+        for (int i = 0; i <= n; ++i) {
+            // The minor offset i * dMinor / n rounded with halves down: ceil((2k - n) / 2n).
+            const int64_t k = int64_t(i) * dMinor;
+            const int offset = n == 0 ? 0 : int(-floorDiv(-(2 * k - n), 2 * int64_t(n)));
+            if (alongX)
+                set(x0 + step * i, y0 + offset, pen);
+            else
+                set(x0 + offset, y0 + step * i, pen);
         }
         return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
     }

@@ -192,7 +192,7 @@ Module.champ = (function () {
   function choose(id) {
     const it = items.get(id);
     if (!it || !it.enabled) return;
-    closeMenus(false);
+    leaveBar();
     post({ kind: 1, a: id });
   }
   function showMenu(index, focusFirst) {
@@ -323,6 +323,7 @@ Module.champ = (function () {
   // Text in the display font, black on an opaque white box, drawn into champ's buffer
   // with hard edges like the lines. Returns the advance; ascent and descent go to out.
   let textContext = null;
+  const textBoxes = []; // where texts were drawn, for comparisons of the picture without text
   function drawText(ptr, width, height, x, y, text, out) {
     if (!textContext) {
       const c = document.createElement('canvas');
@@ -338,6 +339,7 @@ Module.champ = (function () {
     HEAP32[(out >> 2) + 1] = descent;
     const h = ascent + descent;
     if (advance <= 0 || h <= 0) return advance;
+    textBoxes.push({ x, y: y - ascent, width: advance, height: h });
     if (tc.canvas.width < advance || tc.canvas.height < h) {
       tc.canvas.width = Math.max(tc.canvas.width, advance);
       tc.canvas.height = Math.max(tc.canvas.height, h);
@@ -567,6 +569,6 @@ Module.champ = (function () {
     baseUnits, menuBarHeight, addMenu, addItem, addSeparator, setItem,
     createArea, present, drawText, teardownArea,
     createDialog, addControl, showDialog, destroyDialog, setTitle, setControlText,
-    focusControl, messageBox, ended,
+    focusControl, messageBox, ended, textBoxes,
   };
 })();
