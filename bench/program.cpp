@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "bench/dialog_answers.h"
+#include "champ/qt/testing.h"
 #include "plot/plot.h"
 #include "sim/sim.h"
 
@@ -17,7 +18,7 @@ namespace bench {
 namespace {
 
 QAction* actionOf(CPWindow& wnd, const std::string& text) {
-    for (QAction* menu : wnd.nativeWindow()->findChild<QMenuBar*>()->actions())
+    for (QAction* menu : champ::qt::nativeWindow(wnd)->findChild<QMenuBar*>()->actions())
         for (QAction* item : menu->menu()->actions())
             if (item->text().toStdString() == text) return item;
     return nullptr;

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <streambuf>
 
+#include "champ/qt/testing.h"
 #include "champ/window.h"
 #include "trace/arguments.h"
 #include "trace/picture.h"
@@ -37,7 +38,7 @@ void traceRun(benchmark::State& state, bool withPicture) {
         calls += trace::run(program, options, csv).calls;
         if (withPicture) {
             trace::PictureFile picture(dir.filePath(QStringLiteral("run.png")));
-            if (!picture.open() || !picture.write(program.window().bitmap()))
+            if (!picture.open() || !picture.write(champ::qt::imageOf(program.window())))
                 state.SkipWithError("the picture could not be written");
         }
     }

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick
-  libboost-dev clang libclang-rt-14-dev valgrind
+  libboost-dev nlohmann-json3-dev clang libclang-rt-14-dev valgrind
   desktop-file-utils appstream poppler-utils dpkg-dev file
   librsvg2-bin
 )

@@ -1,3 +1,4 @@
+#include "champ/qt/testing.h"
 #include "trace/program_window.h"
 
 #include <QWidget>
@@ -14,7 +15,7 @@ ProgramWindow::ProgramWindow() {
     oneRev = false;
     // Nobody looks at the window: hidden, it still draws every operation into its bitmap
     // but repaints nothing, which makes a run about ten times faster.
-    ui_.window().nativeWindow()->hide();
+    champ::qt::nativeWindow(ui_.window())->hide();
 }
 
 std::string ProgramWindow::timeDisplay() const {

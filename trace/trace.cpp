@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/app.h"
+#include "champ/qt/testing.h"
 #include "champ/window.h"
 #include "sim/sim.h"
 #include "trace/csv.h"
@@ -98,7 +99,7 @@ int execute(const Options& options, std::ostream& out, std::ostream& err) {
     out.flush();
 
     int exitCode = 0;
-    if (picture && !picture->write(program.window().bitmap())) {
+    if (picture && !picture->write(champ::qt::imageOf(program.window()))) {
         err << "orbline-trace: cannot write the picture " << options.picture.toStdString() << ": "
             << picture->errorString().toStdString() << "\n";
         exitCode = 1;

@@ -50,10 +50,17 @@ EM_JS(void, champ_present, (const uint32_t* pixels, int width, int height, int l
                             int right, int bottom), {
     if (Module.champ.hasDom) Module.champ.present(pixels, width, height, left, top, right, bottom);
 });
-EM_JS(int, champ_draw_text, (uint32_t* pixels, int width, int height, int x, int y,
-                             const char* text, int* metrics), {
-    if (!Module.champ.hasDom) { HEAP32[metrics >> 2] = 0; HEAP32[(metrics >> 2) + 1] = 0; return 0; }
-    return Module.champ.drawText(pixels, width, height, x, y, UTF8ToString(text), metrics);
+EM_JS(void, champ_measure_text, (const char* text, double scale, int* out), {
+    const m = Module.champ.hasDom ? Module.champ.measureText(UTF8ToString(text), scale)
+                                  : {advance: 0, ascent: 0, descent: 0};
+    HEAP32[out >> 2] = m.advance;
+    HEAP32[(out >> 2) + 1] = m.ascent;
+    HEAP32[(out >> 2) + 2] = m.descent;
+});
+EM_JS(void, champ_draw_text, (uint32_t* pixels, int width, int height, int x, int y,
+                              const char* text, double scale), {
+    if (Module.champ.hasDom)
+        Module.champ.drawText(pixels, width, height, x, y, UTF8ToString(text), scale);
 });
 EM_JS(void, champ_create_dialog, (int handle, int modal, const char* title, int width, int height,
                                   int caption), {
@@ -136,13 +143,15 @@ void present(const uint32_t* pixels, int width, int height, int left, int top, i
     champ_present(pixels, width, height, left, top, right, bottom);
 }
 
-int drawText(uint32_t* pixels, int width, int height, int x, int y, const std::string& text,
-             int& ascent, int& descent) {
-    int metrics[2];
-    const int advance = champ_draw_text(pixels, width, height, x, y, text.c_str(), metrics);
-    ascent = metrics[0];
-    descent = metrics[1];
-    return advance;
+TextMetrics measureText(const std::string& text, double fontScale) {
+    int m[3];
+    champ_measure_text(text.c_str(), fontScale, m);
+    return {m[0], m[1], m[2]};
+}
+
+void drawText(uint32_t* pixels, int width, int height, int x, int y, const std::string& text,
+              double fontScale) {
+    champ_draw_text(pixels, width, height, x, y, text.c_str(), fontScale);
 }
 
 void createDialog(int handle, bool modal, const std::string& title, int width, int height,

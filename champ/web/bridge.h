@@ -49,10 +49,17 @@ int innerHeight();
 void createArea(const std::string& title, int width, int height);
 void present(const uint32_t* pixels, int width, int height, int left, int top, int right,
              int bottom);
-// Draws the text with its baseline's left end at (x, y) into the buffer; returns the
-// advance and the font's ascent and descent.
-int drawText(uint32_t* pixels, int width, int height, int x, int y, const std::string& text,
-             int& ascent, int& descent);
+struct TextMetrics {
+    int advance = 0;
+    int ascent = 0;
+    int descent = 0;
+};
+// The extent of the text in the page's display font, scaled by fontScale.
+TextMetrics measureText(const std::string& text, double fontScale);
+// Draws the text, black on an opaque white box, with its baseline's left end at (x, y)
+// into the pixels (0xAARRGGBB, width x height).
+void drawText(uint32_t* pixels, int width, int height, int x, int y, const std::string& text,
+              double fontScale);
 
 void createDialog(int handle, bool modal, const std::string& title, int width, int height,
                   bool caption);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "champ/message.h"
+#include "champ/qt/testing.h"
 #include "sim/sim.h"
 #include "support/activate.h"
 #include "support/driver.h"
@@ -36,7 +37,7 @@ protected:
 
     bool checked(unsigned id) { return program.menu().isItemChecked(id); }
     bool enabled(unsigned id) { return program.menu().isItemEnabled(id); }
-    QImage picture() const { return wnd.bitmap().copy(); }
+    QImage picture() const { return champ::qt::imageOf(wnd).copy(); }
 
     // Starts a run from the menu and steps it to its end.
     void run(const QString& speedText, const QString& durationText) {
@@ -288,7 +289,7 @@ TEST_F(OptionsTest, AboutBoxShowsItsTextsAndTheLogo) {
         EXPECT_EQ(QApplication::focusWidget(), ok);
 
         const double ux = d->width() / 124.0, uy = d->height() / 165.0;
-        const QPoint area = wnd.drawingArea()->mapToGlobal(QPoint(0, 0));
+        const QPoint area = champ::qt::drawingArea(wnd)->mapToGlobal(QPoint(0, 0));
         EXPECT_NEAR(d->x() - area.x(), 71 * ux, 1.0);
         EXPECT_NEAR(d->y() - area.y(), 42 * uy, 1.0);
         ok->click();

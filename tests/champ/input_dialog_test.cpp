@@ -17,6 +17,7 @@
 
 #include "champ/input.h"
 #include "champ/message.h"
+#include "champ/qt/testing.h"
 #include "support/activate.h"
 #include "support/driver.h"
 
@@ -277,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(InputDialogTest, FollowsItsTemplateInDialogUnits) {
     EXPECT_EQ(show([this](QDialog* d, QLineEdit*) {
         const double ux = d->width() / 194.0, uy = d->height() / 119.0;
-        const QPoint area = program.window().drawingArea()->mapToGlobal(QPoint(0, 0));
+        const QPoint area = champ::qt::drawingArea(program.window())->mapToGlobal(QPoint(0, 0));
         EXPECT_NEAR(d->x() - area.x(), 51 * ux, 1.0);
         EXPECT_NEAR(d->y() - area.y(), 64 * uy, 1.0);
 

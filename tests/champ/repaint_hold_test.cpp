@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "champ/message.h"
+#include "champ/qt/testing.h"
 #include "champ/window.h"
 #include "support/driver.h"
 
@@ -54,7 +55,7 @@ class RepaintHoldTest : public ::testing::Test {
   protected:
     Program program;
     CPWindow& wnd = program.window();
-    PaintCounter paints{wnd.drawingArea()};
+    PaintCounter paints{champ::qt::drawingArea(wnd)};
 
     void SetUp() override {
         waitBeyondAFrame();

@@ -14,6 +14,7 @@
 
 #include <ostream>
 
+#include "champ/qt/testing.h"
 #include "plot/plot.h"
 #include "sim/sim.h"
 #include "support/driver.h"
@@ -46,8 +47,8 @@ protected:
 };
 
 TEST_F(HighDpi, TheBitmapHasTheDevicePixelsOfTheLogicalArea) {
-    EXPECT_EQ(wnd.drawingArea()->size(), QSize(600, 450)) << "the rule of a 640-pixel screen";
-    EXPECT_EQ(wnd.bitmap().size(), QSize(1200, 900));
+    EXPECT_EQ(champ::qt::drawingArea(wnd)->size(), QSize(600, 450)) << "the rule of a 640-pixel screen";
+    EXPECT_EQ(champ::qt::imageOf(wnd).size(), QSize(1200, 900));
     EXPECT_EQ(wnd.width(), 1200);
     EXPECT_EQ(wnd.height(), 900);
     // The world window spans the device pixels.
@@ -71,7 +72,7 @@ class LineWidth : public HighDpi, public ::testing::WithParamInterface<Crossing>
 
 TEST_P(LineWidth, IsOneDevicePixel) {
     const Crossing& c = GetParam();
-    const QImage& bitmap = wnd.bitmap();
+    const QImage& bitmap = champ::qt::imageOf(wnd);
     const int line = c.horizontal ? wnd.deviceY(c.at) : wnd.deviceX(c.at);
     const int across = c.horizontal ? wnd.deviceX(c.along) : wnd.deviceY(c.along);
     std::string run;
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Scene, LineWidth,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HighDpi, TheEarthIsRoundAtTwiceTheSize) {
-    const QImage& bitmap = wnd.bitmap();
+    const QImage& bitmap = champ::qt::imageOf(wnd);
     const QRect disc = boundingBox(bitmap, bitmap.rect(), isGrey);
     // At one device pixel per logical pixel the disc spans 192 pixels, outline included.
     EXPECT_NEAR(disc.width() + 2, 2 * 192, 2);
@@ -102,7 +103,7 @@ TEST_F(HighDpi, TheEarthIsRoundAtTwiceTheSize) {
 TEST_F(HighDpi, LabelsKeepTheirSizeOnTheScreen) {
     // The origin's label "0" below the frame, against the digit in the display's font at
     // the logical size, twice as tall in device pixels.
-    const QImage& bitmap = wnd.bitmap();
+    const QImage& bitmap = champ::qt::imageOf(wnd);
     const int column = wnd.deviceX(0);
     const int top = wnd.deviceY(yminframe) + 2;
     const QRect label = boundingBox(bitmap, QRect(column, top, 60, bitmap.height() - top), isBlack);
@@ -111,12 +112,12 @@ TEST_F(HighDpi, LabelsKeepTheirSizeOnTheScreen) {
 }
 
 TEST_F(HighDpi, TheAreaPaintsTheBitmapPixelForPixel) {
-    QImage shown(wnd.bitmap().size(), QImage::Format_RGB32);
+    QImage shown(champ::qt::imageOf(wnd).size(), QImage::Format_RGB32);
     shown.setDevicePixelRatio(2);
     shown.fill(Qt::red);
-    wnd.drawingArea()->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+    champ::qt::drawingArea(wnd)->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
     shown.setDevicePixelRatio(1);
-    EXPECT_EQ(shown, wnd.bitmap());
+    EXPECT_EQ(shown, champ::qt::imageOf(wnd));
 }
 
 // Notes the rectangles that a widget repaints.
@@ -140,15 +141,15 @@ TEST_F(HighDpi, ARepaintCoversEveryDevicePixelThatChanged) {
     } lines[] = {{-25000, -10000, 5000, 9000}, {-12345, 4321, -12000, -11000},
                  {1001, 7777, 7000, 7801}};
     for (const auto& l : lines) {
-        const QImage before = wnd.bitmap().copy();
-        PaintRecorder recorder(wnd.drawingArea());
+        const QImage before = champ::qt::imageOf(wnd).copy();
+        PaintRecorder recorder(champ::qt::drawingArea(wnd));
         wnd.move(l.x0, l.y0);
         wnd.draw(l.x1, l.y1);
         QApplication::processEvents();
         int uncovered = 0, changed = 0;
         for (int r = 0; r < before.height(); ++r)
             for (int c = 0; c < before.width(); ++c)
-                if (before.pixel(c, r) != wnd.bitmap().pixel(c, r)) {
+                if (before.pixel(c, r) != champ::qt::imageOf(wnd).pixel(c, r)) {
                     ++changed;
                     uncovered += !recorder.painted.contains(QPoint(c / 2, r / 2));
                 }

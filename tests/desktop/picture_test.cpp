@@ -25,6 +25,7 @@
 
 #include "champ/color.h"
 #include "champ/printer.h"
+#include "champ/qt/testing.h"
 #include "champ/window.h"
 #include "pdf_tools.h"
 #include "popup_chooser.h"
@@ -62,17 +63,17 @@ protected:
         // The settings of the program's start-up.
         CPPrinter::setResolution(-4, false);
         CPWindow::setPrintFrame(CPColor::toRGB(0), CPColor::toRGB(-1), true);
-        wnd.nativeWindow()->activateWindow();
+        champ::qt::nativeWindow(wnd)->activateWindow();
         QApplication::processEvents();
     }
 
     // Asks for the context menu as the user does, through the main window's native window.
     void request(Request how) {
-        QWindow* window = wnd.nativeWindow()->windowHandle();
+        QWindow* window = champ::qt::nativeWindow(wnd)->windowHandle();
         switch (how) {
         case Request::rightButton:
             QTest::mouseClick(window, Qt::RightButton, {},
-                              wnd.drawingArea()->mapTo(wnd.nativeWindow(), QPoint(120, 200)));
+                              champ::qt::drawingArea(wnd)->mapTo(champ::qt::nativeWindow(wnd), QPoint(120, 200)));
             break;
         case Request::menuKey: {
             // The windowing system delivers the Menu key as a keyboard context-menu request
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Phases, PhaseTest,
 TEST_F(PictureTest, CopyPutsTheBitmapOnTheClipboard) {
     QGuiApplication::clipboard()->clear();
     EXPECT_EQ(choose(copyText), 1);
-    EXPECT_EQ(asRgb32(QGuiApplication::clipboard()->image()), wnd.bitmap());
+    EXPECT_EQ(asRgb32(QGuiApplication::clipboard()->image()), champ::qt::imageOf(wnd));
 }
 
 // A name typed into the save dialog with a type chosen there, and the file it gives.
@@ -230,7 +231,7 @@ TEST_P(SaveTest, WritesTheBitmapPixelForPixel) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c << " writes " << c.written;
     EXPECT_TRUE(file.peek(8).startsWith(c.format)) << c;
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{c.written}) << c;
-    EXPECT_EQ(asRgb32(QImage(file.fileName())), wnd.bitmap()) << c;
+    EXPECT_EQ(asRgb32(QImage(file.fileName())), champ::qt::imageOf(wnd)) << c;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -273,7 +274,7 @@ TEST_P(FailedSaveTest, ShowsTheErrorAndChangesNothing) {
     const QString folder = QFileInfo(target).path();
     if (QFileInfo(folder).isDir() && QFileInfo(folder).isWritable())
         GTEST_SKIP() << GetParam() << ": this user can write the folder";
-    const QImage before = wnd.bitmap().copy();
+    const QImage before = champ::qt::imageOf(wnd).copy();
     const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     SaveDialogAnswer answer(QString(), target, pngFilter);
     QString message;
@@ -284,7 +285,7 @@ TEST_P(FailedSaveTest, ShowsTheErrorAndChangesNothing) {
     EXPECT_TRUE(message.contains(target)) << message.toStdString();
     EXPECT_FALSE(QFile::exists(target)) << GetParam();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
-    EXPECT_EQ(wnd.bitmap(), before) << GetParam();
+    EXPECT_EQ(champ::qt::imageOf(wnd), before) << GetParam();
     EXPECT_EQ(state, finished);
 }
 

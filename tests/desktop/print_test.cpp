@@ -8,7 +8,7 @@
 #include <ostream>
 
 #include "champ/color.h"
-#include "champ/picture.h"
+#include "champ/qt/testing.h"
 #include "champ/window.h"
 #include "pdf_tools.h"
 #include "support/driver.h"
@@ -48,7 +48,7 @@ TEST_P(PrintTest, OnePageWithTheFramedPictureAndTheCaption) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    ASSERT_TRUE(CP::printPicture(program.window(), printer,
+    ASSERT_TRUE(champ::qt::printPicture(program.window(), printer,
                                  c.withCaption ? "Earth Satellite Simulation" : ""));
 
     EXPECT_EQ(desktop_test::pdfPages(pdf), 1) << c;

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 
+#include "champ/qt/testing.h"
 #include "champ/window.h"
 #include "sim/sim.h"
 #include "support/driver.h"
@@ -98,14 +99,14 @@ TEST_F(EndToEnd, RunFromTheKeyboardDrawsWhereTheMappingSaysAndExitsWithZero) {
     // The same run in this process, on a drawing area of the same size.
     testing_support::Program program;
     CPWindow& wnd = program.window();
-    const QImage scene = wnd.bitmap().copy();
+    const QImage scene = champ::qt::imageOf(wnd).copy();
     {
         testing_support::DialogScript script;
         script.ok().ok();
         program.choose(106);
     }
     while (state == running) step(wnd);
-    const QImage expected = wnd.bitmap();
+    const QImage expected = champ::qt::imageOf(wnd);
 
     // The drawing area lies below the menu bar; find it by the frame's top left corner.
     const int frameColumn = wnd.deviceX(-30000), frameTop = wnd.deviceY(12000);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "champ/color.h"
+#include "champ/qt/testing.h"
 #include "pixels.h"
 #include "plot/plot.h"
 #include "sim/sim.h"
@@ -42,7 +43,7 @@ class Canvas : public ::testing::Test {
 
 TEST_F(Canvas, WindowSetsTheMappingAndKeepsPictureAndCurrentPoint) {
     wnd.move(3, 250);
-    const QImage before = wnd.bitmap().copy();
+    const QImage before = champ::qt::imageOf(wnd).copy();
     wnd.window(-10, 10, 100, 400);
     EXPECT_EQ(wnd._xLeft, -10);
     EXPECT_EQ(wnd._xRight, 10);
@@ -54,7 +55,7 @@ TEST_F(Canvas, WindowSetsTheMappingAndKeepsPictureAndCurrentPoint) {
     EXPECT_DOUBLE_EQ(wnd._dScaleY, -1.4966666666666666);
     EXPECT_DOUBLE_EQ(wnd._dOrgX, -10.016694490818030);
     EXPECT_DOUBLE_EQ(wnd._dOrgY, 400.33407572383073);
-    EXPECT_EQ(wnd.bitmap(), before);
+    EXPECT_EQ(champ::qt::imageOf(wnd), before);
     EXPECT_EQ(wnd._userX, 3);
     EXPECT_EQ(wnd._userY, 250);
 }
@@ -182,7 +183,7 @@ TEST_P(Ellipse, CoversExactlyItsBoxOutlinedAndFilled) {
     wnd.fillColor(CPColor::toRGB(7));
     wnd.move(17, 19);
     wnd._ellipse(int16_t(b.left), int16_t(b.top), int16_t(b.right), int16_t(b.bottom));
-    const QImage& image = wnd.bitmap();
+    const QImage& image = champ::qt::imageOf(wnd);
     const PixelBox visible{std::max(b.left, 0), std::max(b.top, 0), std::min(b.right, W - 1),
                            std::min(b.bottom, H - 1)};
     EXPECT_EQ(plot_test::boundingBox(image, [](QRgb p) { return !isWhite(p); }), visible);
@@ -244,7 +245,7 @@ TEST_F(Canvas, TextIsBlackOnAnOpaqueWhiteBoxFromTheCurrentPointsBaseline) {
                       metrics.horizontalAdvance(QStringLiteral("-12"));
     // The second text follows the first: together one box from the baseline's left end.
     const PixelBox box{100, 200 - metrics.ascent(), 100 + width - 1, 200 + metrics.descent() - 1};
-    const QImage& image = wnd.bitmap();
+    const QImage& image = champ::qt::imageOf(wnd);
     EXPECT_EQ(plot_test::boundingBox(image, [](QRgb p) { return !isBlack(p); }), box);
     int white = 0, other = 0;
     for (int r = box.top; r <= box.bottom; ++r)
@@ -283,13 +284,13 @@ TEST_P(Line, SetsItsPixelsFromTheFirstToTheLastIncluded) {
     const LineCase& c = GetParam();
     usePixelWindow();
     wnd.clear(CPColor::toRGB(15));
-    const QImage before = wnd.bitmap().copy();
+    const QImage before = champ::qt::imageOf(wnd).copy();
     wnd.move(c.from.x(), c.from.y());
     wnd.draw(c.to.x(), c.to.y());
     const auto less = [](QPoint a, QPoint b) {
         return std::pair(a.x(), a.y()) < std::pair(b.x(), b.y());
     };
-    std::vector<QPoint> got = plot_test::changedPixels(before, wnd.bitmap());
+    std::vector<QPoint> got = plot_test::changedPixels(before, champ::qt::imageOf(wnd));
     std::vector<QPoint> want = c.pixels;
     std::sort(got.begin(), got.end(), less);
     std::sort(want.begin(), want.end(), less);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "champ/color.h"
+#include "champ/qt/testing.h"
 #include "pixels.h"
 #include "plot/plot.h"
 #include "support/driver.h"
@@ -44,10 +45,10 @@ class ClipFixture : public ::testing::Test {
     // Draws the segment on a white area; returns the pixels it changed, all of them black.
     std::vector<QPoint> drawOnWhite(const Segment& s) {
         wnd.clear(CPColor::toRGB(15));
-        const QImage before = wnd.bitmap().copy();
+        const QImage before = champ::qt::imageOf(wnd).copy();
         wnd.move(s.x0, s.y0);
         wnd.draw(s.x1, s.y1);
-        std::vector<QPoint> changed = plot_test::changedPixels(before, wnd.bitmap());
+        std::vector<QPoint> changed = plot_test::changedPixels(before, champ::qt::imageOf(wnd));
         for (const QPoint p : changed)
             EXPECT_TRUE(isBlack(wnd.pixel(p.x(), p.y())));
         return changed;
@@ -191,8 +192,8 @@ TEST_P(NonFiniteEnds, DrawNothingButMoveTheCurrentPoint) {
     const NonFiniteCase& c = GetParam();
     smallscale(wnd);
     clearScreen(wnd);
-    const QImage scene = wnd.bitmap().copy();
-    const auto unchanged = [&] { return plot_test::changedPixels(scene, wnd.bitmap()).empty(); };
+    const QImage scene = champ::qt::imageOf(wnd).copy();
+    const auto unchanged = [&] { return plot_test::changedPixels(scene, champ::qt::imageOf(wnd)).empty(); };
     wnd.move(1000, 2000);
     wnd.draw(c.x, c.y);
     EXPECT_TRUE(same(wnd._userX, c.x) && same(wnd._userY, c.y)) << c.name;
@@ -239,7 +240,7 @@ TEST_P(TextFarAway, ShowsOnlyWhatReachesIntoTheArea) {
     wnd.move(-31000 - c.left * 40000.0 / (W - 1), c.y);
     wnd.text(" 30000 km");
     const plot_test::PixelBox ink =
-        plot_test::boundingBox(wnd.bitmap(), [](QRgb p) { return !plot_test::isWhite(p); });
+        plot_test::boundingBox(champ::qt::imageOf(wnd), [](QRgb p) { return !plot_test::isWhite(p); });
     if (!c.visible) {
         EXPECT_TRUE(ink.empty()) << c.name << ": " << ink;
         return;
@@ -256,7 +257,7 @@ TEST_P(TextFarAway, ShowsOnlyWhatReachesIntoTheArea) {
                      QStringLiteral(" 30000 km"));
     painter.end();
     ASSERT_FALSE(ink.empty()) << c.name;
-    EXPECT_EQ(wnd.bitmap(), reference) << c.name;
+    EXPECT_EQ(champ::qt::imageOf(wnd), reference) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Plot, TextFarAway,

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "champ/qt/testing.h"
 #include "champ/window.h"
 #include "pixels.h"
 
@@ -45,7 +46,7 @@ TEST_P(EllipseOutline, EnclosesTheFillAndIsOnePixelThick) {
     const OutlineCase& e = GetParam();
     const PixelBox& b = e.box;
     canvas._ellipse(int16_t(b.left), int16_t(b.top), int16_t(b.right), int16_t(b.bottom));
-    const QImage& image = canvas.bitmap();
+    const QImage& image = champ::qt::imageOf(canvas);
     ASSERT_EQ(plot_test::boundingBox(image, [](QRgb p) { return !isWhite(p); }), b) << e.name;
 
     const auto at = [&](int c, int r) { return image.pixel(c, r); };
@@ -107,7 +108,7 @@ TEST(EllipseBeyondTheArea, DrawsItsVisiblePart) {
     CPCanvas canvas{W, H};
     // Over the left and lower edges: the visible part of the same ellipse.
     canvas._ellipse(-40, 400, 59, 499);
-    EXPECT_EQ(plot_test::boundingBox(canvas.bitmap(), [](QRgb p) { return !isWhite(p); }),
+    EXPECT_EQ(plot_test::boundingBox(champ::qt::imageOf(canvas), [](QRgb p) { return !isWhite(p); }),
               (PixelBox{0, 400, 59, H - 1}));
     EXPECT_TRUE(isGrey(canvas.pixel(0, H - 1)));
     EXPECT_TRUE(isBlack(canvas.pixel(9, 400)) && isBlack(canvas.pixel(10, 400)))
@@ -117,7 +118,7 @@ TEST(EllipseBeyondTheArea, DrawsItsVisiblePart) {
     // Far larger than the area: the area lies wholly inside the disc.
     canvas.clear(CPColor::toRGB(15));
     canvas._ellipse(-30000, -30000, 30000, 30000);
-    EXPECT_TRUE(plot_test::boundingBox(canvas.bitmap(), [](QRgb p) { return !isGrey(p); }).empty());
+    EXPECT_TRUE(plot_test::boundingBox(champ::qt::imageOf(canvas), [](QRgb p) { return !isGrey(p); }).empty());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "champ/color.h"
+#include "champ/qt/testing.h"
 #include "champ/window.h"
 #include "pixels.h"
 
@@ -95,9 +96,9 @@ class ChangeReport : public ::testing::TestWithParam<ReportCase> {};
 TEST_P(ChangeReport, CoversEveryChangedPixel) {
     const ReportCase& c = GetParam();
     ReportingCanvas canvas;
-    const QImage before = canvas.bitmap().copy();
+    const QImage before = champ::qt::imageOf(canvas).copy();
     c.operation(canvas);
-    const std::vector<QPoint> changed = plot_test::changedPixels(before, canvas.bitmap());
+    const std::vector<QPoint> changed = plot_test::changedPixels(before, champ::qt::imageOf(canvas));
     ASSERT_FALSE(changed.empty()) << c.name;
     for (const QPoint p : changed)
         ASSERT_TRUE(canvas.reported(p)) << c.name << ": pixel " << p.x() << ", " << p.y();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "champ/color.h"
+#include "champ/qt/testing.h"
 #include "pixels.h"
 #include "plot/plot.h"
 #include "sim/sim.h"
@@ -64,7 +65,7 @@ TEST_P(Scale, StoresItsNumbersAndLabelsAfterTheOtherScale) {
     const ScaleCase& s = GetParam();
     s.other(wnd);
     wnd.move(1234, -567);
-    const QImage before = wnd.bitmap().copy();
+    const QImage before = champ::qt::imageOf(wnd).copy();
     s.set(wnd);
 
     EXPECT_EQ(xmin, s.xmin);
@@ -94,7 +95,7 @@ TEST_P(Scale, StoresItsNumbersAndLabelsAfterTheOtherScale) {
     EXPECT_NEAR(wnd._dOrgY, s.orgY, 1e-9 * std::abs(s.orgY));
 
     // A scale draws nothing and leaves the current point alone.
-    EXPECT_EQ(wnd.bitmap(), before);
+    EXPECT_EQ(champ::qt::imageOf(wnd), before);
     EXPECT_EQ(wnd._userX, 1234);
     EXPECT_EQ(wnd._userY, -567);
 }
@@ -119,7 +120,7 @@ TEST_P(Scale, MapsTheLandmarksOntoTheirPixels) {
 TEST_P(Scale, SceneShowsTheFrameAndTheYAxisOnTheirPixels) {
     GetParam().set(wnd);
     clearScreen(wnd);
-    const QImage& image = wnd.bitmap();
+    const QImage& image = champ::qt::imageOf(wnd);
     for (int r = frameTop; r <= frameBottom; ++r) {
         EXPECT_TRUE(isBlack(image.pixel(frameLeft, r))) << "left side, row " << r;
         EXPECT_TRUE(isBlack(image.pixel(frameRight, r))) << "right side, row " << r;
@@ -143,7 +144,7 @@ TEST_P(Scale, EarthFillsExactlyItsBox) {
     s.set(wnd);
     wnd.clear(CPColor::toRGB(15));
     drawEarth(wnd);
-    const QImage& image = wnd.bitmap();
+    const QImage& image = champ::qt::imageOf(wnd);
     EXPECT_EQ(plot_test::boundingBox(image, [](QRgb p) { return !isWhite(p); }), s.earth);
     const int midColumn = (s.earth.left + s.earth.right) / 2;
     const int midRow = (s.earth.top + s.earth.bottom) / 2;
@@ -162,7 +163,7 @@ TEST_P(Scale, WorldWindowBoundsLandOnTheOuterPixels) {
     wnd.draw(xmax, ymax);
     wnd.draw(xmin, ymax);
     wnd.draw(xmin, ymin);
-    const QImage& image = wnd.bitmap();
+    const QImage& image = champ::qt::imageOf(wnd);
     for (int r = 0; r < H; ++r)
         for (int c = 0; c < W; ++c) {
             const bool border = c == 0 || c == W - 1 || r == 0 || r == H - 1;

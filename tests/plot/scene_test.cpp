@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "champ/menu.h"
+#include "champ/qt/testing.h"
 #include "pixels.h"
 #include "plot/plot.h"
 #include "sim/sim.h"
@@ -278,7 +279,7 @@ TEST_P(ClearScreenAfterRun, LeavesExactlyTheStaticScene) {
     const RunCase& c = GetParam();
     if (c.large) program.choose(110);
     if (c.withTicks) program.choose(104);
-    const QImage scene = wnd.bitmap().copy();
+    const QImage scene = champ::qt::imageOf(wnd).copy();
 
     testing_support::DialogScript dialogs;
     dialogs.enter("9.5").enter("16000");
@@ -287,11 +288,11 @@ TEST_P(ClearScreenAfterRun, LeavesExactlyTheStaticScene) {
     while (state == running || state == closed)
         step(wnd);
     ASSERT_EQ(dialogs.unexpected(), 0);
-    ASSERT_GT(plot_test::changedPixels(scene, wnd.bitmap()).size(), 100u);
+    ASSERT_GT(plot_test::changedPixels(scene, champ::qt::imageOf(wnd)).size(), 100u);
 
     program.choose(102);
-    EXPECT_EQ(wnd.bitmap(), scene);
-    EXPECT_TRUE(plot_test::changedPixels(scene, wnd.bitmap()).empty());
+    EXPECT_EQ(champ::qt::imageOf(wnd), scene);
+    EXPECT_TRUE(plot_test::changedPixels(scene, champ::qt::imageOf(wnd)).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Plot, ClearScreenAfterRun,

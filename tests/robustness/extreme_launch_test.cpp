@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "champ/qt/testing.h"
 #include "sim/sim.h"
 #include "support/driver.h"
 
@@ -200,11 +201,11 @@ TEST_P(ExtremeLaunch, OnTheProgramWindow) {
     EXPECT_EQ(calls, outcome.calls);
 
     // What the window shows is its bitmap, the static scene with the run on it.
-    const QImage& bitmap = wnd.bitmap();
+    const QImage& bitmap = champ::qt::imageOf(wnd);
     EXPECT_GT(blackPixels(bitmap), 0);
     QImage shown(bitmap.size(), bitmap.format());
     QPainter painter(&shown);
-    wnd.drawingArea()->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    champ::qt::drawingArea(wnd)->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     painter.end();
     EXPECT_TRUE(shown == bitmap) << "the window shows its bitmap";
 }

@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "champ/qt/testing.h"
 #include "sim/sim.h"
 #include "support/driver.h"
 
@@ -44,7 +45,7 @@ protected:
 
     // Records the items whose state changes, in order.
     std::vector<unsigned>& recordChanges() {
-        for (QAction* menuAction : wnd.nativeWindow()->findChild<QMenuBar*>()->actions())
+        for (QAction* menuAction : champ::qt::nativeWindow(wnd)->findChild<QMenuBar*>()->actions())
             for (QAction* action : menuAction->menu()->actions()) {
                 if (action->isSeparator()) continue;
                 for (unsigned id : setOrder)
@@ -143,12 +144,12 @@ TEST_F(RunTest, ResetAfterStopKeepsMotionAndPicture) {
     startWith("9.5", "16000");
     for (int i = 0; i < 50; ++i) step(wnd);
     program.choose(103);
-    const QImage picture = wnd.bitmap().copy();
+    const QImage picture = champ::qt::imageOf(wnd).copy();
     const float sx = x, sy = y, svx = vx, st = t;
     program.choose(108);
     EXPECT_EQ(state, finished);
     EXPECT_EQ(program.timeText(), "         0");
-    EXPECT_EQ(wnd.bitmap(), picture);
+    EXPECT_EQ(champ::qt::imageOf(wnd), picture);
     EXPECT_EQ(x, sx);
     EXPECT_EQ(y, sy);
     EXPECT_EQ(vx, svx);
@@ -185,7 +186,7 @@ TEST_P(QuitDuringRunTest, LoopEndsAfterTheStepInProgress) {
     QTimer::singleShot(30, [&] {
         timeAtCommand = t;
         if (byCloseRequest)
-            wnd.nativeWindow()->close();
+            champ::qt::nativeWindow(wnd)->close();
         else
             program.choose(101);
     });
@@ -195,7 +196,7 @@ TEST_P(QuitDuringRunTest, LoopEndsAfterTheStepInProgress) {
     // Inside the step: at the segment (t still to advance) or at the time display.
     EXPECT_TRUE(t == timeAtCommand || t == timeAtCommand + 10) << t << " " << timeAtCommand;
     EXPECT_EQ(program.timeText(), QString::asprintf("%10.0f", double(t)).toStdString());
-    EXPECT_TRUE(wnd.nativeWindow()->isVisible()) << "the window stays until teardown";
+    EXPECT_TRUE(champ::qt::nativeWindow(wnd)->isVisible()) << "the window stays until teardown";
 }
 
 INSTANTIATE_TEST_SUITE_P(ExitOrClose, QuitDuringRunTest, ::testing::Bool(),

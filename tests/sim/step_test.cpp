@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "champ/color.h"
+#include "champ/qt/testing.h"
 #include "sim/sim.h"
 #include "support/driver.h"
 
@@ -233,12 +234,12 @@ TEST_F(StepTest, FirstTickIsHorizontalFromOutsideToTheLaunchPoint) {
     const int c7190 = wnd.deviceX(7190), c6690 = wnd.deviceX(6690), row = wnd.deviceY(0);
     // The tick lies on the x axis: look at it on an empty picture.
     wnd.clear(CPColor::toRGB(15));
-    const QImage before = wnd.bitmap().copy();
+    const QImage before = champ::qt::imageOf(wnd).copy();
     step(wnd);
     int changed = 0;
     for (int c = 0; c < wnd.width(); ++c)
         for (int r = 0; r < wnd.height(); ++r)
-            if (wnd.bitmap().pixel(c, r) != before.pixel(c, r)) {
+            if (champ::qt::imageOf(wnd).pixel(c, r) != before.pixel(c, r)) {
                 ++changed;
                 EXPECT_EQ(r, row);
                 EXPECT_GE(c, c6690);

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "champ/qt/testing.h"
 #include "support/driver.h"
 
 TEST(WideScreen, MainWindowFitsAndKeepsFourToThree) {
@@ -14,6 +15,6 @@ TEST(WideScreen, MainWindowFitsAndKeepsFourToThree) {
     EXPECT_EQ(QGuiApplication::primaryScreen()->geometry().width(), 1920);
     EXPECT_LT(wnd.width(), 1728) << "nine tenths of the width would not fit";
     EXPECT_EQ(wnd.height(), 3 * wnd.width() / 4);
-    EXPECT_LE(wnd.nativeWindow()->frameGeometry().height(), avail.height());
-    EXPECT_LE(wnd.nativeWindow()->frameGeometry().width(), avail.width());
+    EXPECT_LE(champ::qt::nativeWindow(wnd)->frameGeometry().height(), avail.height());
+    EXPECT_LE(champ::qt::nativeWindow(wnd)->frameGeometry().width(), avail.width());
 }

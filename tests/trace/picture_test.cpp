@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "champ/qt/testing.h"
 #include "champ/window.h"
 #include "sim/sim.h"
 #include "support/driver.h"
@@ -70,7 +71,7 @@ TEST_P(PictureOfARun, EqualsTheWindowAfterTheSameRun) {
         program.choose(106);
         while (state == running || state == closed) step(program.window());
         EXPECT_EQ(script.unexpected(), 0);
-        window = program.window().bitmap().convertToFormat(QImage::Format_RGB32);
+        window = champ::qt::imageOf(program.window()).copy();
     }
 
     QTemporaryDir dir;

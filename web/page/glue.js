@@ -320,31 +320,34 @@ Module.champ = (function () {
     context.putImageData(image, 0, 0, left, top, right - left + 1, bottom - top + 1);
   }
 
-  // Text in the display font, black on an opaque white box, drawn into champ's buffer
-  // with hard edges like the lines. Returns the advance; ascent and descent go to out.
+  // Text in the display font, black on an opaque white box, drawn into champ's bitmap
+  // (0xAARRGGBB words) with hard edges like the lines.
   let textContext = null;
   const textBoxes = []; // where texts were drawn, for comparisons of the picture without text
-  function drawText(ptr, width, height, x, y, text, out) {
+  function textFont(scale) {
     if (!textContext) {
       const c = document.createElement('canvas');
       textContext = c.getContext('2d', { willReadFrequently: true });
     }
-    const tc = textContext;
-    tc.font = fontCss;
-    const m = tc.measureText(text);
-    const advance = Math.round(m.width);
-    const ascent = Math.ceil(m.fontBoundingBoxAscent || 11);
-    const descent = Math.ceil(m.fontBoundingBoxDescent || 3);
-    HEAP32[out >> 2] = ascent;
-    HEAP32[(out >> 2) + 1] = descent;
+    textContext.font = `${Math.round(13 * (scale || 1))}px sans-serif`;
+    return textContext;
+  }
+  function measureText(text, scale) {
+    const m = textFont(scale).measureText(text);
+    return { advance: Math.round(m.width), ascent: Math.ceil(m.fontBoundingBoxAscent || 11),
+             descent: Math.ceil(m.fontBoundingBoxDescent || 3) };
+  }
+  function drawText(ptr, width, height, x, y, text, scale) {
+    const { advance, ascent, descent } = measureText(text, scale);
     const h = ascent + descent;
-    if (advance <= 0 || h <= 0) return advance;
+    if (advance <= 0 || h <= 0) return;
     textBoxes.push({ x, y: y - ascent, width: advance, height: h });
+    let tc = textFont(scale);
     if (tc.canvas.width < advance || tc.canvas.height < h) {
       tc.canvas.width = Math.max(tc.canvas.width, advance);
       tc.canvas.height = Math.max(tc.canvas.height, h);
+      tc = textFont(scale);
     }
-    tc.font = fontCss;
     tc.fillStyle = '#fff';
     tc.fillRect(0, 0, advance, h);
     tc.fillStyle = '#000';
@@ -363,7 +366,6 @@ Module.champ = (function () {
         dst[base + py * width + px] = dark ? 0xff000000 : 0xffffffff;
       }
     }
-    return advance;
   }
 
   // ---- Dialogs -----------------------------------------------------------------------------
@@ -567,7 +569,7 @@ Module.champ = (function () {
     hasDom, post, tick, waitForEvent, sleepUntil, closeChannel, beep,
     next: () => queue.shift(),
     baseUnits, menuBarHeight, addMenu, addItem, addSeparator, setItem,
-    createArea, present, drawText, teardownArea,
+    createArea, present, measureText, drawText, teardownArea,
     createDialog, addControl, showDialog, destroyDialog, setTitle, setControlText,
     focusControl, messageBox, ended, textBoxes,
   };

@@ -8,10 +8,14 @@
 
 #include "champ/types.h"
 
-class QWidget;
-class QDialog;
 class CPWindowBase;
 class CPControl;
+
+namespace champ {
+// The platform's side of a dialog and of a control, defined by the backend.
+class DialogPeer;
+class ControlPeer;
+} // namespace champ
 
 // A dialog built from a template resource. The window is created when the dialog is
 // shown; controls attached before then are bound to it at that moment.
@@ -28,25 +32,14 @@ public:
     // Closes the dialog; a modal dialog's showModal returns the code.
     void close(int code);
 
-    // The dialog's window, once it has been created.
-    QDialog* nativeDialog() const;
-
-protected:
-    // Creates the window (once) and binds the attached controls.
-    QDialog* create(QWidget* parent, bool modal);
-    // Places the created window relative to the owner's drawing area.
-    void place(CPWindowBase& owner, CP::Corner corner, CPPosition offset);
+    // The backend's side of the dialog.
+    champ::DialogPeer& peer() const { return *d_; }
 
     // Called when the windowing system asks the dialog to close (system menu, Escape).
     virtual void closeRequested();
 
 private:
-    friend class CPControl;
-    void attach(CPControl* control);
-    void detach(CPControl* control);
-
-    struct Impl;
-    std::unique_ptr<Impl> d_;
+    std::unique_ptr<champ::DialogPeer> d_;
 };
 
 class CPModalDialog : public CPDialog {
@@ -78,22 +71,17 @@ public:
     std::string getText() const;
     void setFocus();
 
-    // The control's widget once the dialog window exists, else null.
-    QWidget* widget() const { return widget_; }
-
-protected:
-    // Called when the dialog window is created and the control's widget exists.
-    virtual void bound(QWidget* widget);
+    // The text set before the dialog window exists, which it starts with.
+    const std::string& initialText() const { return text_; }
+    // The backend's side of the control once the dialog window exists, else null.
+    champ::ControlPeer* peer() const { return peer_; }
+    void bind(champ::ControlPeer* peer);
 
 private:
-    friend class CPDialog;
-    void bind(QWidget* widget);
-    void unbind() { widget_ = nullptr; }
-
     CPDialog* dialog_;
     int id_;
     std::string text_;
-    QWidget* widget_ = nullptr;
+    champ::ControlPeer* peer_ = nullptr;
 };
 
 // A text control; setting its text ends by processing the pending window messages.
@@ -112,8 +100,8 @@ class CPPushButton : public CPControl {
 public:
     CPPushButton(CPDialog& dialog, int id, std::function<void()> onClick);
 
-protected:
-    void bound(QWidget* widget) override;
+    // Carries out the button's command, as a click does.
+    void click() { onClick_(); }
 
 private:
     std::function<void()> onClick_;
@@ -126,10 +114,8 @@ class CPEditValidate : public CPEdit {
 public:
     using Check = std::function<bool(const std::string& userEntry, bool bFinal)>;
     CPEditValidate(CPDialog& dialog, int id, Check check);
-    ~CPEditValidate() override;
 
-protected:
-    void bound(QWidget* widget) override;
+    const Check& check() const { return check_; }
 
 private:
     Check check_;

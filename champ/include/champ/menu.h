@@ -6,8 +6,11 @@
 
 #include "champ/types.h"
 
-class QMenuBar;
 class CPWindow;
+
+namespace champ {
+struct MenuModel;
+} // namespace champ
 
 enum class MenuItemState : int { enabled = 0, greyed = 2, checked = 3, unchecked = 4 };
 
@@ -42,12 +45,11 @@ public:
     // Carries out the command of an item as choosing it does (enabled items only).
     void choose(unsigned id);
 
-    // Used by the window that shows the menu.
-    void attach(CPWindow* owner, QMenuBar* bar);
+    // The items, their states and bindings, which a backend presents.
+    champ::MenuModel& model() const { return *m_; }
 
 protected:
-    struct Impl;
-    std::unique_ptr<Impl> m_;
+    std::unique_ptr<champ::MenuModel> m_;
 };
 
 class CPMenu : public CPMenuBase {

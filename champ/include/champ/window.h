@@ -3,13 +3,38 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "champ/color.h"
 #include "champ/types.h"
 
-class QImage;
-class QWidget;
 class CPMenuBase;
+
+namespace champ {
+// The platform's side of a window, defined by the backend.
+class WindowPeer;
+} // namespace champ
+
+// The pixels of a canvas, row after row from the top, each 0xAARRGGBB with alpha 0xff.
+class CPBitmap {
+public:
+    CPBitmap(int width, int height, uint32_t fill)
+        : width_(width), height_(height), pixels_(std::size_t(width) * height, fill) {}
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    uint32_t* data() { return pixels_.data(); }
+    const uint32_t* data() const { return pixels_.data(); }
+    uint32_t at(int column, int row) const { return pixels_[std::size_t(row) * width_ + column]; }
+    // Sets the pixels of one row from column left to column right, both included, as far
+    // as they lie in the bitmap.
+    void span(int row, int left, int right, uint32_t color);
+
+private:
+    int width_;
+    int height_;
+    std::vector<uint32_t> pixels_;
+};
 
 // A drawing surface of W x H pixels backed by a bitmap. World coordinates are mapped
 // onto it by window(); move, draw and text work at the current point.
@@ -52,7 +77,7 @@ public:
     // Colour of one pixel of the bitmap, 0xAARRGGBB.
     uint32_t pixel(int column, int row) const;
     // The bitmap itself (read-only).
-    const QImage& bitmap() const;
+    const CPBitmap& bitmap() const;
 
     double _userX = 0, _userY = 0;                 // current point, world units
     double _xLeft = 0, _xRight = 1, _yBottom = 0, _yTop = 1; // world window
@@ -73,9 +98,8 @@ class CPWindowBase {
 public:
     virtual ~CPWindowBase() = default;
     virtual CPMenuBase& menu() = 0;
-    // The top-level widget, and the widget of the drawing area that dialogs are placed on.
-    virtual QWidget* nativeWindow() const = 0;
-    virtual QWidget* drawingArea() const = 0;
+    // The backend's window and drawing area, which dialogs are owned by and placed on.
+    virtual champ::WindowPeer& peer() const = 0;
 };
 
 namespace CP {
@@ -101,8 +125,7 @@ public:
     ~CPWindow() override;
 
     CPMenuBase& menu() override;
-    QWidget* nativeWindow() const override;
-    QWidget* drawingArea() const override;
+    champ::WindowPeer& peer() const override;
 
     // A close request of the windowing system calls the function and leaves the
     // window open.
@@ -125,9 +148,9 @@ protected:
     void changed(const CPRect& rect) override;
 
 private:
-    CPWindow(const char* title, CPMenu& menu, CP::AreaSize area, CPPosition position);
+    CPWindow(const char* title, CPMenu& menu, CP::AreaSize area, double pixelRatio,
+             CPPosition position);
 
-    struct Impl;
-    std::unique_ptr<Impl> w_;
+    std::unique_ptr<champ::WindowPeer> w_;
 };
 

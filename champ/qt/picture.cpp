@@ -1,4 +1,4 @@
-#include "champ/picture.h"
+#include "champ/qt/testing.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -23,6 +23,7 @@
 #include "champ/printer.h"
 #include "champ/window.h"
 #include "picture_menu.h"
+#include "qt_backend.h"
 #include "yield_scope.h"
 
 namespace {
@@ -46,7 +47,8 @@ QString writeImage(const QImage& image, const QString& fileName) {
 }
 
 void copyPicture(const CPCanvas& canvas) {
-    QGuiApplication::clipboard()->setImage(canvas.bitmap());
+    // The clipboard keeps its own copy: the canvas goes on drawing.
+    QGuiApplication::clipboard()->setImage(champ::qt::imageOf(canvas).copy());
 }
 
 void savePictureAs(const CPCanvas& canvas, QWidget* parent) {
@@ -63,7 +65,7 @@ void savePictureAs(const CPCanvas& canvas, QWidget* parent) {
                      });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString fileName = dialog.selectedFiles().constFirst();
-    const QString error = writeImage(canvas.bitmap(), fileName);
+    const QString error = writeImage(champ::qt::imageOf(canvas), fileName);
     if (!error.isEmpty())
         QMessageBox::critical(parent, saveTitle,
                               QStringLiteral("The picture could not be saved as \"%1\":\n%2")
@@ -71,7 +73,7 @@ void savePictureAs(const CPCanvas& canvas, QWidget* parent) {
 }
 
 void printWithDialog(const CPCanvas& canvas, QWidget* parent) {
-    const std::unique_ptr<QPrinter> printer = CP::presetPrinter();
+    const std::unique_ptr<QPrinter> printer = champ::qt::presetPrinter();
     const int preset = printer->resolution();
     const QString title = parent->windowTitle();
     printer->setDocName(title);
@@ -82,13 +84,13 @@ void printWithDialog(const CPCanvas& canvas, QWidget* parent) {
     if (CPPrinter::resolutionForced()) printer->setResolution(preset);
     const std::string caption =
         CPWindow::printCaption() ? title.toLocal8Bit().toStdString() : std::string();
-    if (!CP::printPicture(canvas, *printer, caption))
+    if (!champ::qt::printPicture(canvas, *printer, caption))
         QMessageBox::critical(parent, title, QStringLiteral("The picture could not be printed."));
 }
 
 } // namespace
 
-namespace CP {
+namespace champ::qt {
 
 std::unique_ptr<QPrinter> presetPrinter() {
     const int quality = CPPrinter::resolution();
@@ -120,7 +122,7 @@ bool printPicture(const CPCanvas& canvas, QPrinter& printer, const std::string& 
 
     // The picture fills the width of the page inside its frame, keeping its proportions.
     const int margin = gap + penWidth;
-    const QImage& image = canvas.bitmap();
+    const QImage image = champ::qt::imageOf(canvas);
     const QSize room(page.width() - 2 * margin, page.bottom() - top - 2 * margin);
     const QSize size = image.size().scaled(room, Qt::KeepAspectRatio);
     const QRect picture(QPoint(page.left() + (page.width() - size.width()) / 2, top + margin),
@@ -140,7 +142,7 @@ bool printPicture(const CPCanvas& canvas, QPrinter& printer, const std::string& 
     return painter.end();
 }
 
-} // namespace CP
+} // namespace champ::qt
 
 namespace CP::detail {
 

@@ -1,13 +1,12 @@
-#include "resources.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 
+#include "backend.h"
 #include "champ/message.h"
+#include "qt_backend.h"
 
-namespace champ {
+namespace champ::qt {
 
 QString findResource(const char* type, const std::string& name) {
     const QString wanted = QString::fromStdString(name);
@@ -19,18 +18,17 @@ QString findResource(const char* type, const std::string& name) {
     return {};
 }
 
-QJsonObject loadJsonResource(const char* type, const std::string& name) {
-    const QString path = findResource(type, name);
-    if (path.isEmpty()) CP::error("Resource %s \"%s\" not found.", type, name.c_str());
+} // namespace champ::qt
+
+namespace champ::backend {
+
+std::optional<std::string> resourceBytes(const char* type, const std::string& name) {
+    const QString path = qt::findResource(type, name);
+    if (path.isEmpty()) return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         CP::error("Resource %s \"%s\" cannot be read.", type, name.c_str());
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (!doc.isObject())
-        CP::error("Resource %s \"%s\" is damaged: %s.", type, name.c_str(),
-                  qPrintable(parseError.errorString()));
-    return doc.object();
+    return file.readAll().toStdString();
 }
 
-} // namespace champ
+} // namespace champ::backend

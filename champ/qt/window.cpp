@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,9 +16,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <map>
+
 #include "champ/menu.h"
 #include "champ/message.h"
+#include "menu_model.h"
 #include "picture_menu.h"
+#include "qt_backend.h"
 
 namespace {
 
@@ -49,7 +54,7 @@ protected:
         QPainter painter(this);
         const QRect dirty = event->rect();
         const QRectF source(QPointF(dirty.topLeft()) * ratio_, QSizeF(dirty.size()) * ratio_);
-        painter.drawImage(QRectF(dirty), canvas_.bitmap(), source);
+        painter.drawImage(QRectF(dirty), champ::qt::imageOf(canvas_), source);
     }
 
     void contextMenuEvent(QContextMenuEvent* event) override {
@@ -161,68 +166,89 @@ CP::AreaSize areaForScreen(int canvasType) {
 
 } // namespace
 
-namespace CP {
 
-AreaSize drawingAreaSize(int screenWidth, int availWidth, int availHeight, int extraWidth,
-                         int extraHeight) {
-    int w;
-    switch (screenWidth) {
-    case 640: w = 600; break;
-    case 800: w = 720; break;
-    case 1024: w = 960; break;
-    default: w = screenWidth - screenWidth / 10; break;
+namespace {
+
+// Shows the menu's model in the window's menu bar and carries out the items chosen there.
+void showMenu(champ::WindowPeer& w, CPWindow* owner) {
+    champ::MenuModel& model = w.menu->model();
+    model.owner = owner;
+    std::map<unsigned, QAction*> actions;
+    for (const champ::MenuModel::Menu& menu : model.menus) {
+        QMenu* shown = w.bar->addMenu(QString::fromStdString(menu.text));
+        for (unsigned id : menu.ids) {
+            if (id == 0) {
+                shown->addSeparator();
+                continue;
+            }
+            QAction* action = shown->addAction(QString::fromStdString(model.item(id).text));
+            actions[id] = action;
+            QObject::connect(action, &QAction::triggered, action, [&model, action, id] {
+                // Qt flips a checkable action before it reports the trigger; the check
+                // mark belongs to the program, which sets it through setMenuItemState.
+                action->setChecked(model.item(id).checked);
+                model.run(id);
+            });
+        }
     }
-    // Wide screens are too low for the reference width: shrink until the whole window fits.
-    while (w > 4 && (w + extraWidth > availWidth || 3 * w / 4 + extraHeight > availHeight))
-        --w;
-    return {w, 3 * w / 4};
+    const auto update = [&model, actions](unsigned id) {
+        const auto it = actions.find(id);
+        if (it == actions.end()) return;
+        const champ::MenuModel::Item& item = model.item(id);
+        it->second->setEnabled(item.enabled);
+        if (item.checkable) {
+            it->second->setCheckable(true);
+            it->second->setChecked(item.checked);
+        }
+    };
+    for (const auto& [id, action] : actions) update(id);
+    model.changed = update;
 }
 
-} // namespace CP
-
-struct CPWindow::Impl {
-    MainWindow* frame = nullptr;
-    CanvasWidget* area = nullptr;
-    CPMenu* menu = nullptr;
-};
+} // namespace
 
 CPWindow::CPWindow(const char* title, CPMenu& menu, int canvasType, CPPosition position)
-    : CPWindow(title, menu, areaForScreen(canvasType), position) {}
+    : CPWindow(title, menu, areaForScreen(canvasType), screenRatio(), position) {}
 
-CPWindow::CPWindow(const char* title, CPMenu& menu, CP::AreaSize area, CPPosition position)
-    : CPCanvas(qRound(area.width * screenRatio()), qRound(area.height * screenRatio()),
-               screenRatio()),
-      w_(std::make_unique<Impl>()) {
+CPWindow::CPWindow(const char* title, CPMenu& menu, CP::AreaSize area, double pixelRatio,
+                   CPPosition position)
+    : CPCanvas(qRound(area.width * pixelRatio), qRound(area.height * pixelRatio), pixelRatio),
+      w_(std::make_unique<champ::WindowPeer>()) {
     w_->menu = &menu;
-    w_->frame = new MainWindow;
-    w_->frame->setWindowTitle(QString::fromLocal8Bit(title));
-    w_->area = new CanvasWidget(*this, QSize(area.width, area.height), screenRatio(), w_->frame);
-    w_->frame->setCentralWidget(w_->area);
-    auto* bar = new QMenuBar(w_->frame);
-    w_->frame->setMenuBar(bar);
-    menu.attach(this, bar);
-    w_->frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    if (position.given) w_->frame->move(position.x, position.y);
-    w_->frame->show();
+    auto* frame = new MainWindow;
+    w_->frame = frame;
+    frame->setWindowTitle(QString::fromLocal8Bit(title));
+    w_->area = new CanvasWidget(*this, QSize(area.width, area.height), pixelRatio, frame);
+    frame->setCentralWidget(w_->area);
+    w_->bar = new QMenuBar(frame);
+    frame->setMenuBar(w_->bar);
+    showMenu(*w_, this);
+    frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (position.given) frame->move(position.x, position.y);
+    frame->show();
 }
 
 CPWindow::~CPWindow() {
-    w_->menu->attach(nullptr, nullptr);
+    champ::MenuModel& model = w_->menu->model();
+    model.changed = nullptr;
+    model.owner = nullptr;
     delete w_->frame;
 }
 
 CPMenuBase& CPWindow::menu() { return *w_->menu; }
-QWidget* CPWindow::nativeWindow() const { return w_->frame; }
-QWidget* CPWindow::drawingArea() const { return w_->area; }
+champ::WindowPeer& CPWindow::peer() const { return *w_; }
 
-void CPWindow::registerClose(void (*onClose)()) { w_->frame->onClose = onClose; }
+void CPWindow::registerClose(void (*onClose)()) {
+    static_cast<MainWindow*>(w_->frame)->onClose = onClose;
+}
 
-void CPWindow::holdRepaints() { w_->frame->holdRepaints(); }
-void CPWindow::releaseRepaints() { w_->frame->releaseRepaints(); }
+void CPWindow::holdRepaints() { static_cast<MainWindow*>(w_->frame)->holdRepaints(); }
+void CPWindow::releaseRepaints() { static_cast<MainWindow*>(w_->frame)->releaseRepaints(); }
 
 void CPWindow::changed(const CPRect& r) {
     // The pen may touch one pixel beyond a line's end points.
-    w_->area->update(w_->area->logical(
+    auto* area = static_cast<CanvasWidget*>(w_->area);
+    area->update(area->logical(
         QRectF(QPointF(r.left - 1, r.top - 1), QPointF(r.right + 2, r.bottom + 2))));
 }
 

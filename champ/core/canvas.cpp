@@ -1,16 +1,13 @@
 #include "champ/window.h"
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
+#include "backend.h"
 #include "champ/message.h"
+#include "raster.h"
 
 namespace {
 
@@ -89,53 +86,31 @@ int outermostOffset(double reach, int parity) {
 } // namespace
 
 struct CPCanvas::Impl {
-    QImage image;
-    QPainter painter;
-    QPen pen{Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin};
-    QColor fill{192, 192, 192};
+    CPBitmap image;
+    double fontScale;
+    uint32_t pen = CPColor(0, 0, 0).argb();
+    CPColor fill{192, 192, 192};
     DevicePoint device{0, 0}; // device position, pixels
 
-    Impl(int w, int h, double pixelRatio) : image(w, h, QImage::Format_RGB32) {
-        image.fill(Qt::white);
-        painter.begin(&image);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
-        painter.setBrush(QBrush(fill, Qt::SolidPattern));
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setBackgroundMode(Qt::OpaqueMode);
-        painter.setBackground(QBrush(Qt::white));
-        // The display's default font, drawn in plain black like the lines: no grey edges.
-        QFont font = QGuiApplication::font();
-        font.setStyleStrategy(QFont::NoAntialias);
-        if (pixelRatio != 1.0) {
-            if (font.pixelSize() > 0)
-                font.setPixelSize(qRound(font.pixelSize() * pixelRatio));
-            else
-                font.setPointSizeF(font.pointSizeF() * pixelRatio);
-        }
-        painter.setFont(font);
-    }
+    Impl(int w, int h, double pixelRatio)
+        : image(w, h, CPColor(255, 255, 255).argb()), fontScale(pixelRatio) {}
 
     // A line in the pen from pixel a to pixel b, both end pixels included (a line of
     // zero length sets one pixel). Only the part in the drawing area and a margin of
-    // one pixel around it is handed to the painter: the segment between the two pixels
-    // is cut there in double precision and its cut ends are rounded to the nearest
-    // pixel, which is where the whole line would pass. A line with a non-finite end
-    // draws nothing. Returns the pixels touched, or an empty rectangle.
+    // one pixel around it is rasterized: the segment between the two pixels is cut
+    // there in double precision and its cut ends are rounded to the nearest pixel,
+    // which is where the whole line would pass. A line with a non-finite end draws
+    // nothing. Returns the pixels touched, or an empty rectangle.
     CPRect line(DevicePoint a, DevicePoint b) {
         if (!isFinite(a) || !isFinite(b) ||
             !clipSegment(a, b, -1.0, image.width(), -1.0, image.height()))
             return {};
-        const QPoint from(static_cast<int>(std::lround(a.column)),
-                          static_cast<int>(std::lround(a.row)));
-        const QPoint to(static_cast<int>(std::lround(b.column)),
-                        static_cast<int>(std::lround(b.row)));
-        if (from == to)
-            painter.drawPoint(from);
-        else
-            painter.drawLine(from, to);
-        return {std::min(from.x(), to.x()), std::min(from.y(), to.y()), std::max(from.x(), to.x()),
-                std::max(from.y(), to.y())};
+        const int x0 = static_cast<int>(std::lround(a.column));
+        const int y0 = static_cast<int>(std::lround(a.row));
+        const int x1 = static_cast<int>(std::lround(b.column));
+        const int y1 = static_cast<int>(std::lround(b.row));
+        champ::rasterLine(image, x0, y0, x1, y1, pen);
+        return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
     }
 
     // The ellipse inscribed in the box of columns left..right and rows top..bottom: the
@@ -155,8 +130,7 @@ struct CPCanvas::Impl {
             const double ratio = h == 0 ? 0.0 : double(dy) / h;
             return outermostOffset(w * std::sqrt(1.0 - ratio * ratio) + 1.0, w % 2);
         };
-        const QColor outline = pen.color();
-        const bool filled = fill.alpha() != 0;
+        const bool filled = !fill.isNone();
         for (int j = std::max(top, 0); j <= std::min(bottom, image.height() - 1); ++j) {
             const int here = reach(j);
             const int l = (mid - here) / 2;
@@ -164,22 +138,31 @@ struct CPCanvas::Impl {
             // Inside are the pixels that have ellipse pixels on all four sides.
             const int inside = std::min({here - 2, reach(j - 1), reach(j + 1)});
             if (inside < 0) {
-                painter.fillRect(QRect(QPoint(l, j), QPoint(r, j)), outline);
+                image.span(j, l, r, pen);
                 continue;
             }
             const int il = (mid - inside) / 2;
             const int ir = (mid + inside) / 2;
-            painter.fillRect(QRect(QPoint(l, j), QPoint(il - 1, j)), outline);
-            painter.fillRect(QRect(QPoint(ir + 1, j), QPoint(r, j)), outline);
-            if (filled) painter.fillRect(QRect(QPoint(il, j), QPoint(ir, j)), fill);
+            image.span(j, l, il - 1, pen);
+            image.span(j, ir + 1, r, pen);
+            if (filled) image.span(j, il, ir, fill.argb());
         }
     }
 };
 
+void CPBitmap::span(int row, int left, int right, uint32_t color) {
+    if (row < 0 || row >= height_) return;
+    left = std::max(left, 0);
+    right = std::min(right, width_ - 1);
+    if (left > right) return;
+    uint32_t* first = pixels_.data() + std::size_t(row) * width_;
+    std::fill(first + left, first + right + 1, color);
+}
+
 CPCanvas::CPCanvas(int width, int height, double pixelRatio)
     : d_(std::make_unique<Impl>(width, height, pixelRatio)) {}
 
-CPCanvas::~CPCanvas() { d_->painter.end(); }
+CPCanvas::~CPCanvas() = default;
 
 int CPCanvas::width() const { return d_->image.width(); }
 int CPCanvas::height() const { return d_->image.height(); }
@@ -218,32 +201,32 @@ void CPCanvas::draw(double x, double y) {
 }
 
 void CPCanvas::text(const char* s) {
-    const QString str = QString::fromLocal8Bit(s);
-    const QFontMetrics fm(d_->painter.font());
-    const int advance = fm.horizontalAdvance(str);
+    const std::string str(s);
+    const champ::backend::TextExtent extent = champ::backend::measureText(str, d_->fontScale);
     const DevicePoint at = d_->device;
     // A text at a far or non-finite point cannot be seen; it only moves the position on.
-    if (isFinite(at) && at.column + advance >= 0 && at.column < width() &&
-        at.row + fm.descent() >= 0 && at.row - fm.ascent() < height()) {
-        const QPoint origin(static_cast<int>(at.column), static_cast<int>(at.row));
-        d_->painter.drawText(origin, str);
-        changed({origin.x(), origin.y() - fm.ascent(), origin.x() + advance - 1,
-                 origin.y() + fm.descent() - 1});
+    if (isFinite(at) && at.column + extent.advance >= 0 && at.column < width() &&
+        at.row + extent.descent >= 0 && at.row - extent.ascent < height()) {
+        const int x = static_cast<int>(at.column);
+        const int y = static_cast<int>(at.row);
+        champ::backend::drawText(d_->image, x, y, str, d_->fontScale);
+        changed({x, y - extent.ascent, x + extent.advance - 1, y + extent.descent - 1});
     }
-    d_->device.column += advance;
+    d_->device.column += extent.advance;
 }
 
 void CPCanvas::clear(CPColor color) {
-    d_->painter.fillRect(d_->image.rect(), QColor::fromRgba(color.argb()));
+    // "No colour" leaves the picture as it is, as painting with a transparent colour does.
+    if (!color.isNone())
+        for (int row = 0; row < height(); ++row) d_->image.span(row, 0, width() - 1, color.argb());
     changed({0, 0, width() - 1, height() - 1});
     CP::yield();
 }
 
 CPColor CPCanvas::fillColor(CPColor color) {
-    const QColor old = d_->fill;
-    d_->fill = QColor::fromRgba(color.argb());
-    if (old.alpha() == 0) return CPColor::none();
-    return CPColor(uint8_t(old.red()), uint8_t(old.green()), uint8_t(old.blue()));
+    const CPColor old = d_->fill;
+    d_->fill = color;
+    return old;
 }
 
 void CPCanvas::_move(int16_t column, int16_t row) {
@@ -267,8 +250,8 @@ void CPCanvas::_ellipse(int16_t left, int16_t top, int16_t right, int16_t bottom
     CP::yield();
 }
 
-uint32_t CPCanvas::pixel(int column, int row) const { return d_->image.pixel(column, row); }
+uint32_t CPCanvas::pixel(int column, int row) const { return d_->image.at(column, row); }
 
-const QImage& CPCanvas::bitmap() const { return d_->image; }
+const CPBitmap& CPCanvas::bitmap() const { return d_->image; }
 
 void CPCanvas::changed(const CPRect&) {}

@@ -1,0 +1,370 @@
+#include "champ/dialog.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QValidator>
+
+#include <algorithm>
+
+#include "champ/message.h"
+#include "champ/window.h"
+#include "qt_backend.h"
+
+namespace champ {
+
+// The window of a CPDialog: every close request goes back to the dialog object.
+class NativeDialog : public QDialog {
+public:
+    NativeDialog(QWidget* parent, Qt::WindowFlags flags, std::function<void()> onCloseRequest,
+                 std::function<void(int)> onCommand)
+        : QDialog(parent, flags), onCloseRequest_(std::move(onCloseRequest)),
+          onCommand_(std::move(onCommand)) {}
+
+    void reject() override { onCloseRequest_(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        onCloseRequest_();
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            // Enter chooses the focused button, otherwise the default button, otherwise OK.
+            auto* button = qobject_cast<QPushButton*>(focusWidget());
+            if (!button) {
+                const auto buttons = findChildren<QPushButton*>();
+                auto it = std::find_if(buttons.begin(), buttons.end(),
+                                       [](QPushButton* b) { return b->isDefault(); });
+                if (it == buttons.end())
+                    it = std::find_if(buttons.begin(), buttons.end(), [](QPushButton* b) {
+                        return b->objectName() == QLatin1String("1");
+                    });
+                if (it != buttons.end()) button = *it;
+            }
+            if (button)
+                button->click();
+            else
+                onCommand_(1);
+            event->accept();
+            return;
+        }
+        case Qt::Key_Escape:
+            onCloseRequest_();
+            event->accept();
+            return;
+        default: QDialog::keyPressEvent(event);
+        }
+    }
+
+private:
+    std::function<void()> onCloseRequest_;
+    std::function<void(int)> onCommand_;
+};
+
+} // namespace champ
+
+namespace {
+
+using champ::DialogPeer;
+using champ::DialogTemplate;
+using champ::NativeDialog;
+
+// The validator of a CPEditValidate, applied to every change before it is shown. A change
+// that fails the check is refused with a beep: the field goes back to the last text that
+// passed and the caret back by one position.
+class CheckValidator : public QValidator {
+public:
+    CheckValidator(CPEditValidate::Check check, const QString& current, QObject* parent)
+        : QValidator(parent), check_(std::move(check)) {
+        if (check_(current.toStdString(), false)) lastPassed_ = current;
+    }
+
+    State validate(QString& input, int& pos) const override {
+        if (check_(input.toStdString(), false)) {
+            lastPassed_ = input;
+            return Acceptable;
+        }
+        CP::beep();
+        input = lastPassed_;
+        pos = std::clamp(pos - 1, 0, int(input.size()));
+        return Acceptable;
+    }
+
+private:
+    CPEditValidate::Check check_;
+    mutable QString lastPassed_;
+};
+
+QRect rectOf(const DialogPeer& d, double x, double y, double width, double height) {
+    return QRect(qRound(x * d.unitX), qRound(y * d.unitY), qRound(width * d.unitX),
+                 qRound(height * d.unitY));
+}
+
+QRect rectOf(const DialogPeer& d, const DialogTemplate& t) {
+    return rectOf(d, t.x, t.y, t.width, t.height);
+}
+
+QRect rectOf(const DialogPeer& d, const DialogTemplate::Control& c) {
+    return rectOf(d, c.x, c.y, c.width, c.height);
+}
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// Creates the window of the dialog (once) and binds the attached controls.
+QDialog* create(CPDialog& dialog, QWidget* parent, bool modal);
+// Places the created window relative to the owner's drawing area.
+void place(DialogPeer& d, CPWindowBase& owner, CP::Corner corner, CPPosition offset);
+
+} // namespace
+
+CPDialog::CPDialog(const CPResourceId& templateName, CPSize size)
+    : d_(std::make_unique<DialogPeer>()) {
+    d_->tmpl = champ::loadDialogTemplate(templateName.name());
+    d_->size = size;
+}
+
+CPDialog::~CPDialog() {
+    for (CPControl* control : d_->controls) control->bind(nullptr);
+    delete d_->native.data();
+}
+
+void CPDialog::setTitle(const char* title) {
+    d_->title = QString::fromLocal8Bit(title);
+    d_->titleSet = true;
+    if (d_->native) d_->native->setWindowTitle(d_->title);
+}
+
+void CPDialog::close(int code) {
+    if (!d_->native) return;
+    if (d_->native->isModal())
+        d_->native->done(code);
+    else
+        d_->native->hide();
+}
+
+void CPDialog::closeRequested() { close(2); }
+
+namespace {
+
+QDialog* create(CPDialog& dialog, QWidget* parent, bool modal) {
+    DialogPeer& d = dialog.peer();
+    if (d.native) return d.native;
+    const DialogTemplate& t = d.tmpl;
+    const char* name = t.name.c_str();
+
+    Qt::WindowFlags flags;
+    if (t.hasStyle("child")) {
+        flags = Qt::Widget;
+    } else {
+        flags = Qt::Dialog;
+        if (!t.hasStyle("caption")) flags |= Qt::FramelessWindowHint;
+        if (!t.hasStyle("sysmenu")) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    }
+    auto* dlg = new NativeDialog(
+        parent, flags, [&dialog] { dialog.closeRequested(); },
+        [&dialog](int id) { dialog.close(id); });
+    d.native = dlg;
+    // QDialog makes itself a top-level window; a child dialog lives inside its owner.
+    if (flags == Qt::Widget) dlg->setWindowFlags(Qt::Widget);
+    dlg->setObjectName(text(t.name));
+    dlg->setModal(modal);
+    dlg->setSizeGripEnabled(false);
+
+    QFont font(text(t.fontFamily), t.fontPoints);
+    dlg->setFont(font);
+    const QFontMetricsF fm(dlg->font());
+    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    d.unitX = fm.horizontalAdvance(letters) / letters.size() / 4.0;
+    d.unitY = fm.height() / 8.0;
+
+    // The borders that the template asks for and no window manager draws: a thin one
+    // around a child dialog, a modal frame around a dialog without caption.
+    const char* border = nullptr;
+    if (t.hasStyle("child") && t.hasStyle("border"))
+        border = "1px solid black";
+    else if (!t.hasStyle("child") && !t.hasStyle("caption") && t.hasStyle("modalframe"))
+        border = "2px solid black";
+    if (border) {
+        dlg->setAttribute(Qt::WA_StyledBackground);
+        dlg->setStyleSheet(
+            QStringLiteral("#%1 { border: %2; }").arg(dlg->objectName(), QLatin1String(border)));
+    }
+    const QRect frame = rectOf(d, t);
+    if (d.size.width > 0 && d.size.height > 0)
+        dlg->setFixedSize(d.size.width, d.size.height);
+    else
+        dlg->setFixedSize(frame.size());
+    dlg->setWindowTitle(d.titleSet ? d.title : text(t.caption));
+
+    QWidget* firstTabStop = nullptr;
+    for (const DialogTemplate::Control& c : t.controls) {
+        QWidget* widget = nullptr;
+        switch (c.kind) {
+        case DialogTemplate::Control::edit: {
+            auto* edit = new QLineEdit(text(c.text), dlg);
+            edit->setFrame(c.hasStyle("border"));
+            widget = edit;
+            break;
+        }
+        case DialogTemplate::Control::button: {
+            auto* button = new QPushButton(text(c.text), dlg);
+            button->setAutoDefault(false);
+            button->setDefault(c.hasStyle("default"));
+            const int id = c.id;
+            QObject::connect(button, &QPushButton::clicked, dlg, [&dialog, &d, id] {
+                auto it = std::find_if(d.controls.begin(), d.controls.end(),
+                                       [id](CPControl* ctl) { return ctl->id() == id; });
+                // A button that the program does not handle closes the dialog with its id.
+                if (it == d.controls.end() || !dynamic_cast<CPPushButton*>(*it)) dialog.close(id);
+            });
+            widget = button;
+            break;
+        }
+        case DialogTemplate::Control::picture: {
+            auto* label = new QLabel(dlg);
+            const QString path = champ::qt::findResource("icon", c.icon);
+            if (path.isEmpty())
+                CP::error("Dialog \"%s\": icon \"%s\" not found.", name, c.icon.c_str());
+            label->setPixmap(QPixmap(path));
+            widget = label;
+            break;
+        }
+        case DialogTemplate::Control::label: {
+            auto* label = new QLabel(text(c.text), dlg);
+            label->setWordWrap(true);
+            Qt::Alignment a = Qt::AlignTop;
+            a |= c.align == "right"    ? Qt::AlignRight
+                 : c.align == "center" ? Qt::AlignHCenter
+                                       : Qt::AlignLeft;
+            label->setAlignment(a);
+            widget = label;
+            break;
+        }
+        }
+        if (c.hasId) widget->setObjectName(QString::number(c.id));
+        widget->setGeometry(rectOf(d, c));
+        if (!firstTabStop && c.hasStyle("tabstop")) firstTabStop = widget;
+    }
+
+    for (CPControl* control : d.controls) {
+        QWidget* widget = dlg->findChild<QWidget*>(QString::number(control->id()),
+                                                   Qt::FindDirectChildrenOnly);
+        if (!widget) CP::error("Dialog \"%s\" has no control %d.", name, control->id());
+        auto peer = std::make_unique<champ::ControlPeer>();
+        peer->widget = widget;
+        control->bind(peer.get());
+        d.bound.push_back(std::move(peer));
+        if (auto* button = dynamic_cast<CPPushButton*>(control))
+            QObject::connect(qobject_cast<QPushButton*>(widget), &QPushButton::clicked, widget,
+                             [button] { button->click(); });
+        if (auto* checked = dynamic_cast<CPEditValidate*>(control))
+            if (auto* edit = qobject_cast<QLineEdit*>(widget))
+                edit->setValidator(new CheckValidator(checked->check(), edit->text(), edit));
+    }
+    // The dialog opens with the focus on its first tab stop; an edit field there has its
+    // text selected, so that typing replaces it.
+    if (firstTabStop) {
+        firstTabStop->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(firstTabStop)) edit->selectAll();
+    }
+    return dlg;
+}
+
+void place(DialogPeer& d, CPWindowBase& owner, CP::Corner corner, CPPosition offset) {
+    QDialog* dlg = d.native;
+    QWidget* area = owner.peer().area;
+    const bool child = dlg->parentWidget() == area && !dlg->isWindow();
+    QPoint topLeft;
+    switch (corner) {
+    case CP::dontCare: topLeft = rectOf(d, d.tmpl).topLeft(); break;
+    case CP::upperLeft: topLeft = {0, 0}; break;
+    case CP::upperRight: topLeft = {area->width() - dlg->width(), 0}; break;
+    case CP::lowerLeft: topLeft = {0, area->height() - dlg->height()}; break;
+    case CP::lowerRight:
+        topLeft = {area->width() - dlg->width(), area->height() - dlg->height()};
+        break;
+    case CP::center:
+        topLeft = {(area->width() - dlg->width()) / 2, (area->height() - dlg->height()) / 2};
+        break;
+    }
+    if (offset.given) {
+        const int sx = corner == CP::upperRight || corner == CP::lowerRight ? -1 : 1;
+        const int sy = corner == CP::lowerLeft || corner == CP::lowerRight ? -1 : 1;
+        topLeft += QPoint(sx * offset.x, sy * offset.y);
+    }
+    dlg->move(child ? topLeft : area->mapToGlobal(topLeft));
+}
+
+} // namespace
+
+int CPModalDialog::showModal(CPWindowBase& owner, CP::Corner corner, CPPosition position) {
+    QDialog* dlg = create(*this, owner.peer().frame, true);
+    place(peer(), owner, position.given && corner == CP::dontCare ? CP::upperLeft : corner,
+          position);
+    return dlg->exec();
+}
+
+void CPModelessDialog::showModeless(CPWindowBase& owner, CP::Corner corner, CPPosition offset) {
+    QDialog* dlg = create(*this, owner.peer().area, false);
+    place(peer(), owner, corner, offset);
+    dlg->show();
+}
+
+CPControl::CPControl(CPDialog& dialog, int id) : dialog_(&dialog), id_(id) {
+    dialog.peer().controls.push_back(this);
+}
+
+CPControl::~CPControl() {
+    // A check calls back into the dialog object, which is going away; its window, and
+    // with it the field's widget, is deleted only after it.
+    if (peer_)
+        if (auto* edit = qobject_cast<QLineEdit*>(peer_->widget)) {
+            const QValidator* validator = edit->validator();
+            edit->setValidator(nullptr);
+            delete validator;
+        }
+    if (dialog_) std::erase(dialog_->peer().controls, this);
+}
+
+void CPControl::bind(champ::ControlPeer* peer) {
+    peer_ = peer;
+    if (peer_ && !text_.empty()) setText(text_.c_str());
+}
+
+namespace {
+QWidget* widgetOf(const champ::ControlPeer* peer) { return peer ? peer->widget : nullptr; }
+} // namespace
+
+void CPControl::setText(const char* text) {
+    text_ = text;
+    QWidget* widget = widgetOf(peer_);
+    const QString s = QString::fromLocal8Bit(text);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(s);
+    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->setText(s);
+    else if (auto* button = qobject_cast<QPushButton*>(widget))
+        button->setText(s);
+}
+
+std::string CPControl::getText() const {
+    QWidget* widget = widgetOf(peer_);
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text().toStdString();
+    if (auto* button = qobject_cast<QPushButton*>(widget)) return button->text().toStdString();
+    return text_;
+}
+
+void CPControl::setFocus() {
+    if (QWidget* widget = widgetOf(peer_)) widget->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,45 @@
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include "backend.h"
+#include "champ/message.h"
+
+namespace {
+
+QMessageBox::Icon iconOf(unsigned flags) {
+    switch (flags & 0xf0) {
+    case CP::iconError: return QMessageBox::Critical;
+    case CP::iconQuestion: return QMessageBox::Question;
+    case CP::iconWarning: return QMessageBox::Warning;
+    case CP::iconInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+namespace champ::backend {
+
+void beep() { QApplication::beep(); }
+
+void processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void waitForEvents() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
+
+int messageBox(const std::string& caption, unsigned flags, const std::string& text) {
+    const bool withCancel = (flags & 0x0f) == CP::okCancel;
+    QMessageBox box(iconOf(flags), QString::fromLocal8Bit(caption), QString::fromLocal8Bit(text),
+                    withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    return box.exec() == QMessageBox::Cancel ? 2 : 1;
+}
+
+void reportFatal(const std::string& text) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Program error"),
+                    QString::fromLocal8Bit(text), QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace champ::backend

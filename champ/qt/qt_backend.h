@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Qt backend's side of champ's windows, dialogs and controls.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "champ/dialog.h"
+#include "champ/qt/testing.h"
+#include "champ/window.h"
+#include "templates.h"
+
+class QDialog;
+class QImage;
+class QMainWindow;
+class QMenuBar;
+class QWidget;
+
+namespace champ {
+
+class WindowPeer {
+public:
+    QMainWindow* frame = nullptr; // the top-level window
+    QWidget* area = nullptr;      // the drawing area, which dialogs are placed on
+    QMenuBar* bar = nullptr;
+    CPMenu* menu = nullptr;
+};
+
+
+class ControlPeer {
+public:
+    QWidget* widget = nullptr;
+};
+
+class DialogPeer {
+public:
+    DialogTemplate tmpl;
+    CPSize size;
+    QString title;
+    bool titleSet = false;
+    std::vector<CPControl*> controls;
+    std::vector<std::unique_ptr<ControlPeer>> bound; // the peers of the bound controls
+    QPointer<QDialog> native;
+    // Dialog units, in pixels: x per quarter of the average character width, y per
+    // eighth of the character height.
+    double unitX = 1.5;
+    double unitY = 1.625;
+};
+
+namespace qt {
+
+// The path in Qt's resource system of the resource of the given type whose name matches
+// without regard to case, or an empty string.
+QString findResource(const char* type, const std::string& name);
+
+} // namespace qt
+
+} // namespace champ
