@@ -87,3 +87,7 @@ figure step_repaint_xcb
 figure step_repaint_offscreen
 figure cpu_run_speed100
 figure cpu_run_speed50
+# The browser edition in headless Chromium (scripts/build-web.sh builds it).
+web_build="${ORBLINE_WEB_BUILD_DIR:-$root/build-web}"
+bash "$root/scripts/build-web.sh" >&2
+node "$root/bench/web/page_bench.js" "$web_build" "$repetitions"

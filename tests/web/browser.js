@@ -55,8 +55,12 @@ function serve(dir) {
       res.end();
       return;
     }
+    // Cross-origin isolation gives the page's clock its fine resolution (5 us instead of
+    // 100 us), which the 1 ms alarm of the fastest speed needs.
     res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                         'Cache-Control': 'no-store' });
+                         'Cache-Control': 'no-store',
+                         'Cross-Origin-Opener-Policy': 'same-origin',
+                         'Cross-Origin-Embedder-Policy': 'require-corp' });
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => {
