@@ -16,6 +16,9 @@ EM_JS(int, champ_next_event, (int* out, char* text, int size), {
     stringToUTF8(e.text || "", text, size);
     return e.kind;
 });
+EM_JS(void, champ_post, (int target, int kind, int control), {
+    Module.champ.post({kind: kind, a: target, b: control});
+});
 EM_ASYNC_JS(void, champ_tick, (), { await Module.champ.tick(); });
 EM_ASYNC_JS(void, champ_wait, (), { await Module.champ.waitForEvent(); });
 EM_ASYNC_JS(void, champ_sleep_until, (double due), { await Module.champ.sleepUntil(due); });
@@ -100,6 +103,8 @@ EM_JS(void, champ_message_box, (int handle, const char* caption, const char* tex
 namespace champ::web {
 
 bool hasPage() { return champ_has_page() != 0; }
+
+void post(int target, int kind, int control) { champ_post(target, kind, control); }
 
 bool nextEvent(Event& event) {
     int fields[3];

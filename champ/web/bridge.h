@@ -20,6 +20,8 @@ struct Event {
 };
 
 bool hasPage();
+// Queues an event as the page does.
+void post(int target, int kind, int control);
 // Takes the oldest pending event; false when none is pending.
 bool nextEvent(Event& event);
 // Returns to the browser's event loop once, for as short a time as it allows.
