@@ -173,8 +173,14 @@ test('Stop, Resume, Reset and Clear Screen', async () => {
   assert.deepEqual(await u.enabledItems(page), idleItems);
   assert.deepEqual((await u.canvasPixels(page)).data, drawn.data, 'Reset leaves the orbit');
   await u.chooseByKeyboard(page, 'f', 'c');
-  await page.waitForFunction(() => true);
-  await new Promise((r) => setTimeout(r, 100));
+  // Wait until a pixel of the orbit is gone, then compare the whole picture.
+  let i = 0;
+  while (drawn.data.readUInt32BE(i) === startup.data.readUInt32BE(i)) i += 4;
+  const at = { x: (i / 4) % drawn.width, y: Math.floor(i / 4 / drawn.width), value: startup.data.readUInt32BE(i) };
+  await page.waitForFunction(({ x, y, value }) => {
+    const p = document.querySelector('canvas.picture').getContext('2d').getImageData(x, y, 1, 1).data;
+    return ((p[0] << 24) | (p[1] << 16) | (p[2] << 8) | p[3]) >>> 0 === value;
+  }, {}, at);
   assert.deepEqual((await u.canvasPixels(page)).data, startup.data, 'Clear Screen redraws the scene');
   await page.close();
 });
@@ -288,6 +294,53 @@ test('The single file runs from disk', async () => {
   await u.waitIdle(page);
   const desktop = await desktopPicture(page, ['--speed', '9.5', '--duration', '2000']);
   assert.equal(await u.timeDisplay(page), desktop.timeDisplay);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('The idle page schedules nothing: no timer, animation frame or channel message', async () => {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 800, height: 640 });
+  await page.evaluateOnNewDocument(() => {
+    const counts = { timer: 0, frame: 0, message: 0 };
+    window.__counts = counts;
+    for (const [name, key] of [['setTimeout', 'timer'], ['setInterval', 'timer'], ['requestAnimationFrame', 'frame']]) {
+      const original = window[name].bind(window);
+      window[name] = (fn, ...rest) => { counts[key] += 1; return original(fn, ...rest); };
+    }
+    const post = MessagePort.prototype.postMessage;
+    MessagePort.prototype.postMessage = function (...a) { counts.message += 1; return post.apply(this, a); };
+  });
+  await page.goto(site.url);
+  await u.waitStarted(page);
+  // A run and its end, then quiet.
+  await u.chooseByKeyboard(page, 's', 's');
+  await u.dialog(page);
+  await page.keyboard.press('Enter');
+  await u.dialog(page);
+  await u.typeAnswer(page, '500');
+  await page.keyboard.press('Enter');
+  await u.waitTimeAbove(page, 0);
+  await u.waitIdle(page);
+  const before = await page.evaluate(() => ({ ...window.__counts }));
+  assert.ok(before.message > 0, 'the run returned to the event loop through the channel');
+  await new Promise((r) => setTimeout(r, 1000));
+  const after = await page.evaluate(() => ({ ...window.__counts }));
+  assert.deepEqual(after, before);
+  await page.close();
+});
+
+test('Reloading the page during a run starts the program afresh', async () => {
+  const page = await u.open(browser, site.url);
+  await u.chooseByKeyboard(page, 's', 's');
+  await u.dialog(page);
+  await page.keyboard.press('Enter');
+  await u.dialog(page);
+  await page.keyboard.press('Enter');
+  await u.waitTimeAbove(page, 500);
+  await page.reload();
+  await u.waitStarted(page);
+  assert.deepEqual(await u.enabledItems(page), idleItems);
   assert.deepEqual(page.errors, []);
   await page.close();
 });
