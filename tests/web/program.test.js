@@ -322,6 +322,8 @@ test('The idle page schedules nothing: no timer, animation frame or channel mess
   await page.keyboard.press('Enter');
   await u.waitTimeAbove(page, 0);
   await u.waitIdle(page);
+  // The run's last picture reaches the canvas at the next frame; from then on, quiet.
+  await new Promise((r) => setTimeout(r, 200));
   const before = await page.evaluate(() => ({ ...window.__counts }));
   assert.ok(before.message > 0, 'the run returned to the event loop through the channel');
   await new Promise((r) => setTimeout(r, 1000));

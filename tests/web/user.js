@@ -122,6 +122,8 @@ async function waitTimeAbove(page, seconds) {
 
 // The canvas's pixels as RGBA bytes.
 async function canvasPixels(page) {
+  // What the program drew reaches the canvas at the next animation frame.
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   const r = await page.$eval('canvas.picture', (c) => {
     const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
     let s = '';
