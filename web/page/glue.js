@@ -167,12 +167,11 @@ Module.champ = (function () {
   function addItem(id, text) {
     const m = menus[menus.length - 1];
     const item = el('div', 'menuitem', m.list);
-    item.setAttribute('role', 'menuitemcheckbox');
+    item.setAttribute('role', 'menuitem');
     item.tabIndex = -1;
     item.dataset.id = String(id);
     const label = el('span', 'label', item);
     const key = mnemonicText(label, text);
-    item.setAttribute('aria-checked', 'false');
     item.addEventListener('click', () => choose(id));
     item.addEventListener('mouseenter', () => item.focus());
     m.items.push({ id, element: item, key });
@@ -182,13 +181,16 @@ Module.champ = (function () {
     const m = menus[menus.length - 1];
     el('div', 'separator', m.list).setAttribute('role', 'separator');
   }
-  function setItem(id, enabled, checked) {
+  function setItem(id, enabled, checkable, checked) {
     const it = items.get(id);
     if (!it) return;
     it.enabled = !!enabled;
     it.checked = !!checked;
     it.element.setAttribute('aria-disabled', enabled ? 'false' : 'true');
-    it.element.setAttribute('aria-checked', checked ? 'true' : 'false');
+    if (checkable) {
+      it.element.setAttribute('role', 'menuitemcheckbox');
+      it.element.setAttribute('aria-checked', checked ? 'true' : 'false');
+    }
   }
   function choose(id) {
     const it = items.get(id);
