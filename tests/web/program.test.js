@@ -349,3 +349,19 @@ test('Reloading the page during a run starts the program afresh', async () => {
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+test('A refused key leaves the last accepted text, with the caret back by one', async () => {
+  const page = await u.open(browser, site.url);
+  await u.chooseByKeyboard(page, 's', 's');
+  await u.dialog(page, u.SPEED);
+  assert.equal(await u.typeAnswer(page, '7.5'), '7.5');
+  await page.keyboard.press('ArrowLeft');
+  const before = await u.beeps(page);
+  await page.keyboard.type('x');
+  await page.waitForFunction((b) => Number(document.body.dataset.beeps) === b + 1, {}, before);
+  const field = () => page.$eval('dialog[open] input', (e) => [e.value, e.selectionStart]);
+  assert.deepEqual(await field(), ['7.5', 2]);
+  await page.keyboard.type('9');
+  assert.deepEqual(await field(), ['7.95', 3]);
+  await page.close();
+});
