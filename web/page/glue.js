@@ -431,7 +431,7 @@ Module.champ = (function () {
       c.type = 'button';
       c.textContent = text;
       if (isDefault) c.classList.add('default');
-      c.addEventListener('click', () => post({ kind: 2, a: handle, b: id }));
+      c.addEventListener('click', (e) => { if (fromThisDialog(d, e)) post({ kind: 2, a: handle, b: id }); });
     } else if (kind === 'icon') {
       c = el('canvas', 'icon', d.body);
       c.width = iconW;
@@ -456,6 +456,15 @@ Module.champ = (function () {
       d.controls.set(id, c);
     }
   }
+  // A key that was pressed before the dialog opened (Enter on a menu item, say) must not
+  // press its buttons: a click from the keyboard counts only after a key went down in it.
+  function fromThisDialog(d, e) {
+    return e.detail !== 0 || d.armed;
+  }
+  function arm(d) {
+    d.element.addEventListener('keydown', () => { d.armed = true; }, true);
+  }
+
   function showDialog(handle, x, y) {
     const d = dialogs.get(handle);
     const r = area.getBoundingClientRect();
@@ -477,6 +486,7 @@ Module.champ = (function () {
           if (target) post({ kind: 2, a: handle, b: Number(target.dataset.id || 0) });
         }
       });
+      arm(d);
       modalDepth += 1;
       closeMenus(false);
       d.element.showModal();
@@ -539,13 +549,13 @@ Module.champ = (function () {
     ok.type = 'button';
     ok.textContent = 'OK';
     ok.dataset.id = '1';
-    ok.addEventListener('click', () => post({ kind: 2, a: handle, b: 1 }));
+    ok.addEventListener('click', (e) => { if (fromThisDialog(d, e)) post({ kind: 2, a: handle, b: 1 }); });
     if (withCancel) {
       const cancel = el('button', 'button', row);
       cancel.type = 'button';
       cancel.textContent = 'Cancel';
       cancel.dataset.id = '2';
-      cancel.addEventListener('click', () => post({ kind: 2, a: handle, b: 2 }));
+      cancel.addEventListener('click', (e) => { if (fromThisDialog(d, e)) post({ kind: 2, a: handle, b: 2 }); });
     }
     const r = area ? area.getBoundingClientRect() : { left: 40, top: 40, width: 400, height: 300 };
     d.element.dataset.centre = '1';
@@ -554,6 +564,7 @@ Module.champ = (function () {
     d.element.addEventListener('keydown', (e) => {
       if (e.key === 'Enter') { e.preventDefault(); post({ kind: 2, a: handle, b: Number((document.activeElement && document.activeElement.dataset.id) || 1) }); }
     });
+    arm(d);
     modalDepth += 1;
     closeMenus(false);
     d.element.showModal();
