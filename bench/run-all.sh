@@ -170,3 +170,7 @@ figure cpu_run_load_speed10
 echo "family_speedup_${cores}_cores $family_speedup x >=$family_target"
 echo "family_speedup_bound $family_bound x -"
 echo "family_load_average $family_load - -"
+# The browser edition in headless Chromium (scripts/build-web.sh builds it).
+web_build="${ORBLINE_WEB_BUILD_DIR:-$root/build-web}"
+bash "$root/scripts/build-web.sh" >&2
+node "$root/bench/web/page_bench.js" "$web_build" "$repetitions"

@@ -13,7 +13,11 @@ packages=(
   libboost-dev nlohmann-json3-dev clang clang-format libclang-rt-14-dev valgrind
   desktop-file-utils appstream poppler-utils dpkg-dev file
   librsvg2-bin stress-ng lintian help2man
+  emscripten chromium
 )
+# npm comes with Debian's package or with another build of Node; only the former is
+# installed here, and only when there is no npm at all.
+if ! command -v npm >/dev/null 2>&1; then packages+=(npm); fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -28,4 +32,11 @@ if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   "${sudo_cmd[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The browser tests' npm packages, as the lockfile pins them.
+web_tests="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/web"
+if [[ ! -d "$web_tests/node_modules/puppeteer-core" ||
+      "$web_tests/package-lock.json" -nt "$web_tests/node_modules/.package-lock.json" ]]; then
+  (cd "$web_tests" && npm ci --no-audit --no-fund --loglevel=error)
 fi

@@ -11,5 +11,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORBLINE_BUILD_DIR:-$root/build}"
 ORBLINE_BUILD_DIR="$build" bash "$root/scripts/build.sh" -DORBLINE_WERROR=ON "$@"
+# The browser edition, whose tests CTest runs with the others.
+bash "$root/scripts/build-web.sh" -DORBLINE_WERROR=ON
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)"

@@ -106,19 +106,14 @@ void doExit() { state = aborting; }
 void doCloseWindow() { state = aborting; }
 
 void formatTime(float time, char (&field)[20]) {
-    // The times of a run are whole seconds, whose "%.0f" is their integer's digits; any
-    // other time takes to_chars, which gives printf's digits at a fraction of its cost.
-    char digits[sizeof field];
-    std::to_chars_result r;
-    if (!std::signbit(time) && time < 1e9f && time == std::trunc(time))
-        r = std::to_chars(digits, digits + sizeof digits - 1, int32_t(time));
-    else
-        r = std::to_chars(digits, digits + sizeof digits - 1, double(time),
-                          std::chars_format::fixed, 0);
-    if (r.ec != std::errc()) {
+    // The times of a run are whole seconds, whose "%.0f" is their integer's digits, written
+    // at a fraction of printf's cost; any other time goes through printf itself.
+    if (std::signbit(time) || !(time < 1e9f) || time != std::trunc(time)) {
         std::snprintf(field, sizeof field, "%10.0f", double(time));
         return;
     }
+    char digits[sizeof field];
+    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits - 1, int32_t(time));
     const size_t n = size_t(r.ptr - digits);
     const size_t blanks = n < 10 ? 10 - n : 0;
     std::memset(field, ' ', blanks);

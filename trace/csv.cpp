@@ -1,8 +1,8 @@
 #include "trace/csv.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "sim/sim.h"
@@ -89,12 +89,13 @@ void nineDigits(uint64_t m, int shift, uint64_t& digits, int& exponent) {
 
 char* formatNumber(char* at, double value) {
     // The magnitudes of a run take the exact path above; the rest, and zero, NaN and the
-    // infinities, take to_chars, which gives the same text more slowly.
-    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    // infinities, are written by printf itself.
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
     const int biased = int((bits >> 52) & 0x7ff);
     const double magnitude = std::fabs(value);
     if (!(magnitude >= 1e-10 && magnitude < 1e9))
-        return std::to_chars(at, at + maxNumberLength, value, std::chars_format::general, 9).ptr;
+        return at + std::snprintf(at, maxNumberLength, "%.9g", value);
     const uint64_t m = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
     const int shift = 1075 - biased; // value = m x 2^-shift, and shift > 0 below 1e9
     uint64_t digits;

@@ -1,7 +1,9 @@
 #include "champ/input.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -165,8 +167,17 @@ Reading readNumber(const std::string& s, std::size_t p, float& number) {
     }
 
     double wide = 0.0;
+#ifdef __EMSCRIPTEN__
+    // Emscripten's C++ library reads no double with from_chars; strtod rounds alike.
+    const std::string text = s.substr(first, p - first);
+    errno = 0;
+    wide = std::strtod(text.c_str(), nullptr);
+    if (errno == ERANGE)
+        wide = beyondLargest(s, first, p) ? std::numeric_limits<double>::infinity() : 0.0;
+#else
     if (std::from_chars(s.data() + first, s.data() + p, wide).ec == std::errc::result_out_of_range)
         wide = beyondLargest(s, first, p) ? std::numeric_limits<double>::infinity() : 0.0;
+#endif
     constexpr float largest = std::numeric_limits<float>::max();
     const double magnitude = std::fabs(wide);
     number = magnitude > double(largest) ? largest : float(magnitude);

@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "bridge.h"
+
+#include <emscripten.h>
+
+#include <vector>
+
+// clang-format off
+EM_JS(int, champ_has_page, (), { return Module.champ.hasDom ? 1 : 0; });
+EM_JS(int, champ_next_event, (int* out, char* text, int size), {
+    const e = Module.champ.next();
+    if (!e) return 0;
+    HEAP32[out >> 2] = e.a || 0;
+    HEAP32[(out >> 2) + 1] = e.b || 0;
+    HEAP32[(out >> 2) + 2] = e.caret || 0;
+    stringToUTF8(e.text || "", text, size);
+    return e.kind;
+});
+EM_JS(void, champ_post, (int target, int kind, int control), {
+    Module.champ.post({kind: kind, a: target, b: control});
+});
+EM_ASYNC_JS(void, champ_tick, (), { await Module.champ.tick(); });
+EM_ASYNC_JS(void, champ_wait, (), { await Module.champ.waitForEvent(); });
+EM_ASYNC_JS(void, champ_sleep_until, (double due), { await Module.champ.sleepUntil(due); });
+EM_JS(void, champ_beep, (), { Module.champ.beep(); });
+EM_JS(void, champ_ended, (int code), {
+    if (Module.champ.hasDom) Module.champ.ended(code); else Module.champ.closeChannel();
+});
+EM_JS(void, champ_base_units, (int* out), {
+    const u = Module.champ.hasDom ? Module.champ.baseUnits() : {x: 6, y: 15};
+    HEAP32[out >> 2] = u.x;
+    HEAP32[(out >> 2) + 1] = u.y;
+});
+EM_JS(void, champ_add_menu, (const char* text), {
+    if (Module.champ.hasDom) Module.champ.addMenu(UTF8ToString(text));
+});
+EM_JS(void, champ_add_item, (unsigned id, const char* text), {
+    if (Module.champ.hasDom) Module.champ.addItem(id, UTF8ToString(text));
+});
+EM_JS(void, champ_add_separator, (), { if (Module.champ.hasDom) Module.champ.addSeparator(); });
+EM_JS(void, champ_set_item, (unsigned id, int enabled, int checkable, int checked), {
+    if (Module.champ.hasDom) Module.champ.setItem(id, enabled, checkable, checked);
+});
+EM_JS(int, champ_menu_bar_height, (), {
+    return Module.champ.hasDom ? Math.ceil(Module.champ.menuBarHeight()) : 0;
+});
+EM_JS(int, champ_inner_width, (), { return typeof window !== "undefined" ? window.innerWidth : 800; });
+EM_JS(int, champ_inner_height, (), { return typeof window !== "undefined" ? window.innerHeight : 600; });
+EM_JS(void, champ_create_area, (const char* title, int width, int height), {
+    if (Module.champ.hasDom) Module.champ.createArea(UTF8ToString(title), width, height);
+});
+EM_JS(void, champ_present, (const uint32_t* pixels, int width, int height, int left, int top,
+                            int right, int bottom), {
+    if (Module.champ.hasDom) Module.champ.present(pixels, width, height, left, top, right, bottom);
+});
+EM_JS(void, champ_measure_text, (const char* text, double scale, int* out), {
+    const m = Module.champ.hasDom ? Module.champ.measureText(UTF8ToString(text), scale)
+                                  : {advance: 0, ascent: 0, descent: 0};
+    HEAP32[out >> 2] = m.advance;
+    HEAP32[(out >> 2) + 1] = m.ascent;
+    HEAP32[(out >> 2) + 2] = m.descent;
+});
+EM_JS(void, champ_draw_text, (uint32_t* pixels, int width, int height, int x, int y,
+                              const char* text, double scale), {
+    if (Module.champ.hasDom)
+        Module.champ.drawText(pixels, width, height, x, y, UTF8ToString(text), scale);
+});
+EM_JS(void, champ_create_dialog, (int handle, int modal, const char* title, int width, int height,
+                                  int caption), {
+    if (Module.champ.hasDom)
+        Module.champ.createDialog(handle, !!modal, UTF8ToString(title), 0, 0, width, height, !!caption);
+});
+EM_JS(void, champ_add_control, (int handle, const char* kind, int id, const char* text, int x, int y,
+                                int width, int height, const char* align, int isDefault,
+                                const uint32_t* icon, int iconWidth, int iconHeight), {
+    if (Module.champ.hasDom)
+        Module.champ.addControl(handle, UTF8ToString(kind), id, UTF8ToString(text), x, y, width,
+                                height, UTF8ToString(align), !!isDefault, icon, iconWidth, iconHeight);
+});
+EM_JS(void, champ_show_dialog, (int handle, int x, int y), {
+    if (Module.champ.hasDom) Module.champ.showDialog(handle, x, y);
+});
+EM_JS(void, champ_destroy_dialog, (int handle), {
+    if (Module.champ.hasDom) Module.champ.destroyDialog(handle);
+});
+EM_JS(void, champ_set_title, (int handle, const char* title), {
+    if (Module.champ.hasDom) Module.champ.setTitle(handle, UTF8ToString(title));
+});
+EM_JS(void, champ_set_control_text, (int handle, int id, const char* text, int caret), {
+    if (Module.champ.hasDom) Module.champ.setControlText(handle, id, UTF8ToString(text), caret);
+});
+EM_JS(void, champ_focus_control, (int handle, int id), {
+    if (Module.champ.hasDom) Module.champ.focusControl(handle, id);
+});
+EM_JS(void, champ_message_box, (int handle, const char* caption, const char* text, int withCancel), {
+    if (Module.champ.hasDom)
+        Module.champ.messageBox(handle, UTF8ToString(caption), UTF8ToString(text), !!withCancel);
+    else
+        Module.champ.post({kind: 2, a: handle, b: 1});
+});
+// clang-format on
+
+namespace champ::web {
+
+bool hasPage() { return champ_has_page() != 0; }
+
+void post(int target, int kind, int control) { champ_post(target, kind, control); }
+
+bool nextEvent(Event& event) {
+    int fields[3];
+    std::vector<char> text(1024);
+    const int kind = champ_next_event(fields, text.data(), int(text.size()));
+    if (kind == Event::none) return false;
+    event.kind = kind;
+    event.target = fields[0];
+    event.control = fields[1];
+    event.caret = fields[2];
+    event.text = text.data();
+    return true;
+}
+
+void tick() { champ_tick(); }
+void waitForEvent() { champ_wait(); }
+void sleepUntil(double due) { champ_sleep_until(due); }
+void beep() { champ_beep(); }
+void ended(int code) { champ_ended(code); }
+
+BaseUnits dialogBaseUnits() {
+    int u[2];
+    champ_base_units(u);
+    return {u[0], u[1]};
+}
+
+void addMenu(const std::string& text) { champ_add_menu(text.c_str()); }
+void addMenuItem(unsigned id, const std::string& text) { champ_add_item(id, text.c_str()); }
+void addMenuSeparator() { champ_add_separator(); }
+void setMenuItem(unsigned id, bool enabled, bool checkable, bool checked) {
+    champ_set_item(id, enabled, checkable, checked);
+}
+int menuBarHeight() { return champ_menu_bar_height(); }
+int innerWidth() { return champ_inner_width(); }
+int innerHeight() { return champ_inner_height(); }
+
+void createArea(const std::string& title, int width, int height) {
+    champ_create_area(title.c_str(), width, height);
+}
+
+void present(const uint32_t* pixels, int width, int height, int left, int top, int right,
+             int bottom) {
+    champ_present(pixels, width, height, left, top, right, bottom);
+}
+
+TextMetrics measureText(const std::string& text, double fontScale) {
+    int m[3];
+    champ_measure_text(text.c_str(), fontScale, m);
+    return {m[0], m[1], m[2]};
+}
+
+void drawText(uint32_t* pixels, int width, int height, int x, int y, const std::string& text,
+              double fontScale) {
+    champ_draw_text(pixels, width, height, x, y, text.c_str(), fontScale);
+}
+
+void createDialog(int handle, bool modal, const std::string& title, int width, int height,
+                  bool caption) {
+    champ_create_dialog(handle, modal, title.c_str(), width, height, caption);
+}
+
+void addControl(int handle, const std::string& kind, int id, const std::string& text, int x,
+                int y, int width, int height, const std::string& align, bool isDefault,
+                const uint32_t* icon, int iconWidth, int iconHeight) {
+    champ_add_control(handle, kind.c_str(), id, text.c_str(), x, y, width, height, align.c_str(),
+                      isDefault, icon, iconWidth, iconHeight);
+}
+
+void showDialog(int handle, int x, int y) { champ_show_dialog(handle, x, y); }
+void destroyDialog(int handle) { champ_destroy_dialog(handle); }
+void setDialogTitle(int handle, const std::string& title) { champ_set_title(handle, title.c_str()); }
+void setControlText(int handle, int id, const std::string& text, int caret) {
+    champ_set_control_text(handle, id, text.c_str(), caret);
+}
+void focusControl(int handle, int id) { champ_focus_control(handle, id); }
+void messageBox(int handle, const std::string& caption, const std::string& text, bool withCancel) {
+    champ_message_box(handle, caption.c_str(), text.c_str(), withCancel);
+}
+
+} // namespace champ::web

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The calls between champ's browser backend and the page's glue (web/page/glue.js).
+// Every DOM element, canvas and sound is reached through these functions and nowhere
+// else. Without a document (under Node) the page functions do nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace champ::web {
+
+// An event of the page, as the program takes it when it processes messages.
+struct Event {
+    enum Kind { none = 0, menu = 1, button = 2, edit = 3, closeRequest = 4 };
+    int kind = none;
+    int target = 0;  // menu: item id; otherwise the dialog's handle
+    int control = 0; // control id of a button or edit event
+    int caret = 0;   // edit: the caret position after the change
+    std::string text; // edit: the field's text after the change
+};
+
+bool hasPage();
+// Queues an event as the page does.
+void post(int target, int kind, int control);
+// Takes the oldest pending event; false when none is pending.
+bool nextEvent(Event& event);
+// Returns to the browser's event loop once, for as short a time as it allows.
+void tick();
+// Returns to the event loop until an event is pending.
+void waitForEvent();
+// Returns to the event loop until the clock (emscripten_get_now, ms) reaches due.
+void sleepUntil(double due);
+void beep();
+// The program has ended with the exit code: the page says so.
+void ended(int code);
+
+struct BaseUnits {
+    int x; // average character width of the dialog font, px
+    int y; // its character height, px
+};
+BaseUnits dialogBaseUnits();
+
+void addMenu(const std::string& text);
+void addMenuItem(unsigned id, const std::string& text);
+void addMenuSeparator();
+// A checkable item shows its check mark state; others have none.
+void setMenuItem(unsigned id, bool enabled, bool checkable, bool checked);
+int menuBarHeight();
+int innerWidth();
+int innerHeight();
+
+void createArea(const std::string& title, int width, int height);
+void present(const uint32_t* pixels, int width, int height, int left, int top, int right,
+             int bottom);
+struct TextMetrics {
+    int advance = 0;
+    int ascent = 0;
+    int descent = 0;
+};
+// The extent of the text in the page's display font, scaled by fontScale.
+TextMetrics measureText(const std::string& text, double fontScale);
+// Draws the text, black on an opaque white box, with its baseline's left end at (x, y)
+// into the pixels (0xAARRGGBB, width x height).
+void drawText(uint32_t* pixels, int width, int height, int x, int y, const std::string& text,
+              double fontScale);
+
+void createDialog(int handle, bool modal, const std::string& title, int width, int height,
+                  bool caption);
+void addControl(int handle, const std::string& kind, int id, const std::string& text, int x,
+                int y, int width, int height, const std::string& align, bool isDefault,
+                const uint32_t* icon, int iconWidth, int iconHeight);
+void showDialog(int handle, int x, int y);
+void destroyDialog(int handle);
+void setDialogTitle(int handle, const std::string& title);
+// caret < 0 leaves the caret where the browser puts it.
+void setControlText(int handle, int id, const std::string& text, int caret);
+void focusControl(int handle, int id);
+void messageBox(int handle, const std::string& caption, const std::string& text, bool withCancel);
+
+} // namespace champ::web

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a user does with the browser edition's page, and what the user sees there.
+'use strict';
+
+const SPEED = 'Speed horizontal, 320 km above earth';
+const DURATION = 'Duration in real time';
+
+// Waits until fn is true in the page, testing it every 20 ms: no animation frames needed.
+function until(page, fn, options, ...args) {
+  return page.waitForFunction(fn, { polling: 20, timeout: 30000, ...options }, ...args);
+}
+
+const ITEM = { exit: 101, clearScreen: 102, stop: 103, ticks: 104, motion: 105, start: 106,
+               resume: 107, reset: 108, about: 109, large: 110, rev: 111 };
+
+// Opens the page and waits until start-up is over: the menu bar is there and the time
+// display shows 0.
+async function open(browser, url, viewport = { width: 800, height: 640 }) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.errors = errors;
+  await page.setViewport(viewport);
+  await page.goto(url);
+  await waitStarted(page);
+  return page;
+}
+
+async function waitStarted(page) {
+  await until(page, () => {
+    const t = document.querySelector('.modeless [data-id="1001"]');
+    return t && t.textContent.trim() === '0' && document.querySelector('.menubar');
+  }, { timeout: 15000 });
+}
+
+async function timeDisplay(page) {
+  return page.$eval('.modeless [data-id="1001"]', (e) => e.textContent.trim());
+}
+
+async function item(page, id) {
+  return page.$eval(`.menuitem[data-id="${id}"]`, (e) => ({
+    enabled: e.getAttribute('aria-disabled') !== 'true',
+    checked: e.getAttribute('aria-checked') === 'true',
+    text: e.textContent,
+  }));
+}
+
+async function enabledItems(page) {
+  return page.$$eval('.menuitem', (all) => all.filter((e) => e.getAttribute('aria-disabled') !== 'true')
+    .map((e) => Number(e.dataset.id)).sort((a, b) => a - b));
+}
+
+async function beeps(page) {
+  return page.evaluate(() => Number(document.body.dataset.beeps || 0));
+}
+
+// F10 enters the menu bar, then the menu's and the item's underlined letters.
+async function chooseByKeyboard(page, menuKey, itemKey) {
+  await page.keyboard.press('F10');
+  await page.keyboard.press(menuKey);
+  await page.keyboard.press(itemKey);
+}
+
+async function chooseByMouse(page, menuTitle, id) {
+  const titles = await page.$$('.menutitle');
+  for (const t of titles) {
+    if ((await t.evaluate((e) => e.textContent)) === menuTitle) {
+      await t.click();
+      await page.waitForSelector(`.menuitem[data-id="${id}"]`, { visible: true });
+      await page.click(`.menuitem[data-id="${id}"]`);
+      return;
+    }
+  }
+  throw new Error(`no menu ${menuTitle}`);
+}
+
+// The open modal dialog: caption, texts of its static controls and the edit field's text.
+// With a caption, waits for the dialog of that caption: the one before it may still be
+// open while the program takes the key that closes it.
+async function dialog(page, caption) {
+  await until(page, (c) => {
+    const d = document.querySelector('dialog[open]');
+    return d && (!c || d.querySelector('.caption')?.textContent === c);
+  }, { timeout: 10000 }, caption);
+  return page.$eval('dialog[open]', (d) => ({
+    caption: (d.querySelector('.caption') || { textContent: '' }).textContent,
+    texts: Array.from(d.querySelectorAll('.static, .msgtext')).map((s) => s.textContent),
+    value: (d.querySelector('input') || { value: null }).value,
+    buttons: Array.from(d.querySelectorAll('button')).map((b) => b.textContent),
+    icons: d.querySelectorAll('canvas.icon').length,
+    handle: d.dataset.handle,
+  }));
+}
+
+async function noDialog(page) {
+  await until(page, () => !document.querySelector('dialog[open]'), { timeout: 10000 });
+}
+
+// Replaces the edit field's text by typing, one key at a time, as a user does.
+async function typeAnswer(page, text) {
+  await page.waitForSelector('dialog[open] input');
+  await page.focus('dialog[open] input');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+  await page.keyboard.press('Backspace');
+  await page.keyboard.type(text);
+  return page.$eval('dialog[open] input', (e) => e.value);
+}
+
+async function clickButton(page, label) {
+  const buttons = await page.$$('dialog[open] button');
+  for (const b of buttons) {
+    if ((await b.evaluate((e) => e.textContent)) === label) {
+      await b.click();
+      return;
+    }
+  }
+  throw new Error(`no button ${label}`);
+}
+
+// A run has ended (or never started) when Start can be chosen again.
+async function waitIdle(page, timeout = 60000) {
+  await until(page, (id) => {
+    const e = document.querySelector(`.menuitem[data-id="${id}"]`);
+    return e && e.getAttribute('aria-disabled') === 'false';
+  }, { timeout }, ITEM.start);
+}
+
+async function waitTimeAbove(page, seconds) {
+  await until(page, (s) => {
+    const t = document.querySelector('.modeless [data-id="1001"]');
+    return t && Number(t.textContent) > s;
+  }, {}, seconds);
+}
+
+// The canvas's pixels as RGBA bytes.
+async function canvasPixels(page) {
+  const r = await page.$eval('canvas.picture', (c) => {
+    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let s = '';
+    for (let i = 0; i < data.length; i += 0x8000) s += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    return { width: c.width, height: c.height, data: btoa(s) };
+  });
+  return { width: r.width, height: r.height, data: Buffer.from(r.data, 'base64') };
+}
+
+// Decodes a PNG file in the page, into RGBA bytes.
+async function decodePng(page, file) {
+  const url = 'data:image/png;base64,' + require('fs').readFileSync(file).toString('base64');
+  const r = await page.evaluate(async (u) => {
+    const img = new Image();
+    img.src = u;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const data = g.getImageData(0, 0, c.width, c.height).data;
+    let s = '';
+    for (let i = 0; i < data.length; i += 0x8000) s += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    return { width: c.width, height: c.height, data: btoa(s) };
+  }, url);
+  return { width: r.width, height: r.height, data: Buffer.from(r.data, 'base64') };
+}
+
+module.exports = { ITEM, SPEED, DURATION, until, open, waitStarted, timeDisplay, item, enabledItems, beeps,
+                   chooseByKeyboard, chooseByMouse, dialog, noDialog, typeAnswer, clickButton,
+                   waitIdle, waitTimeAbove, canvasPixels, decodePng };

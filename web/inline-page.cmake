@@ -1,0 +1,13 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Writes the page with its style sheet and its script (wasm included) inlined, so that the
+# one file works when opened from disk.
+file(READ ${PAGE} page)
+file(READ ${STYLE} style)
+file(READ ${SCRIPT} script)
+string(REPLACE "<link rel=\"stylesheet\" href=\"orbline.css\">" "<style>\n${style}</style>"
+       page "${page}")
+# "</script" inside the script would end the element early.
+string(REPLACE "</script" "<\\/script" script "${script}")
+string(REPLACE "<script src=\"orbline.js\"></script>" "<script>\n${script}</script>"
+       page "${page}")
+file(WRITE ${OUTPUT} "${page}")
