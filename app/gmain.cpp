@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/screen_reader.h"
 #include "champ/dialog.h"
 #include "champ/menu.h"
 #include "champ/types.h"
@@ -29,6 +30,7 @@ void gmain() {
 
     CPModelessDialog dlg("EDIT_DIALOG", CPSize{0, 0});
     pEdit = new CPEdit(dlg, 1001);
+    ScreenReaderLink screenReader(wnd, dlg);
     dlg.showModeless(wnd, CP::upperRight, CPPosition(0, 0));
 
     smallscale(wnd);

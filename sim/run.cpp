@@ -7,6 +7,7 @@
 #include "champ/message.h"
 #include "champ/timer.h"
 #include "champ/window.h"
+#include "sim/picture.h"
 #include "sim/sim.h"
 
 namespace {
@@ -90,7 +91,9 @@ void doCloseWindow() { state = aborting; }
 void writeEdit(float time) {
     char field[20];
     std::snprintf(field, sizeof field, "%10.0f", double(time));
+    noteTimeWritten(time);
     pEdit->setText(field);
+    noteTimeShown();
 }
 
 uint32_t stepPeriod(int16_t animationSpeed) { return uint32_t(int16_t(100 / animationSpeed)); }

@@ -1,5 +1,6 @@
 #include "champ/dialog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFontMetrics>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 
+#include "accessibility.h"
 #include "champ/message.h"
 #include "champ/window.h"
 #include "resources.h"
@@ -109,6 +111,9 @@ struct CPDialog::Impl {
     CPSize size;
     QString title;
     bool titleSet = false;
+    QString accessibleName;     // for assistive technology, in place of the caption
+    bool asOne = false;         // presented as one element named accessibleName
+    QString accessibleValue;    // that element's value
     std::vector<CPControl*> controls;
     QPointer<NativeDialog> native;
     // Dialog units, in pixels: x per quarter of the average character width, y per
@@ -152,6 +157,21 @@ void CPDialog::close(int code) {
 
 QDialog* CPDialog::nativeDialog() const { return d_->native.data(); }
 
+void CPDialog::setAccessibleName(const std::string& name) {
+    d_->accessibleName = QString::fromStdString(name);
+    if (d_->native) d_->native->setAccessibleName(d_->accessibleName);
+}
+
+void CPDialog::presentAsOne(const std::string& name) {
+    d_->accessibleName = QString::fromStdString(name);
+    d_->asOne = true;
+}
+
+void CPDialog::setAccessibleValue(const std::string& value) {
+    d_->accessibleValue = QString::fromStdString(value);
+    if (d_->native && d_->asOne) champ::setAccessibleValue(d_->native, d_->accessibleValue);
+}
+
 void CPDialog::closeRequested() { close(2); }
 
 void CPDialog::attach(CPControl* control) { d_->controls.push_back(control); }
@@ -174,6 +194,7 @@ QDialog* CPDialog::create(QWidget* parent, bool modal) {
         parent, flags, [this] { closeRequested(); },
         [this](int id) { close(id); });
     d_->native = dlg;
+    champ::installAccessibility();
     // QDialog makes itself a top-level window; a child dialog lives inside its owner.
     if (flags == Qt::Widget) dlg->setWindowFlags(Qt::Widget);
     dlg->setObjectName(QString::fromStdString(d_->name));
@@ -268,6 +289,15 @@ QDialog* CPDialog::create(QWidget* parent, bool modal) {
             CP::error("Dialog \"%s\" has no control %d.", d_->name.c_str(), control->id());
         control->bind(widget);
     }
+    for (CPControl* control : d_->controls)
+        if (control->label_ && control->label_->widget())
+            champ::labelField(control->widget(), control->label_->widget());
+    if (d_->asOne) {
+        champ::presentAsOneElement(dlg, d_->accessibleName, QAccessible::StatusBar);
+        champ::setAccessibleValue(dlg, d_->accessibleValue);
+    } else if (!d_->accessibleName.isEmpty()) {
+        dlg->setAccessibleName(d_->accessibleName);
+    }
     // The dialog opens with the focus on its first tab stop; an edit field there has its
     // text selected, so that typing replaces it.
     if (firstTabStop) {
@@ -303,10 +333,15 @@ void CPDialog::place(CPWindowBase& owner, CP::Corner corner, CPPosition offset) 
 }
 
 int CPModalDialog::showModal(CPWindowBase& owner, CP::Corner corner, CPPosition position) {
+    const QPointer<QWidget> previous =
+        QApplication::activeWindow() ? QApplication::activeWindow() : owner.nativeWindow();
     QDialog* dlg = create(owner.nativeWindow(), true);
     place(owner, position.given && corner == CP::dontCare ? CP::upperLeft : corner,
           position);
-    return dlg->exec();
+    const int code = dlg->exec();
+    // Without a window manager nothing else hands the keyboard back to the window.
+    champ::refocus(previous);
+    return code;
 }
 
 void CPModelessDialog::showModeless(CPWindowBase& owner, CP::Corner corner, CPPosition offset) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "accessibility.h"
 #include "champ/message.h"
 #include "champ/window.h"
 #include "resources.h"
@@ -62,6 +63,7 @@ void CPMenuBase::setMenuItemState(unsigned id, MenuItemState state) {
         entry.checked = state == MenuItemState::checked;
         entry.action->setCheckable(true);
         entry.action->setChecked(entry.checked);
+        champ::announceChecked(entry.action);
         break;
     }
 }

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
+#include "accessibility.h"
 #include "yield_scope.h"
 
 namespace {
@@ -63,7 +65,10 @@ int msgBox(const char* caption, unsigned flags, const char* format, ...) {
     QMessageBox box(iconOf(flags), QString::fromLocal8Bit(caption), text,
                     withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
-    return box.exec() == QMessageBox::Cancel ? 2 : 1;
+    const QPointer<QWidget> previous = champ::windowToRefocus();
+    const int result = box.exec() == QMessageBox::Cancel ? 2 : 1;
+    champ::refocus(previous);
+    return result;
 }
 
 void error(const char* format, ...) {

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include "champ/menu.h"
+#include "accessibility.h"
 #include "champ/message.h"
 #include "picture_menu.h"
 
@@ -37,6 +38,7 @@ public:
         setFixedSize(size);
         // The focus lets the keyboard's Menu key and Shift+F10 open the context menu.
         setFocusPolicy(Qt::StrongFocus);
+        champ::setAccessibleRole(this, QAccessible::Graphic);
     }
 
     // The logical pixels that show the bitmap's rectangle of device pixels.
@@ -193,6 +195,7 @@ CPWindow::CPWindow(const char* title, CPMenu& menu, CP::AreaSize area, CPPositio
     : CPCanvas(qRound(area.width * screenRatio()), qRound(area.height * screenRatio()),
                screenRatio()),
       w_(std::make_unique<Impl>()) {
+    champ::installAccessibility();
     w_->menu = &menu;
     w_->frame = new MainWindow;
     w_->frame->setWindowTitle(QString::fromLocal8Bit(title));
@@ -216,6 +219,14 @@ QWidget* CPWindow::nativeWindow() const { return w_->frame; }
 QWidget* CPWindow::drawingArea() const { return w_->area; }
 
 void CPWindow::registerClose(void (*onClose)()) { w_->frame->onClose = onClose; }
+
+void CPWindow::setPictureName(const std::string& name) {
+    w_->area->setAccessibleName(QString::fromStdString(name));
+}
+
+void CPWindow::setPictureDescription(const std::string& description) {
+    w_->area->setAccessibleDescription(QString::fromStdString(description));
+}
 
 void CPWindow::holdRepaints() { w_->frame->holdRepaints(); }
 void CPWindow::releaseRepaints() { w_->frame->releaseRepaints(); }

@@ -28,6 +28,15 @@ public:
     // Closes the dialog; a modal dialog's showModal returns the code.
     void close(int code);
 
+    // The dialog's name for assistive technology, in place of its caption.
+    void setAccessibleName(const std::string& name);
+    // Presents the dialog to assistive technology as one element with this name, whose
+    // value is the text that setAccessibleValue gives; its controls are not presented.
+    // Call it before the dialog is shown.
+    void presentAsOne(const std::string& name);
+    // Sets that value and tells assistive technology of the change.
+    void setAccessibleValue(const std::string& value);
+
     // The dialog's window, once it has been created.
     QDialog* nativeDialog() const;
 
@@ -77,6 +86,9 @@ public:
     void setText(const char* text);
     std::string getText() const;
     void setFocus();
+    // Makes the static text control the label of this one: assistive technology names
+    // this control after the label's text, without its surrounding white space.
+    void setLabel(CPControl& label) { label_ = &label; }
 
     // The control's widget once the dialog window exists, else null.
     QWidget* widget() const { return widget_; }
@@ -94,6 +106,7 @@ private:
     int id_;
     std::string text_;
     QWidget* widget_ = nullptr;
+    CPControl* label_ = nullptr;
 };
 
 // A text control; setting its text ends by processing the pending window messages.
