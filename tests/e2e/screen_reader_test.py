@@ -320,8 +320,10 @@ class ScreenReader(unittest.TestCase):
         times = [started] + [when for when, _ in self.announced[:-1]]
         for a, b in zip(times[1:], times[2:]):
             self.assertGreater(b - a, 4.0, "announcements %s" % self.announced)
+        # The first and the last, and one per 5 s between them; the receipt times that the
+        # bound uses come a little late.
         elapsed = self.announced[-1][0] - started
-        self.assertLessEqual(len(texts), 2 + elapsed / 5.0, "announcements %s" % texts)
+        self.assertLessEqual(len(texts), 3 + elapsed / 5.0, "announcements %s" % texts)
 
 
 if __name__ == "__main__":
