@@ -141,13 +141,26 @@ class ScreenReader(unittest.TestCase):
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.program = subprocess.Popen([PROGRAM], env=env)
         self.announced = []  # (time of receipt, text) of the time display
+        self.checks = []  # (name, checked) of the check-state changes reported
         self.listener = lambda e: self.on_text(e)
+        self.check_listener = lambda e: self.checks.append((e.source.name if e.source else None,
+                                                            e.detail1))
         pyatspi.Registry.registerEventListener(self.listener, "object:text-changed:insert")
+        pyatspi.Registry.registerEventListener(self.check_listener, "object:state-changed:checked")
+        self.described = []  # descriptions of the drawing area, as their changes are reported
+        self.description_listener = lambda e: self.described.append(
+            e.source.description if e.source is not None and e.source.name == "Orbit" else None)
+        pyatspi.Registry.registerEventListener(self.description_listener,
+                                               "object:property-change:accessible-description")
         self.frame = find_window("frame", TITLE, 30)
         self.assertIsNotNone(self.frame, "the main window is on the accessibility bus")
 
     def tearDown(self):
         pyatspi.Registry.deregisterEventListener(self.listener, "object:text-changed:insert")
+        pyatspi.Registry.deregisterEventListener(self.check_listener,
+                                                 "object:state-changed:checked")
+        pyatspi.Registry.deregisterEventListener(self.description_listener,
+                                                 "object:property-change:accessible-description")
         if self.program.poll() is None:
             self.program.kill()
         self.program.wait()
@@ -221,6 +234,7 @@ class ScreenReader(unittest.TestCase):
                     "Return")
         self.answer("Duration in real time", "Total time in s", "16000", "Return")
         del self.announced[:]
+        del self.described[:]
         started = time.monotonic()
         self.assertTrue(wait_for(lambda: "ended" in self.picture.description),
                         self.picture.description)
@@ -232,6 +246,10 @@ class ScreenReader(unittest.TestCase):
                       (nearest, farthest), after)
         self.assertEqual(text_of(clock), "16020 s")
         pump(0.5)
+        # The change is reported, not only there to be read: once at the launch and once at
+        # the end, not at every step.
+        self.assertIn(after, self.described)
+        self.assertLessEqual(len(self.described), 2, self.described)
         self.assert_announced_sparingly(started, "16020 s")
         self.assert_available(["Start", "Large scale"], ["Stop", "Reset"])
 
@@ -277,6 +295,8 @@ class ScreenReader(unittest.TestCase):
         self.assertIn("300000 km left of the Earth's centre", self.picture.description)
         self.assertIn("No path is drawn.", self.picture.description)
         self.assert_options(["Large scale"])
+        # A screen reader that keeps the states it has read learns of the change.
+        self.assertTrue(wait_for(lambda: ("Large scale", 1) in self.checks, 10), self.checks)
         self.assert_available([], ["Ticks (every 500s)"])
         self.assert_main_window_has_focus()
 
@@ -284,6 +304,7 @@ class ScreenReader(unittest.TestCase):
         self.choose("Options", "l")
         self.choose("Options", "t")
         self.assertTrue(wait_for(lambda: "checked" in states(self.item("Ticks (every 500s)"))))
+        self.assertTrue(wait_for(lambda: ("Large scale", 0) in self.checks, 10), self.checks)
         self.assert_options(["Ticks (every 500s)"])
         self.choose("Options", "l")
         box = find_box("Option error")
