@@ -152,15 +152,21 @@ class ScreenReader(unittest.TestCase):
             e.source.description if e.source is not None and e.source.name == "Orbit" else None)
         pyatspi.Registry.registerEventListener(self.description_listener,
                                                "object:property-change:accessible-description")
+        self.listening = True
         self.frame = find_window("frame", TITLE, 30)
         self.assertIsNotNone(self.frame, "the main window is on the accessibility bus")
 
+    def stop_listening(self):
+        if self.listening:
+            pyatspi.Registry.deregisterEventListener(self.listener, "object:text-changed:insert")
+            pyatspi.Registry.deregisterEventListener(self.check_listener,
+                                                     "object:state-changed:checked")
+            pyatspi.Registry.deregisterEventListener(
+                self.description_listener, "object:property-change:accessible-description")
+            self.listening = False
+
     def tearDown(self):
-        pyatspi.Registry.deregisterEventListener(self.listener, "object:text-changed:insert")
-        pyatspi.Registry.deregisterEventListener(self.check_listener,
-                                                 "object:state-changed:checked")
-        pyatspi.Registry.deregisterEventListener(self.description_listener,
-                                                 "object:property-change:accessible-description")
+        self.stop_listening()
         if self.program.poll() is None:
             self.program.kill()
         self.program.wait()
@@ -329,6 +335,11 @@ class ScreenReader(unittest.TestCase):
         ok.queryAction().doAction(0)
         self.assert_main_window_has_focus()
 
+        # While anyone listens, Qt's bridge keeps a copy of every key event until the
+        # registry answers for it, and copies still unanswered at the exit are never freed:
+        # the leak check of the sanitizer build would take them for the program's.
+        self.stop_listening()
+        pump(1.0)
         self.choose("File", "e")
         self.assertEqual(self.program.wait(20), 0)
 
