@@ -335,11 +335,6 @@ class ScreenReader(unittest.TestCase):
         ok.queryAction().doAction(0)
         self.assert_main_window_has_focus()
 
-        # While anyone listens, Qt's bridge keeps a copy of every key event until the
-        # registry answers for it, and copies still unanswered at the exit are never freed:
-        # the leak check of the sanitizer build would take them for the program's.
-        self.stop_listening()
-        pump(1.0)
         self.choose("File", "e")
         self.assertEqual(self.program.wait(20), 0)
 
