@@ -1,6 +1,7 @@
 #include "app/interface.h"
 
 #include "app/app.h"
+#include "app/screen_reader.h"
 #include "plot/plot.h"
 #include "sim/sim.h"
 
@@ -11,6 +12,7 @@ ProgramInterface::ProgramInterface() : menu_("ORBLINE_MENU", menuItems) {
     wnd_->registerClose(doCloseWindow);
     dlg_ = std::make_unique<CPModelessDialog>("EDIT_DIALOG", CPSize{0, 0});
     pEdit = new CPEdit(*dlg_, 1001);
+    screenReader_ = std::make_unique<ScreenReaderLink>(*wnd_, *dlg_);
     dlg_->showModeless(*wnd_, CP::upperRight, CPPosition(0, 0));
     smallscale(*wnd_);
     clearScreen(*wnd_);
@@ -20,6 +22,7 @@ ProgramInterface::ProgramInterface() : menu_("ORBLINE_MENU", menuItems) {
 ProgramInterface::~ProgramInterface() {
     delete pEdit;
     pEdit = nullptr;
+    screenReader_.reset();
     dlg_.reset();
     wnd_.reset();
 }

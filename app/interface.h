@@ -10,6 +10,8 @@
 #include "champ/menu.h"
 #include "champ/window.h"
 
+class ScreenReaderLink;
+
 class ProgramInterface {
 public:
     ProgramInterface();
@@ -25,4 +27,5 @@ private:
     CPMenu menu_;
     std::unique_ptr<CPWindow> wnd_;
     std::unique_ptr<CPModelessDialog> dlg_;
+    std::unique_ptr<ScreenReaderLink> screenReader_;
 };

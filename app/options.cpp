@@ -56,5 +56,7 @@ void motion(CPWindow& wnd) {
 
 void about(CPWindow& wnd) {
     CPModalDialog dialog("ABOUT_DIALOG", CPSize{0, 0});
+    // The box has no caption to name it by.
+    dialog.setAccessibleName("About");
     dialog.showModal(wnd);
 }

@@ -43,3 +43,4 @@ void use(CPWindow& wnd, const Scale& s) {
 
 void smallscale(CPWindow& wnd) { use(wnd, smallScale); }
 void largescale(CPWindow& wnd) { use(wnd, largeScale); }
+bool largeScaleInUse() { return xminframe == largeScale.xminframe; }

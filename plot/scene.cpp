@@ -1,6 +1,7 @@
 #include "champ/color.h"
 #include "champ/window.h"
 #include "plot/plot.h"
+#include "sim/picture.h"
 #include "sim/sim.h"
 
 namespace {
@@ -14,6 +15,7 @@ void clearScreen(CPWindow& wnd) {
     wnd.clear(CPColor::toRGB(15));
     drawEarth(wnd);
     drawFrame(wnd);
+    notePictureCleared(largeScaleInUse());
 }
 
 void drawEarth(CPWindow& wnd) {

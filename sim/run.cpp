@@ -11,6 +11,7 @@
 #include "champ/message.h"
 #include "champ/timer.h"
 #include "champ/window.h"
+#include "sim/picture.h"
 #include "sim/sim.h"
 
 namespace {
@@ -124,7 +125,9 @@ void formatTime(float time, char (&field)[20]) {
 void writeEdit(float time) {
     char field[20];
     formatTime(time, field);
+    noteTimeWritten(time);
     pEdit->setText(field);
+    noteTimeShown();
 }
 
 uint32_t stepPeriod(int16_t animationSpeed) { return uint32_t(int16_t(100 / animationSpeed)); }

@@ -20,6 +20,7 @@ CPInputBase::CPInputBase(const char* title, const char* prompt)
       myCancelButtonP(*this, 2, [this] { cancelButtonProc(); }) {
     setTitle(title);
     myStaticP.setText(prompt);
+    myEditP.setLabel(myStaticP);
 }
 
 void CPInputBase::okButtonProc() {

@@ -1,5 +1,6 @@
 #include "champ/dialog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFontMetrics>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 
+#include "accessibility.h"
 #include "champ/message.h"
 #include "champ/window.h"
 #include "qt_backend.h"
@@ -152,6 +154,21 @@ void CPDialog::close(int code) {
         d_->native->hide();
 }
 
+void CPDialog::setAccessibleName(const std::string& name) {
+    d_->accessibleName = QString::fromStdString(name);
+    if (d_->native) d_->native->setAccessibleName(d_->accessibleName);
+}
+
+void CPDialog::presentAsOne(const std::string& name) {
+    d_->accessibleName = QString::fromStdString(name);
+    d_->asOne = true;
+}
+
+void CPDialog::setAccessibleValue(const std::string& value) {
+    d_->accessibleValue = QString::fromStdString(value);
+    if (d_->native && d_->asOne) champ::setAccessibleValue(d_->native, d_->accessibleValue);
+}
+
 void CPDialog::closeRequested() { close(2); }
 
 namespace {
@@ -174,6 +191,7 @@ QDialog* create(CPDialog& dialog, QWidget* parent, bool modal) {
         parent, flags, [&dialog] { dialog.closeRequested(); },
         [&dialog](int id) { dialog.close(id); });
     d.native = dlg;
+    champ::installAccessibility();
     // QDialog makes itself a top-level window; a child dialog lives inside its owner.
     if (flags == Qt::Widget) dlg->setWindowFlags(Qt::Widget);
     dlg->setObjectName(text(t.name));
@@ -271,6 +289,17 @@ QDialog* create(CPDialog& dialog, QWidget* parent, bool modal) {
             if (auto* edit = qobject_cast<QLineEdit*>(widget))
                 edit->setValidator(new CheckValidator(checked->check(), edit->text(), edit));
     }
+    for (CPControl* control : d.controls) {
+        CPControl* label = control->label();
+        if (label && label->peer() && control->peer())
+            champ::labelField(control->peer()->widget, label->peer()->widget);
+    }
+    if (d.asOne) {
+        champ::presentAsOneElement(dlg, d.accessibleName, QAccessible::StatusBar);
+        champ::setAccessibleValue(dlg, d.accessibleValue);
+    } else if (!d.accessibleName.isEmpty()) {
+        dlg->setAccessibleName(d.accessibleName);
+    }
     // The dialog opens with the focus on its first tab stop; an edit field there has its
     // text selected, so that typing replaces it.
     if (firstTabStop) {
@@ -308,10 +337,15 @@ void place(DialogPeer& d, CPWindowBase& owner, CP::Corner corner, CPPosition off
 } // namespace
 
 int CPModalDialog::showModal(CPWindowBase& owner, CP::Corner corner, CPPosition position) {
+    const QPointer<QWidget> previous =
+        QApplication::activeWindow() ? QApplication::activeWindow() : owner.peer().frame;
     QDialog* dlg = create(*this, owner.peer().frame, true);
     place(peer(), owner, position.given && corner == CP::dontCare ? CP::upperLeft : corner,
           position);
-    return dlg->exec();
+    const int code = dlg->exec();
+    // Without a window manager nothing else hands the keyboard back to the window.
+    champ::refocus(previous);
+    return code;
 }
 
 void CPModelessDialog::showModeless(CPWindowBase& owner, CP::Corner corner, CPPosition offset) {

@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPointer>
 
+#include "accessibility.h"
 #include "backend.h"
 #include "champ/message.h"
 
@@ -32,7 +34,10 @@ int messageBox(const std::string& caption, unsigned flags, const std::string& te
     QMessageBox box(iconOf(flags), QString::fromLocal8Bit(caption), QString::fromLocal8Bit(text),
                     withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
-    return box.exec() == QMessageBox::Cancel ? 2 : 1;
+    const QPointer<QWidget> previous = champ::windowToRefocus();
+    const int result = box.exec() == QMessageBox::Cancel ? 2 : 1;
+    champ::refocus(previous);
+    return result;
 }
 
 void reportFatal(const std::string& text) {

@@ -42,6 +42,9 @@ public:
     CPSize size;
     QString title;
     bool titleSet = false;
+    QString accessibleName;  // for assistive technology, in place of the caption
+    bool asOne = false;      // presented as one element named accessibleName
+    QString accessibleValue; // that element's value
     std::vector<CPControl*> controls;
     std::vector<std::unique_ptr<ControlPeer>> bound; // the peers of the bound controls
     QPointer<QDialog> native;

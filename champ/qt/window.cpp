@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <map>
 
+#include "accessibility.h"
 #include "champ/menu.h"
 #include "champ/message.h"
 #include "menu_model.h"
@@ -44,6 +45,7 @@ public:
         setFixedSize(size);
         // The focus lets the keyboard's Menu key and Shift+F10 open the context menu.
         setFocusPolicy(Qt::StrongFocus);
+        champ::setAccessibleRole(this, QAccessible::Graphic);
     }
 
     // The logical pixels that show the bitmap's rectangle of device pixels.
@@ -213,8 +215,10 @@ void showMenu(champ::WindowPeer& w, CPWindow* owner) {
         const champ::MenuModel::Item& item = model.item(id);
         it->second->setEnabled(item.enabled);
         if (item.checkable) {
+            const bool was = it->second->isCheckable() && it->second->isChecked();
             it->second->setCheckable(true);
             it->second->setChecked(item.checked);
+            if (was != item.checked) champ::announceChecked(it->second);
         }
     };
     for (const auto& [id, action] : actions) update(id);
@@ -230,6 +234,7 @@ CPWindow::CPWindow(const char* title, CPMenu& menu, CP::AreaSize area, double pi
                    CPPosition position)
     : CPCanvas(qRound(area.width * pixelRatio), qRound(area.height * pixelRatio), pixelRatio),
       w_(std::make_unique<champ::WindowPeer>()) {
+    champ::installAccessibility();
     w_->menu = &menu;
     // The program's icon, when it has one, goes to the main window and to every dialog
     // and message box after it, all of which take the application's icon; an icon given
@@ -260,6 +265,14 @@ champ::WindowPeer& CPWindow::peer() const { return *w_; }
 
 void CPWindow::registerClose(void (*onClose)()) {
     static_cast<MainWindow*>(w_->frame)->onClose = onClose;
+}
+
+void CPWindow::setPictureName(const std::string& name) {
+    w_->area->setAccessibleName(QString::fromStdString(name));
+}
+
+void CPWindow::setPictureDescription(const std::string& description) {
+    w_->area->setAccessibleDescription(QString::fromStdString(description));
 }
 
 void CPWindow::holdRepaints() { static_cast<MainWindow*>(w_->frame)->holdRepaints(); }

@@ -49,6 +49,14 @@ EM_JS(int, champ_inner_height, (), { return typeof window !== "undefined" ? wind
 EM_JS(void, champ_create_area, (const char* title, int width, int height), {
     if (Module.champ.hasDom) Module.champ.createArea(UTF8ToString(title), width, height);
 });
+EM_JS(void, champ_describe_area, (const char* name, const char* description), {
+    if (Module.champ.hasDom) Module.champ.describeArea(UTF8ToString(name), UTF8ToString(description));
+});
+EM_JS(void, champ_set_dialog_accessible, (int handle, const char* name, int asOne,
+                                          const char* value), {
+    if (Module.champ.hasDom)
+        Module.champ.setDialogAccessible(handle, UTF8ToString(name), asOne, UTF8ToString(value));
+});
 EM_JS(void, champ_present, (const uint32_t* pixels, int width, int height, int left, int top,
                             int right, int bottom), {
     if (Module.champ.hasDom) Module.champ.present(pixels, width, height, left, top, right, bottom);
@@ -176,6 +184,13 @@ void addControl(int handle, const std::string& kind, int id, const std::string& 
 void showDialog(int handle, int x, int y) { champ_show_dialog(handle, x, y); }
 void destroyDialog(int handle) { champ_destroy_dialog(handle); }
 void setDialogTitle(int handle, const std::string& title) { champ_set_title(handle, title.c_str()); }
+void describeArea(const std::string& name, const std::string& description) {
+    champ_describe_area(name.c_str(), description.c_str());
+}
+void setDialogAccessible(int handle, const std::string& name, bool asOne,
+                         const std::string& value) {
+    champ_set_dialog_accessible(handle, name.c_str(), asOne, value.c_str());
+}
 void setControlText(int handle, int id, const std::string& text, int caret) {
     champ_set_control_text(handle, id, text.c_str(), caret);
 }

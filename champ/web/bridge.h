@@ -50,6 +50,8 @@ int innerWidth();
 int innerHeight();
 
 void createArea(const std::string& title, int width, int height);
+// The picture's name and description for assistive technology.
+void describeArea(const std::string& name, const std::string& description);
 void present(const uint32_t* pixels, int width, int height, int left, int top, int right,
              int bottom);
 struct TextMetrics {
@@ -72,6 +74,10 @@ void addControl(int handle, const std::string& kind, int id, const std::string& 
 void showDialog(int handle, int x, int y);
 void destroyDialog(int handle);
 void setDialogTitle(int handle, const std::string& title);
+// The dialog's name for assistive technology; presented as one element, it is a status
+// whose text is value and whose controls are not read.
+void setDialogAccessible(int handle, const std::string& name, bool asOne,
+                         const std::string& value);
 // caret < 0 leaves the caret where the browser puts it.
 void setControlText(int handle, int id, const std::string& text, int caret);
 void focusControl(int handle, int id);

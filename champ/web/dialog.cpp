@@ -157,6 +157,8 @@ void create(CPDialog& dialog, bool modal) {
         d.bound.push_back(std::move(peer));
     }
     champ::web::addTarget(d.handle, [&dialog](const champ::web::Event& e) { handle(dialog, e); });
+    if (!d.accessibleName.empty())
+        champ::web::setDialogAccessible(d.handle, d.accessibleName, d.asOne, d.accessibleValue);
 }
 
 void destroy(DialogPeer& d) {
@@ -208,6 +210,22 @@ CPDialog::~CPDialog() {
 void CPDialog::setTitle(const char* title) {
     d_->title = title ? title : "";
     if (d_->handle) champ::web::setDialogTitle(d_->handle, d_->title);
+}
+
+void CPDialog::setAccessibleName(const std::string& name) {
+    d_->accessibleName = name;
+    if (d_->handle) champ::web::setDialogAccessible(d_->handle, name, d_->asOne, d_->accessibleValue);
+}
+
+void CPDialog::presentAsOne(const std::string& name) {
+    d_->accessibleName = name;
+    d_->asOne = true;
+}
+
+void CPDialog::setAccessibleValue(const std::string& value) {
+    d_->accessibleValue = value;
+    if (d_->handle && d_->asOne)
+        champ::web::setDialogAccessible(d_->handle, d_->accessibleName, true, value);
 }
 
 void CPDialog::close(int code) {

@@ -19,6 +19,7 @@ public:
     bool held = false;             // a stepping pass holds the repaints back
     CPRect dirty;                  // pixels changed and not yet shown
     std::vector<uint32_t> staging; // the shown pixels as the canvas takes them (R, G, B, A)
+    std::string pictureName, pictureDescription; // for assistive technology
 };
 
 class ControlPeer {
@@ -35,6 +36,9 @@ public:
     std::vector<CPControl*> controls;
     std::vector<std::unique_ptr<ControlPeer>> bound; // the peers of the bound controls
     int handle = 0;     // the page's element, 0 while none exists
+    std::string accessibleName;  // what assistive technology calls it, when not its title
+    bool asOne = false;          // presented as one element whose value is accessibleValue
+    std::string accessibleValue;
     bool closed = false;
     int code = 0;
     // Dialog units, in pixels: x per quarter of the average character width, y per

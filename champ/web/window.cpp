@@ -88,6 +88,16 @@ champ::WindowPeer& CPWindow::peer() const { return *w_; }
 // and the callback is never called.
 void CPWindow::registerClose(void (*onClose)()) { w_->onClose = onClose; }
 
+void CPWindow::setPictureName(const std::string& name) {
+    w_->pictureName = name;
+    champ::web::describeArea(w_->pictureName, w_->pictureDescription);
+}
+
+void CPWindow::setPictureDescription(const std::string& description) {
+    w_->pictureDescription = description;
+    champ::web::describeArea(w_->pictureName, w_->pictureDescription);
+}
+
 void CPWindow::holdRepaints() { w_->held = true; }
 
 // Shows what changed: the rows of the dirty rectangle converted into the canvas's byte

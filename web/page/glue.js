@@ -312,6 +312,32 @@ Module.champ = (function () {
     document.addEventListener('keydown', pageKey);
     root().dataset.state = 'running';
   }
+  // The picture's name and what it shows, for assistive technology: the description is a
+  // hidden paragraph that the canvas refers to.
+  function describeArea(name, description) {
+    if (!canvas) return;
+    canvas.setAttribute('aria-label', name);
+    let text = document.getElementById('picture-description');
+    if (!text) {
+      text = el('p', 'picture-description', area);
+      text.id = 'picture-description';
+      text.hidden = true;
+      canvas.setAttribute('aria-describedby', text.id);
+    }
+    text.textContent = description;
+  }
+  // A dialog's name; presented as one element (the time display), a polite status whose
+  // text is the value, with its own controls hidden from assistive technology.
+  function setDialogAccessible(handle, name, asOne, value) {
+    const d = dialogs.get(handle);
+    if (!d) return;
+    d.element.setAttribute('aria-label', name);
+    if (!asOne) return;
+    d.element.setAttribute('role', 'status');
+    d.body.setAttribute('aria-hidden', 'true');
+    if (!d.value) d.value = el('span', 'accessible-value', d.element);
+    d.value.textContent = value;
+  }
   // Shows columns left..right, rows top..bottom of the pixels at ptr (R, G, B, A bytes,
   // width x height): one putImageData of the rectangle from a view of the wasm heap.
   function present(ptr, width, height, left, top, right, bottom) {
@@ -586,7 +612,7 @@ Module.champ = (function () {
     hasDom, post, tick, waitForEvent, sleepUntil, closeChannel, beep,
     next: () => queue.shift(),
     baseUnits, menuBarHeight, addMenu, addItem, addSeparator, setItem,
-    createArea, present, measureText, drawText, teardownArea,
+    createArea, describeArea, present, measureText, drawText, teardownArea, setDialogAccessible,
     createDialog, addControl, showDialog, destroyDialog, setTitle, setControlText,
     focusControl, messageBox, ended, textBoxes,
   };

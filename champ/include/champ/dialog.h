@@ -32,6 +32,15 @@ public:
     // Closes the dialog; a modal dialog's showModal returns the code.
     void close(int code);
 
+    // The dialog's name for assistive technology, in place of its caption.
+    void setAccessibleName(const std::string& name);
+    // Presents the dialog to assistive technology as one element with this name, whose
+    // value is the text that setAccessibleValue gives; its controls are not presented.
+    // Call it before the dialog is shown.
+    void presentAsOne(const std::string& name);
+    // Sets that value and tells assistive technology of the change.
+    void setAccessibleValue(const std::string& value);
+
     // The backend's side of the dialog.
     champ::DialogPeer& peer() const { return *d_; }
 
@@ -70,6 +79,10 @@ public:
     void setText(const char* text);
     std::string getText() const;
     void setFocus();
+    // Makes the static text control the label of this one: assistive technology names
+    // this control after the label's text, without its surrounding white space.
+    void setLabel(CPControl& label) { label_ = &label; }
+    CPControl* label() const { return label_; }
 
     // The text set before the dialog window exists, which it starts with.
     const std::string& initialText() const { return text_; }
@@ -83,6 +96,7 @@ private:
     std::string text_;
     champ::ControlPeer* peer_ = nullptr;
     bool held_ = false; // text_ is newer than the widget's text
+    CPControl* label_ = nullptr;
 };
 
 // A text control; setting its text ends by processing the pending window messages.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "champ/color.h"
@@ -130,6 +131,11 @@ public:
     // A close request of the windowing system calls the function and leaves the
     // window open.
     void registerClose(void (*onClose)());
+
+    // What assistive technology says of the drawing area: its name, and a description of
+    // the picture, which it is told of at once.
+    void setPictureName(const std::string& name);
+    void setPictureDescription(const std::string& description);
 
     // A stepping pass holds the window's repaints back while it draws and releases them
     // when it ends. They are then carried out together, at once or, when the last repaint

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/screen_reader.h"
+
+#include "champ/dialog.h"
+#include "champ/window.h"
+
+ScreenReaderLink::ScreenReaderLink(CPWindow& wnd, CPDialog& timeDisplay)
+    : wnd_(wnd), timeDisplay_(timeDisplay) {
+    wnd_.setPictureName("Orbit");
+    timeDisplay_.presentAsOne("Elapsed time");
+    observePicture(this);
+}
+
+ScreenReaderLink::~ScreenReaderLink() { observePicture(nullptr); }
+
+void ScreenReaderLink::pictureChanged(const std::string& description) {
+    wnd_.setPictureDescription(description);
+}
+
+void ScreenReaderLink::timeChanged(const std::string& elapsed) {
+    timeDisplay_.setAccessibleValue(elapsed);
+}
