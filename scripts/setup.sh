@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick
-  libboost-dev nlohmann-json3-dev clang clang-format libclang-rt-14-dev valgrind
+  nlohmann-json3-dev clang clang-format libclang-rt-14-dev valgrind
   desktop-file-utils appstream poppler-utils dpkg-dev file
   librsvg2-bin stress-ng lintian help2man
 )
