@@ -325,9 +325,10 @@ private:
         const bool atLeastOne = a.sig_ >= d;
         const uint64_t r0 = atLeastOne ? a.sig_ - d : a.sig_;
         const U128 n1 = U128(r0) << 64;
-        const uint64_t q1 = uint64_t(n1 / d), r1 = uint64_t(n1 % d);
+        // (The remainders come from the quotients: one library division per step.)
+        const uint64_t q1 = uint64_t(n1 / d), r1 = uint64_t(n1 - U128(q1) * d);
         const U128 n2 = U128(r1) << 64;
-        const uint64_t q2 = uint64_t(n2 / d), r2 = uint64_t(n2 % d);
+        const uint64_t q2 = uint64_t(n2 / d), r2 = uint64_t(n2 - U128(q2) * d);
         U128 x;
         bool sticky = r2 != 0;
         int64_t exponent = int64_t(a.exp_) - b.exp_;
