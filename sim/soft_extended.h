@@ -28,7 +28,7 @@ public:
     // Like long double, it takes every arithmetic value implicitly (exactly, for float,
     // double, long double of up to 64 significant bits and integers of up to 64 bits).
     template <class T>
-        requires std::is_arithmetic_v<T>
+    requires std::is_arithmetic_v<T>
     constexpr SoftExtended(T v) {
         if constexpr (std::is_same_v<T, bool>) {
             if (v) *this = fromMagnitude(false, 1);
@@ -50,9 +50,7 @@ public:
     }
 
     // Reductions round once, directly from the 64-bit significand.
-    constexpr explicit operator float() const {
-        return castBits<float>(toIeee<uint32_t, 23, 8>());
-    }
+    constexpr explicit operator float() const { return castBits<float>(toIeee<uint32_t, 23, 8>()); }
     constexpr explicit operator double() const {
         return castBits<double>(toIeee<uint64_t, 52, 11>());
     }
@@ -134,8 +132,7 @@ public:
 
 private:
     // std::bit_cast, which Emscripten 3.1's libc++ lacks; GCC and clang have the built-in.
-    template <class To, class From>
-    static constexpr To castBits(const From& from) {
+    template <class To, class From> static constexpr To castBits(const From& from) {
         return __builtin_bit_cast(To, from);
     }
 
@@ -183,8 +180,7 @@ private:
             std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&v) + 8, 2);
             const bool negative = (signAndExponent >> 15) != 0;
             const int biased = signAndExponent & 0x7fff;
-            if (biased == 0x7fff)
-                return (sig << 1) != 0 ? notANumber() : infinity(negative);
+            if (biased == 0x7fff) return (sig << 1) != 0 ? notANumber() : infinity(negative);
             if (sig == 0) return zero(negative);
             SoftExtended r = fromMagnitude(negative, sig);
             r.exp_ += (biased == 0 ? 1 : biased) - 16383 - 63;
@@ -375,8 +371,7 @@ private:
     }
 
     // The value rounded once to an IEEE binary format, subnormals and overflow included.
-    template <class Bits, int fractionBits, int exponentBits>
-    constexpr Bits toIeee() const {
+    template <class Bits, int fractionBits, int exponentBits> constexpr Bits toIeee() const {
         constexpr int bias = (1 << (exponentBits - 1)) - 1;
         constexpr int maxBiased = (1 << exponentBits) - 1;
         const Bits sign = negative_ ? Bits(1) << (fractionBits + exponentBits) : Bits(0);
@@ -415,8 +410,7 @@ inline SoftExtended::operator long double() const {
     return negative_ ? -m : m;
 }
 
-template <>
-struct std::numeric_limits<SoftExtended> {
+template <> struct std::numeric_limits<SoftExtended> {
     static constexpr bool is_specialized = true;
     static constexpr bool is_signed = true;
     static constexpr bool is_integer = false;

@@ -55,9 +55,7 @@ std::ostream& operator<<(std::ostream& out, const Bits& b) {
 
 // The software result carried back to long double: with 64 bits on both sides the
 // conversion is exact, which the round trips of the first test check.
-Bits bitsOf(const Software& v) {
-    return bitsOf(static_cast<long double>(v));
-}
+Bits bitsOf(const Software& v) { return bitsOf(static_cast<long double>(v)); }
 
 // A random significand with its top bit set, and a random exponent in a range that keeps
 // products and quotients of two such values normal.
@@ -248,15 +246,15 @@ public:
         case 1: return top | 1;
         case 2: return ~uint64_t(0);
         case 3: return top | (uint64_t(1) << (gen_() % 63));
-        case 4: return ~uint64_t(0) << (gen_() % 64);                  // ones, then zeros
+        case 4: return ~uint64_t(0) << (gen_() % 64);                          // ones, then zeros
         case 5: return (gen_() | top) & ~((uint64_t(1) << (gen_() % 64)) - 1); // few bits
-        case 6: return top | (gen_() >> (1 + gen_() % 63));           // zeros after the top
+        case 6: return top | (gen_() >> (1 + gen_() % 63)); // zeros after the top
         default: return gen_() | top;
         }
     }
     int apart() {
-        static constexpr int amounts[] = {0, 1, 2, 3, 31, 32, 33, 62, 63, 64,
-                                          65, 66, 67, 125, 126, 127, 128, 200};
+        static constexpr int amounts[] = {0,  1,  2,  3,  31,  32,  33,  62,  63,
+                                          64, 65, 66, 67, 125, 126, 127, 128, 200};
         return amounts[gen_() % std::size(amounts)];
     }
     bool coin() { return (gen_() & 1) != 0; }
@@ -284,8 +282,8 @@ TEST_P(HardOperationTest, RoundsLikeTheX87) {
     for (int i = 0; i < 1000000; ++i) {
         const int e = int(values.significand() % 200) - 100;
         const Pair a = values.signed_(values.significand(), e);
-        const Pair b = values.signed_(values.significand(), values.coin() ? e - values.apart()
-                                                                          : e + values.apart());
+        const Pair b = values.signed_(values.significand(),
+                                      values.coin() ? e - values.apart() : e + values.apart());
         ASSERT_EQ(bitsOf(op.sw(a.sw, b.sw)), bitsOf(op.hw(a.hw, b.hw)))
             << op.name << " of " << bitsOf(a.hw) << " and " << bitsOf(b.hw);
         ASSERT_EQ(bitsOf(op.sw(b.sw, a.sw)), bitsOf(op.hw(b.hw, a.hw)))
@@ -295,15 +293,15 @@ TEST_P(HardOperationTest, RoundsLikeTheX87) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arithmetic, HardOperationTest,
-    ::testing::Values(
-        HardOperation{"sum", [](long double a, long double b) { return a + b; },
-                      [](const Software& a, const Software& b) { return a + b; }},
-        HardOperation{"difference", [](long double a, long double b) { return a - b; },
-                      [](const Software& a, const Software& b) { return a - b; }},
-        HardOperation{"product", [](long double a, long double b) { return a * b; },
-                      [](const Software& a, const Software& b) { return a * b; }},
-        HardOperation{"quotient", [](long double a, long double b) { return a / b; },
-                      [](const Software& a, const Software& b) { return a / b; }}),
+    ::testing::Values(HardOperation{"sum", [](long double a, long double b) { return a + b; },
+                                    [](const Software& a, const Software& b) { return a + b; }},
+                      HardOperation{"difference",
+                                    [](long double a, long double b) { return a - b; },
+                                    [](const Software& a, const Software& b) { return a - b; }},
+                      HardOperation{"product", [](long double a, long double b) { return a * b; },
+                                    [](const Software& a, const Software& b) { return a * b; }},
+                      HardOperation{"quotient", [](long double a, long double b) { return a / b; },
+                                    [](const Software& a, const Software& b) { return a / b; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Quotients that are exact, and a unit in the last place either side of exact: the
@@ -329,8 +327,8 @@ TEST(ExtendedTest, SquareRootsOfSquaresAndNeighbours) {
         const uint64_t root = (i % 2 == 0) ? (gen() >> 32) | 1 : gen() | 1;
         const long double square = static_cast<long double>(root) * root;
         const int e = 2 * (int(gen() % 100) - 50) + int(gen() % 2);
-        for (long double v : {square, std::nextafter(square, 0.0L),
-                              std::nextafter(square, INFINITY)}) {
+        for (long double v :
+             {square, std::nextafter(square, 0.0L), std::nextafter(square, INFINITY)}) {
             const long double scaled = std::ldexp(v, e);
             ASSERT_EQ(bitsOf(sqrt(Software(scaled))), bitsOf(std::sqrt(scaled))) << root;
         }
@@ -384,13 +382,21 @@ TEST(ExtendedTest, ConversionsInAreExact) {
 // comparison: the same results, signs of zero included (a NaN need only be a NaN).
 TEST(ExtendedTest, SpecialOperands) {
     using hwLimits = std::numeric_limits<long double>;
-    const long double specials[] = {0.0L,           -0.0L,           1.0L,          -1.0L,
-                                    hwLimits::infinity(), -hwLimits::infinity(),
-                                    hwLimits::quiet_NaN(), hwLimits::max(), -hwLimits::max(),
-                                    hwLimits::min(), -hwLimits::min(), 3.0L, 0.1L};
+    const long double specials[] = {0.0L,
+                                    -0.0L,
+                                    1.0L,
+                                    -1.0L,
+                                    hwLimits::infinity(),
+                                    -hwLimits::infinity(),
+                                    hwLimits::quiet_NaN(),
+                                    hwLimits::max(),
+                                    -hwLimits::max(),
+                                    hwLimits::min(),
+                                    -hwLimits::min(),
+                                    3.0L,
+                                    0.1L};
     const auto same = [](const Software& sw, long double hw) {
-        return std::isnan(hw) ? std::isnan(static_cast<long double>(sw))
-                              : bitsOf(sw) == bitsOf(hw);
+        return std::isnan(hw) ? std::isnan(static_cast<long double>(sw)) : bitsOf(sw) == bitsOf(hw);
     };
     for (long double a : specials) {
         const Software sa(a);
