@@ -75,8 +75,8 @@ private:
 };
 
 // The same largest and smallest normal values, and overflow to infinity beyond them.
-// (The software type has no subnormals; no expression of the integration comes within
-// 10^4000 of either end.)
+// (No expression of the integration comes within 10^4000 of either end; the subnormals
+// are checked below all the same.)
 TEST(ExtendedTest, SameExponentRange) {
     using hwLimits = std::numeric_limits<long double>;
     using swLimits = std::numeric_limits<Software>;
@@ -424,6 +424,25 @@ TEST(ExtendedTest, SpecialOperands) {
             EXPECT_EQ(sa == sb, a == b) << double(a) << " == " << double(b);
             EXPECT_EQ(sa <= sb, a <= b) << double(a) << " <= " << double(b);
         }
+    }
+}
+
+// Results below the smallest normal magnitude round onto the x87 subnormal grid: products
+// and quotients that fall there, subnormal values converted in, their sums and roots.
+TEST(ExtendedTest, SubnormalResults) {
+    HardValues values(14);
+    std::mt19937_64 gen(15);
+    for (int i = 0; i < 300000; ++i) {
+        const Pair a = values.signed_(values.significand(), -8200 + int(gen() % 40));
+        const Pair b = values.signed_(values.significand(), -8140 - int(gen() % 120));
+        ASSERT_EQ(bitsOf(a.sw * b.sw), bitsOf(a.hw * b.hw)) << bitsOf(a.hw) << " " << bitsOf(b.hw);
+        ASSERT_EQ(bitsOf(a.sw / (1 / b.sw)), bitsOf(a.hw / (1 / b.hw))) << bitsOf(b.hw);
+        const long double tiny =
+            std::ldexp(static_cast<long double>(values.significand()), -16445 - int(gen() % 70));
+        const Software soft(tiny);
+        ASSERT_EQ(bitsOf(soft), bitsOf(tiny));
+        ASSERT_EQ(bitsOf(soft + soft * 3), bitsOf(tiny + tiny * 3)) << bitsOf(tiny);
+        ASSERT_EQ(bitsOf(sqrt(soft)), bitsOf(std::sqrt(tiny))) << bitsOf(tiny);
     }
 }
 
