@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick
   at-spi2-core dbus-x11 python3-pyatspi
-  libboost-dev nlohmann-json3-dev clang clang-format libclang-rt-14-dev valgrind
+  nlohmann-json3-dev clang clang-format libclang-rt-14-dev valgrind
   desktop-file-utils appstream poppler-utils dpkg-dev file
   librsvg2-bin stress-ng lintian help2man
   emscripten chromium

@@ -1,11 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Settings of the browser edition's build with Emscripten.
 
-# Boost's and nlohmann-json's headers come from the system, each through a folder that
-# holds nothing else: the rest of /usr/include (the C library) would clash with
-# Emscripten's own headers.
+# nlohmann-json's headers come from the system, through a folder that holds nothing else:
+# the rest of /usr/include (the C library) would clash with Emscripten's own headers.
 set(ORBLINE_WEB_HEADERS ${CMAKE_BINARY_DIR}/system-headers)
-foreach(library boost nlohmann)
+foreach(library nlohmann)
   if(NOT EXISTS /usr/include/${library})
     message(FATAL_ERROR "/usr/include/${library} is missing: run scripts/setup.sh")
   endif()
@@ -13,8 +12,6 @@ foreach(library boost nlohmann)
   file(CREATE_LINK /usr/include/${library} ${ORBLINE_WEB_HEADERS}/${library}/${library}
        SYMBOLIC)
 endforeach()
-add_library(orbline_web_boost INTERFACE)
-target_include_directories(orbline_web_boost SYSTEM INTERFACE ${ORBLINE_WEB_HEADERS}/boost)
 add_library(orbline_web_json INTERFACE)
 target_include_directories(orbline_web_json SYSTEM INTERFACE ${ORBLINE_WEB_HEADERS}/nlohmann)
 

@@ -55,9 +55,7 @@ std::ostream& operator<<(std::ostream& out, const Bits& b) {
 
 // The software result carried back to long double: with 64 bits on both sides the
 // conversion is exact, which the round trips of the first test check.
-Bits bitsOf(const Software& v) {
-    return bitsOf(static_cast<long double>(v));
-}
+Bits bitsOf(const Software& v) { return bitsOf(static_cast<long double>(v)); }
 
 // A random significand with its top bit set, and a random exponent in a range that keeps
 // products and quotients of two such values normal.
@@ -77,8 +75,8 @@ private:
 };
 
 // The same largest and smallest normal values, and overflow to infinity beyond them.
-// (The software type has no subnormals; no expression of the integration comes within
-// 10^4000 of either end.)
+// (No expression of the integration comes within 10^4000 of either end; the subnormals
+// are checked below all the same.)
 TEST(ExtendedTest, SameExponentRange) {
     using hwLimits = std::numeric_limits<long double>;
     using swLimits = std::numeric_limits<Software>;
@@ -231,6 +229,233 @@ TEST(ExtendedTest, SquareRootOfADouble) {
             ASSERT_EQ(bitsOf(sqrt(Software(v))), bitsOf(std::sqrt(static_cast<long double>(v))))
                 << "square root of " << v;
         }
+    }
+}
+
+// Operands built to hit the hard cases of rounding: significands of few bits (exact
+// products, ties), runs of ones (carries on rounding), powers of two and their neighbours
+// (cancellation below a binade boundary), with exponents apart by the amounts where a sum
+// turns from exact to sticky (63 to 66 and the ends of the 128-bit sum).
+class HardValues {
+public:
+    explicit HardValues(uint64_t seed) : gen_(seed) {}
+    uint64_t significand() {
+        const uint64_t top = uint64_t(1) << 63;
+        switch (gen_() % 8) {
+        case 0: return top;
+        case 1: return top | 1;
+        case 2: return ~uint64_t(0);
+        case 3: return top | (uint64_t(1) << (gen_() % 63));
+        case 4: return ~uint64_t(0) << (gen_() % 64);                          // ones, then zeros
+        case 5: return (gen_() | top) & ~((uint64_t(1) << (gen_() % 64)) - 1); // few bits
+        case 6: return top | (gen_() >> (1 + gen_() % 63)); // zeros after the top
+        default: return gen_() | top;
+        }
+    }
+    int apart() {
+        static constexpr int amounts[] = {0,  1,  2,  3,  31,  32,  33,  62,  63,
+                                          64, 65, 66, 67, 125, 126, 127, 128, 200};
+        return amounts[gen_() % std::size(amounts)];
+    }
+    bool coin() { return (gen_() & 1) != 0; }
+    Pair signed_(uint64_t m, int e) {
+        const Pair p = make(m, e);
+        return coin() ? p : Pair{-p.hw, -p.sw};
+    }
+
+private:
+    std::mt19937_64 gen_;
+};
+
+struct HardOperation {
+    const char* name;
+    long double (*hw)(long double, long double);
+    Software (*sw)(const Software&, const Software&);
+};
+
+class HardOperationTest : public ::testing::TestWithParam<HardOperation> {};
+
+// A million operand pairs of each operation from the hard cases above.
+TEST_P(HardOperationTest, RoundsLikeTheX87) {
+    const HardOperation& op = GetParam();
+    HardValues values(6);
+    for (int i = 0; i < 1000000; ++i) {
+        const int e = int(values.significand() % 200) - 100;
+        const Pair a = values.signed_(values.significand(), e);
+        const Pair b = values.signed_(values.significand(),
+                                      values.coin() ? e - values.apart() : e + values.apart());
+        ASSERT_EQ(bitsOf(op.sw(a.sw, b.sw)), bitsOf(op.hw(a.hw, b.hw)))
+            << op.name << " of " << bitsOf(a.hw) << " and " << bitsOf(b.hw);
+        ASSERT_EQ(bitsOf(op.sw(b.sw, a.sw)), bitsOf(op.hw(b.hw, a.hw)))
+            << op.name << " of " << bitsOf(b.hw) << " and " << bitsOf(a.hw);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arithmetic, HardOperationTest,
+    ::testing::Values(HardOperation{"sum", [](long double a, long double b) { return a + b; },
+                                    [](const Software& a, const Software& b) { return a + b; }},
+                      HardOperation{"difference",
+                                    [](long double a, long double b) { return a - b; },
+                                    [](const Software& a, const Software& b) { return a - b; }},
+                      HardOperation{"product", [](long double a, long double b) { return a * b; },
+                                    [](const Software& a, const Software& b) { return a * b; }},
+                      HardOperation{"quotient", [](long double a, long double b) { return a / b; },
+                                    [](const Software& a, const Software& b) { return a / b; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Quotients that are exact, and a unit in the last place either side of exact: the
+// dividend is a product of two 32-bit integers, rounded or not.
+TEST(ExtendedTest, QuotientsOfProducts) {
+    std::mt19937_64 gen(7);
+    for (int i = 0; i < 1000000; ++i) {
+        const uint64_t p = (gen() >> 32) | 1, q = (gen() >> 32) | 1;
+        const Pair a = make(p * q + (gen() % 3) - 1, int(gen() % 40) - 20);
+        const Pair b = make(q, int(gen() % 40) - 20);
+        ASSERT_EQ(bitsOf(a.sw / b.sw), bitsOf(a.hw / b.hw)) << p << " x " << q;
+        ASSERT_EQ(bitsOf(b.sw / a.sw), bitsOf(b.hw / a.hw)) << p << " x " << q;
+    }
+}
+
+// Square roots of exact squares of 32- and 64-bit roots (the latter rounded to 64 bits),
+// their neighbours a unit in the last place away, and of hard significands at both
+// exponent parities.
+TEST(ExtendedTest, SquareRootsOfSquaresAndNeighbours) {
+    std::mt19937_64 gen(8);
+    HardValues values(9);
+    for (int i = 0; i < 1000000; ++i) {
+        const uint64_t root = (i % 2 == 0) ? (gen() >> 32) | 1 : gen() | 1;
+        const long double square = static_cast<long double>(root) * root;
+        const int e = 2 * (int(gen() % 100) - 50) + int(gen() % 2);
+        for (long double v :
+             {square, std::nextafter(square, 0.0L), std::nextafter(square, INFINITY)}) {
+            const long double scaled = std::ldexp(v, e);
+            ASSERT_EQ(bitsOf(sqrt(Software(scaled))), bitsOf(std::sqrt(scaled))) << root;
+        }
+        const Pair hard = make(values.significand(), e);
+        ASSERT_EQ(bitsOf(sqrt(hard.sw)), bitsOf(std::sqrt(hard.hw))) << bitsOf(hard.hw);
+    }
+}
+
+// Reductions to float and double of hard significands over exponents that reach their
+// subnormal ranges and beyond their largest values.
+TEST(ExtendedTest, ReductionsOfHardSignificands) {
+    HardValues values(10);
+    std::mt19937 gen(11);
+    std::uniform_int_distribution<int> exponent(-1200, 1100);
+    for (int i = 0; i < 1000000; ++i) {
+        const int e = (i % 2 == 0) ? exponent(gen) : int(gen() % 320) - 170;
+        const Pair p = values.signed_(values.significand(), e - 63);
+        ASSERT_EQ(std::bit_cast<uint32_t>(static_cast<float>(p.sw)),
+                  std::bit_cast<uint32_t>(static_cast<float>(p.hw)))
+            << bitsOf(p.hw);
+        ASSERT_EQ(std::bit_cast<uint64_t>(static_cast<double>(p.sw)),
+                  std::bit_cast<uint64_t>(static_cast<double>(p.hw)))
+            << bitsOf(p.hw);
+    }
+}
+
+// Exact conversions from float, double and the integers of every width.
+TEST(ExtendedTest, ConversionsInAreExact) {
+    std::mt19937_64 gen(12);
+    for (int i = 0; i < 200000; ++i) {
+        const uint64_t r = gen();
+        const float f = std::bit_cast<float>(uint32_t(r));
+        const double d = std::bit_cast<double>(r);
+        if (!std::isnan(f)) {
+            ASSERT_EQ(bitsOf(Software(f)), bitsOf(static_cast<long double>(f))) << f;
+        }
+        if (!std::isnan(d)) {
+            ASSERT_EQ(bitsOf(Software(d)), bitsOf(static_cast<long double>(d))) << d;
+        }
+        ASSERT_EQ(bitsOf(Software(r)), bitsOf(static_cast<long double>(r))) << r;
+        ASSERT_EQ(bitsOf(Software(int64_t(r))), bitsOf(static_cast<long double>(int64_t(r))));
+        ASSERT_EQ(bitsOf(Software(int32_t(r))), bitsOf(static_cast<long double>(int32_t(r))));
+        ASSERT_EQ(bitsOf(Software(int16_t(r))), bitsOf(static_cast<long double>(int16_t(r))));
+    }
+    const int64_t ends[] = {std::numeric_limits<int64_t>::min(), -1, 0,
+                            std::numeric_limits<int64_t>::max()};
+    for (int64_t v : ends) EXPECT_EQ(bitsOf(Software(v)), bitsOf(static_cast<long double>(v)));
+}
+
+// Zeros, infinities, NaN and the ends of the range as operands of every operation and
+// comparison: the same results, signs of zero included (a NaN need only be a NaN).
+TEST(ExtendedTest, SpecialOperands) {
+    using hwLimits = std::numeric_limits<long double>;
+    const long double specials[] = {0.0L,
+                                    -0.0L,
+                                    1.0L,
+                                    -1.0L,
+                                    hwLimits::infinity(),
+                                    -hwLimits::infinity(),
+                                    hwLimits::quiet_NaN(),
+                                    hwLimits::max(),
+                                    -hwLimits::max(),
+                                    hwLimits::min(),
+                                    -hwLimits::min(),
+                                    3.0L,
+                                    0.1L};
+    const auto same = [](const Software& sw, long double hw) {
+        return std::isnan(hw) ? std::isnan(static_cast<long double>(sw)) : bitsOf(sw) == bitsOf(hw);
+    };
+    for (long double a : specials) {
+        const Software sa(a);
+        EXPECT_TRUE(same(sqrt(sa), std::sqrt(a))) << "square root of " << double(a);
+        EXPECT_TRUE(same(-sa, -a)) << "negation of " << double(a);
+        if (std::isnan(a)) {
+            EXPECT_TRUE(std::isnan(static_cast<double>(sa)));
+            EXPECT_TRUE(std::isnan(static_cast<float>(sa)));
+        } else {
+            EXPECT_EQ(std::bit_cast<uint64_t>(static_cast<double>(sa)),
+                      std::bit_cast<uint64_t>(static_cast<double>(a)))
+                << double(a);
+            EXPECT_EQ(std::bit_cast<uint32_t>(static_cast<float>(sa)),
+                      std::bit_cast<uint32_t>(static_cast<float>(a)))
+                << double(a);
+        }
+        for (long double b : specials) {
+            const Software sb(b);
+            EXPECT_TRUE(same(sa + sb, a + b)) << double(a) << " + " << double(b);
+            EXPECT_TRUE(same(sa - sb, a - b)) << double(a) << " - " << double(b);
+            EXPECT_TRUE(same(sa * sb, a * b)) << double(a) << " * " << double(b);
+            EXPECT_TRUE(same(sa / sb, a / b)) << double(a) << " / " << double(b);
+            EXPECT_EQ(sa < sb, a < b) << double(a) << " < " << double(b);
+            EXPECT_EQ(sa > sb, a > b) << double(a) << " > " << double(b);
+            EXPECT_EQ(sa == sb, a == b) << double(a) << " == " << double(b);
+            EXPECT_EQ(sa <= sb, a <= b) << double(a) << " <= " << double(b);
+        }
+    }
+}
+
+// Results below the smallest normal magnitude round onto the x87 subnormal grid: products
+// and quotients that fall there, subnormal values converted in, their sums and roots.
+TEST(ExtendedTest, SubnormalResults) {
+    HardValues values(14);
+    std::mt19937_64 gen(15);
+    for (int i = 0; i < 300000; ++i) {
+        const Pair a = values.signed_(values.significand(), -8200 + int(gen() % 40));
+        const Pair b = values.signed_(values.significand(), -8140 - int(gen() % 120));
+        ASSERT_EQ(bitsOf(a.sw * b.sw), bitsOf(a.hw * b.hw)) << bitsOf(a.hw) << " " << bitsOf(b.hw);
+        ASSERT_EQ(bitsOf(a.sw / (1 / b.sw)), bitsOf(a.hw / (1 / b.hw))) << bitsOf(b.hw);
+        const long double tiny =
+            std::ldexp(static_cast<long double>(values.significand()), -16445 - int(gen() % 70));
+        const Software soft(tiny);
+        ASSERT_EQ(bitsOf(soft), bitsOf(tiny));
+        ASSERT_EQ(bitsOf(soft + soft * 3), bitsOf(tiny + tiny * 3)) << bitsOf(tiny);
+        ASSERT_EQ(bitsOf(sqrt(soft)), bitsOf(std::sqrt(tiny))) << bitsOf(tiny);
+    }
+}
+
+// Comparisons of random values that are often equal or neighbours.
+TEST(ExtendedTest, ComparisonsAgree) {
+    HardValues values(13);
+    for (int i = 0; i < 1000000; ++i) {
+        const int e = int(values.significand() % 20) - 10;
+        const Pair a = values.signed_(values.significand(), e);
+        const Pair b = values.coin() ? a : values.signed_(values.significand(), e + i % 2);
+        ASSERT_EQ(a.sw < b.sw, a.hw < b.hw) << bitsOf(a.hw) << " " << bitsOf(b.hw);
+        ASSERT_EQ(a.sw == b.sw, a.hw == b.hw) << bitsOf(a.hw) << " " << bitsOf(b.hw);
+        ASSERT_EQ(a.sw >= b.sw, a.hw >= b.hw) << bitsOf(a.hw) << " " << bitsOf(b.hw);
     }
 }
 
