@@ -41,6 +41,14 @@ const runs = [
    /^end: stopped after 100000 calls, /],
   ['rows every 7 calls', ['--speed', '8.5', '--duration', '30000', '--every', '7'], /^end: duration /],
   ['a typed number with an exponent', ['--speed', '0.95e1', '--duration', '1.6e4'], /^end: duration after 1602 calls/],
+  ['the summary of the default run', ['--summary'], /^end: duration after 1602 calls, time display 16020$/],
+  ['the summary of a circular revolution', ['--summary', '--speed', '7.72', '--one-revolution'], /^end: one revolution /],
+  ['the summary of an escape', ['--summary', '--speed', '11.2', '--duration', '100000'], /^end: left the plot /],
+  ['the summary of a fall', ['--summary', '--speed', '3', '--duration', '9000'], /^end: hit the Earth /],
+  ['the summary of a clockwise run on the large scale',
+   ['--summary', '--speed', '-10.6', '--duration', '400000', '--large-scale'], /^end: /],
+  ['the summary of a stopped run', ['--summary', '--speed', '7.72', '--duration', '10000000', '--max-calls', '5000'],
+   /^end: stopped after 5000 calls, /],
 ];
 
 for (const [name, args, end] of runs) {
@@ -61,6 +69,25 @@ for (const [name, args, end] of runs) {
       const i = a.findIndex((line, k) => line !== b[k]);
       assert.fail(`first differing row ${i}:\n  wasm:    ${a[i]}\n  desktop: ${b[i]}`);
     }
+  });
+}
+
+// Options that cannot work under Node: a PNG file needs the desktop's images, and a family
+// starts processes. Each is refused with one line and exit code 2, before any run.
+const refusals = [
+  ['--picture', ['--picture', 'orbit.png']],
+  ['--speeds', ['--speeds', '7,8,9']],
+  ['--speeds with --summary and --jobs', ['--summary', '--speeds', '7:9:1', '--jobs', '2']],
+];
+
+for (const [name, args] of refusals) {
+  test(`The WebAssembly orbline-trace refuses ${name} with one line`, async () => {
+    const web = await run(process.execPath, ['--no-experimental-fetch', wasm, ...args]);
+    assert.equal(web.code, 2, web.err);
+    assert.equal(web.out.length, 0);
+    const lines = web.err.trimEnd().split('\n');
+    assert.equal(lines.length, 1, web.err);
+    assert.match(lines[0], new RegExp(`^orbline-trace: ${args.find((a) => a === '--picture' || a === '--speeds')}: `));
   });
 }
 
