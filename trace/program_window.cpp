@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "trace/backend.h"
 #include "sim/sim.h"
+#include "trace/backend.h"
 
 namespace trace {
 

@@ -51,6 +51,14 @@ const runs = [
    /^end: stopped after 5000 calls, /],
 ];
 
+// The summary writes the speed in its shortest text, which the WebAssembly build makes
+// without to_chars: the fixed and the exponent form, the tie, rounding to float, large
+// integers. One call of each is enough for its row.
+for (const speed of ['0.001', '1e-5', '12.3456789', '123456789', '1e9', '2.5e8', '16777217', '-0.5', '100']) {
+  runs.push([`the summary's text of the speed ${speed}`, ['--summary', '--max-calls', '1', '--speed', speed],
+    /^end: /]);
+}
+
 for (const [name, args, end] of runs) {
   test(`WebAssembly and desktop orbline-trace agree byte for byte: ${name}`, async () => {
     assert.ok(desktop, 'ORBLINE_TRACE names the desktop orbline-trace');
