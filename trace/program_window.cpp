@@ -1,11 +1,9 @@
 #include "trace/program_window.h"
 
-#include <QWidget>
-
 #include <algorithm>
 
-#include "champ/qt/testing.h"
 #include "sim/sim.h"
+#include "trace/backend.h"
 
 namespace trace {
 
@@ -15,7 +13,7 @@ ProgramWindow::ProgramWindow() {
     oneRev = false;
     // Nobody looks at the window: hidden, it still draws every operation into its bitmap
     // but repaints nothing, which makes a run about ten times faster.
-    champ::qt::nativeWindow(ui_.window())->hide();
+    hideWindow(ui_.window());
 }
 
 std::string ProgramWindow::timeDisplay() const {

@@ -3,7 +3,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "champ/input.h"
 
@@ -86,10 +88,35 @@ SpeedList readSpeeds(const std::string& list) {
     return result;
 }
 
+#ifdef __EMSCRIPTEN__
+// Emscripten's C++ library writes no float with to_chars: the same text from printf. The
+// fewest significant digits that read back as value, then the shorter of the fixed and
+// the exponent form, the fixed one on a tie.
+std::string shortestText(float value) {
+    if (!std::isfinite(value)) return std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
+    char text[64];
+    int digits = 1;
+    for (; digits < 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*e", digits - 1, double(value));
+        if (std::strtof(text, nullptr) == value) break;
+    }
+    std::snprintf(text, sizeof text, "%.*e", digits - 1, double(value));
+    const std::string exponentForm = text;
+    const int exponent = std::atoi(std::strchr(text, 'e') + 1);
+    std::string fixedForm;
+    if (exponent >= digits - 1)
+        std::snprintf(text, sizeof text, "%.0f", double(value));
+    else
+        std::snprintf(text, sizeof text, "%.*f", digits - 1 - exponent, double(value));
+    fixedForm = text;
+    return fixedForm.size() <= exponentForm.size() ? fixedForm : exponentForm;
+}
+#else
 std::string shortestText(float value) {
     char text[32];
     const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
     return std::string(text, ec == std::errc() ? end : text);
 }
+#endif
 
 } // namespace trace

@@ -1,15 +1,12 @@
 #include "trace/trace.h"
 
-#include <QFile>
-
-#include <optional>
+#include <memory>
 
 #include "app/app.h"
-#include "champ/qt/testing.h"
 #include "champ/window.h"
 #include "sim/sim.h"
+#include "trace/backend.h"
 #include "trace/output.h"
-#include "trace/picture.h"
 #include "trace/program_window.h"
 #include "trace/summary.h"
 
@@ -89,7 +86,7 @@ std::string endLine(const Outcome& outcome) {
 
 int execute(const Options& options, std::ostream& out, std::ostream& err) {
     ProgramWindow program;
-    std::optional<PictureFile> picture;
+    std::unique_ptr<PictureTarget> picture;
     if (!options.picture.empty()) {
         const CPWindow& wnd = program.window();
         if (wnd.width() != pictureWidth || wnd.height() != pictureHeight) {
@@ -98,10 +95,11 @@ int execute(const Options& options, std::ostream& out, std::ostream& err) {
                 << pictureHeight << "\n";
             return 1;
         }
-        picture.emplace(QFile::decodeName(options.picture.c_str()));
-        if (!picture->open()) {
-            err << "orbline-trace: cannot write the picture " << options.picture << ": "
-                << picture->errorString().toStdString() << "\n";
+        std::string error;
+        picture = openPicture(options.picture, error);
+        if (!picture) {
+            err << "orbline-trace: cannot write the picture " << options.picture << ": " << error
+                << "\n";
             return 1;
         }
     }
@@ -125,9 +123,9 @@ int execute(const Options& options, std::ostream& out, std::ostream& err) {
     }
 
     int exitCode = 0;
-    if (picture && !picture->write(champ::qt::imageOf(program.window()))) {
+    if (picture && !picture->write(program)) {
         err << "orbline-trace: cannot write the picture " << options.picture << ": "
-            << picture->errorString().toStdString() << "\n";
+            << picture->errorString() << "\n";
         exitCode = 1;
     }
     if (outcome.reason == EndReason::stopped)

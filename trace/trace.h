@@ -38,7 +38,7 @@ Outcome run(ProgramWindow& program, const Options& options, std::ostream& csv,
 // "end: REASON after N calls, time display T".
 std::string endLine(const Outcome& outcome);
 
-// All of orbline-trace after its arguments have been read, on a running QApplication:
+// All of orbline-trace after its arguments have been read, on a running platform:
 // the rows on out, the messages and the end line on err. Returns the exit code.
 int execute(const Options& options, std::ostream& out, std::ostream& err);
 

@@ -41,7 +41,23 @@ const runs = [
    /^end: stopped after 100000 calls, /],
   ['rows every 7 calls', ['--speed', '8.5', '--duration', '30000', '--every', '7'], /^end: duration /],
   ['a typed number with an exponent', ['--speed', '0.95e1', '--duration', '1.6e4'], /^end: duration after 1602 calls/],
+  ['the summary of the default run', ['--summary'], /^end: duration after 1602 calls, time display 16020$/],
+  ['the summary of a circular revolution', ['--summary', '--speed', '7.72', '--one-revolution'], /^end: one revolution /],
+  ['the summary of an escape', ['--summary', '--speed', '11.2', '--duration', '100000'], /^end: left the plot /],
+  ['the summary of a fall', ['--summary', '--speed', '3', '--duration', '9000'], /^end: hit the Earth /],
+  ['the summary of a clockwise run on the large scale',
+   ['--summary', '--speed', '-10.6', '--duration', '400000', '--large-scale'], /^end: /],
+  ['the summary of a stopped run', ['--summary', '--speed', '7.72', '--duration', '10000000', '--max-calls', '5000'],
+   /^end: stopped after 5000 calls, /],
 ];
+
+// The summary writes the speed in its shortest text, which the WebAssembly build makes
+// without to_chars: the fixed and the exponent form, the tie, rounding to float, large
+// integers. One call of each is enough for its row.
+for (const speed of ['0.001', '1e-5', '12.3456789', '123456789', '1e9', '2.5e8', '16777217', '-0.5', '100']) {
+  runs.push([`the summary's text of the speed ${speed}`, ['--summary', '--max-calls', '1', '--speed', speed],
+    /^end: /]);
+}
 
 for (const [name, args, end] of runs) {
   test(`WebAssembly and desktop orbline-trace agree byte for byte: ${name}`, async () => {
@@ -61,6 +77,25 @@ for (const [name, args, end] of runs) {
       const i = a.findIndex((line, k) => line !== b[k]);
       assert.fail(`first differing row ${i}:\n  wasm:    ${a[i]}\n  desktop: ${b[i]}`);
     }
+  });
+}
+
+// Options that cannot work under Node: a PNG file needs the desktop's images, and a family
+// starts processes. Each is refused with one line and exit code 2, before any run.
+const refusals = [
+  ['--picture', ['--picture', 'orbit.png']],
+  ['--speeds', ['--speeds', '7,8,9']],
+  ['--speeds with --summary and --jobs', ['--summary', '--speeds', '7:9:1', '--jobs', '2']],
+];
+
+for (const [name, args] of refusals) {
+  test(`The WebAssembly orbline-trace refuses ${name} with one line`, async () => {
+    const web = await run(process.execPath, ['--no-experimental-fetch', wasm, ...args]);
+    assert.equal(web.code, 2, web.err);
+    assert.equal(web.out.length, 0);
+    const lines = web.err.trimEnd().split('\n');
+    assert.equal(lines.length, 1, web.err);
+    assert.match(lines[0], new RegExp(`^orbline-trace: ${args.find((a) => a === '--picture' || a === '--speeds')}: `));
   });
 }
 

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What orbline-trace does differently on the desktop's backend and in the WebAssembly
+// build: the platform it runs on, hiding the window and writing the picture.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "champ/window.h"
+#include "trace/arguments.h"
+
+namespace trace {
+
+class ProgramWindow;
+
+// The picture file of the drawing area, written completely or not at all.
+class PictureTarget {
+public:
+    virtual ~PictureTarget() = default;
+    // Stores the drawing area of program and puts the file in place.
+    virtual bool write(ProgramWindow& program) = 0;
+    // Why the last write() failed.
+    virtual std::string errorString() const = 0;
+};
+
+// Makes the picture file at path, before the run, so that a file that cannot be made is
+// seen early. Returns null with the reason in error when it cannot.
+std::unique_ptr<PictureTarget> openPicture(const std::string& path, std::string& error);
+
+// Hides the program's window where the backend would show it; it keeps drawing into its
+// bitmap.
+void hideWindow(CPWindow& wnd);
+
+// Runs orbline-trace for options read from the command line, with program as its name,
+// on this build's platform. Returns the exit code.
+int runOnPlatform(const Options& options, char* program);
+
+} // namespace trace

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// orbline-trace compiled to WebAssembly, under Node, on champ's browser backend without a
+// page. A picture and a family of runs (which starts processes) are not made here.
+#include <cstdio>
+#include <iostream>
+#include <ostream>
+#include <unistd.h>
+
+#include "champ/web/headless.h"
+#include "trace/backend.h"
+#include "trace/output.h"
+#include "trace/trace.h"
+
+namespace trace {
+
+std::unique_ptr<PictureTarget> openPicture(const std::string&, std::string& error) {
+    error = "the WebAssembly build writes no picture";
+    return nullptr;
+}
+
+// Without a page nothing is shown.
+void hideWindow(CPWindow&) {}
+
+int runOnPlatform(const Options& options, char*) {
+    const char* refused = !options.picture.empty()  ? "--picture"
+                          : !options.speeds.empty() ? "--speeds"
+                                                    : nullptr;
+    if (refused) {
+        std::fprintf(stderr, "orbline-trace: %s: not available in the WebAssembly build\n",
+                     refused);
+        return 2;
+    }
+    int exitCode = 0;
+    {
+        DescriptorOutput descriptor(STDOUT_FILENO);
+        std::ostream out(&descriptor);
+        exitCode = execute(options, out, std::cerr);
+    }
+    champ::web::endHeadless();
+    return exitCode;
+}
+
+} // namespace trace
