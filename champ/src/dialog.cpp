@@ -15,7 +15,9 @@
 
 #include "champ/message.h"
 #include "champ/window.h"
+#include "comma_key.h"
 #include "resources.h"
+#include "translation.h"
 
 namespace {
 
@@ -137,7 +139,7 @@ CPDialog::~CPDialog() {
 }
 
 void CPDialog::setTitle(const char* title) {
-    d_->title = QString::fromLocal8Bit(title);
+    d_->title = champ::translated("program", title);
     d_->titleSet = true;
     if (d_->native) d_->native->setWindowTitle(d_->title);
 }
@@ -206,14 +208,15 @@ QDialog* CPDialog::create(QWidget* parent, bool modal) {
         dlg->setFixedSize(d_->size.width, d_->size.height);
     else
         dlg->setFixedSize(frame.size());
+    const QString context = champ::templateContext(d_->name);
     dlg->setWindowTitle(d_->titleSet ? d_->title
-                                     : t.value(QStringLiteral("caption")).toString());
+                                     : champ::translated(context, t.value(QStringLiteral("caption")).toString()));
 
     QWidget* firstTabStop = nullptr;
     for (const QJsonValue& value : t.value(QStringLiteral("controls")).toArray()) {
         const QJsonObject c = value.toObject();
         const QString kind = c.value(QStringLiteral("kind")).toString();
-        const QString text = c.value(QStringLiteral("text")).toString();
+        const QString text = champ::translated(context, c.value(QStringLiteral("text")).toString());
         QWidget* widget = nullptr;
         if (kind == QLatin1String("edit")) {
             auto* edit = new QLineEdit(text, dlg);
@@ -382,6 +385,12 @@ CPEditValidate::~CPEditValidate() {
 }
 
 void CPEditValidate::bound(QWidget* widget) {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setValidator(new CheckValidator(check_, edit->text(), edit));
+        if (champ::decimalComma()) champ::typePointForComma(edit);
+    }
+}
+
+void CPStatic::setText(const char* text) {
+    CPControl::setText(champ::translated("program", text).toUtf8().constData());
 }

@@ -12,6 +12,7 @@
 #include "champ/message.h"
 #include "champ/window.h"
 #include "resources.h"
+#include "translation.h"
 
 struct CPMenuBase::Impl {
     struct Item {
@@ -94,9 +95,13 @@ void CPMenuBase::attach(CPWindow* owner, QMenuBar* bar) {
 
 CPMenu::CPMenu(const CPResourceId& id) {
     const QJsonObject resource = champ::loadJsonResource("menu", id.name());
+    const QString context = champ::templateContext(id.name());
+    const auto text = [&context](const QJsonObject& o) {
+        return champ::translated(context, o.value(QStringLiteral("text")).toString());
+    };
     for (const QJsonValue& menuValue : resource.value(QStringLiteral("menus")).toArray()) {
         const QJsonObject menuObject = menuValue.toObject();
-        auto menu = std::make_unique<QMenu>(menuObject.value(QStringLiteral("text")).toString());
+        auto menu = std::make_unique<QMenu>(text(menuObject));
         for (const QJsonValue& itemValue : menuObject.value(QStringLiteral("items")).toArray()) {
             const QJsonObject itemObject = itemValue.toObject();
             if (itemObject.value(QStringLiteral("separator")).toBool()) {
@@ -106,7 +111,7 @@ CPMenu::CPMenu(const CPResourceId& id) {
             const auto itemId = unsigned(itemObject.value(QStringLiteral("id")).toInt());
             if (m_->items.count(itemId))
                 CP::error("Menu \"%s\" has item %u twice.", id.name().c_str(), itemId);
-            QAction* action = menu->addAction(itemObject.value(QStringLiteral("text")).toString());
+            QAction* action = menu->addAction(text(itemObject));
             m_->items[itemId].action = action;
             QObject::connect(action, &QAction::triggered, action,
                              [impl = m_.get(), itemId] { impl->run(itemId); });

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "translation.h"
 #include "yield_scope.h"
 
 namespace {
@@ -55,12 +56,13 @@ void waitAndYield() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEve
 int msgBox(const char* caption, unsigned flags, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const QString text = formatText(format, args);
+    const QByteArray translatedFormat = champ::translated("program", format).toUtf8();
+    const QString text = formatText(translatedFormat.constData(), args);
     va_end(args);
 
     beep();
     const bool withCancel = (flags & 0x0f) == okCancel;
-    QMessageBox box(iconOf(flags), QString::fromLocal8Bit(caption), text,
+    QMessageBox box(iconOf(flags), champ::translated("program", caption), text,
                     withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     return box.exec() == QMessageBox::Cancel ? 2 : 1;

@@ -18,6 +18,7 @@
 #include "champ/menu.h"
 #include "champ/message.h"
 #include "picture_menu.h"
+#include "translation.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ CPWindow::CPWindow(const char* title, CPMenu& menu, CP::AreaSize area, CPPositio
       w_(std::make_unique<Impl>()) {
     w_->menu = &menu;
     w_->frame = new MainWindow;
-    w_->frame->setWindowTitle(QString::fromLocal8Bit(title));
+    w_->frame->setWindowTitle(champ::translated("program", title));
     w_->area = new CanvasWidget(*this, QSize(area.width, area.height), screenRatio(), w_->frame);
     w_->frame->setCentralWidget(w_->area);
     auto* bar = new QMenuBar(w_->frame);
