@@ -310,7 +310,7 @@ Relatives Tempo (1..100)</translation>
     </message>
     <message>
         <source>Speed horizontal, 320 km above earth</source>
-        <translation>Horizontale Geschwindigkeit, 320 km über der Erde</translation>
+        <translation>Horizontaler Start in 320 km Höhe</translation>
     </message>
     <message>
         <source>

@@ -306,7 +306,7 @@ Relatieve snelheid (1..100)</translation>
     </message>
     <message>
         <source>Speed horizontal, 320 km above earth</source>
-        <translation>Horizontale snelheid, 320 km boven de aarde</translation>
+        <translation>Horizontale start op 320 km hoogte</translation>
     </message>
     <message>
         <source>

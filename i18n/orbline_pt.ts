@@ -306,7 +306,7 @@ Velocidade relativa (1..100)</translation>
     </message>
     <message>
         <source>Speed horizontal, 320 km above earth</source>
-        <translation>Velocidade horizontal a 320 km de altitude</translation>
+        <translation>Velocidade horizontal a 320 km do solo</translation>
     </message>
     <message>
         <source>

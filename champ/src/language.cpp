@@ -54,10 +54,11 @@ bool takeLanguageOption(int& argc, char** argv, std::string& code, std::string& 
             continue;
         }
         if (i > 0 && arg.starts_with("--lang=")) {
-            code = std::string(arg.substr(7));
-            if (code.empty()) {
+            if (arg.size() == 7) {
                 message = "--lang needs a language code, for example --lang=de";
                 ok = false;
+            } else {
+                code = std::string(arg.substr(7));
             }
             continue;
         }
