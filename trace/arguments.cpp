@@ -23,18 +23,19 @@ struct OptionInfo {
 constexpr OptionInfo optionInfos[] = {
     {"speed", "KM_PER_S",
      CP_TEXT("Horizontal launch speed 320 km above the Earth, km/s; negative values launch "
-     "clockwise. Default: 9.5.")},
+             "clockwise. Default: 9.5.")},
     {"duration", "S",
      CP_TEXT("Duration of the run in simulated time, s; not used with --one-revolution. "
-     "Default: 16000.")},
-    {"one-revolution", nullptr, CP_TEXT("End the run after one revolution instead of after the duration.")},
+             "Default: 16000.")},
+    {"one-revolution", nullptr,
+     CP_TEXT("End the run after one revolution instead of after the duration.")},
     {"large-scale", nullptr, CP_TEXT("Use the large scale, ten times coarser than the small one.")},
     {"ticks", nullptr, CP_TEXT("Draw a tick mark across the path every 500 s of simulated time.")},
     {"picture", "FILE.png",
      CP_TEXT("After the run, save the drawing area (720 x 540 pixels) as a PNG image.")},
     {"max-calls", "N",
      CP_TEXT("Stop a run that has not ended after N calls of the step, as Stop does. "
-     "Default: 10000000.")},
+             "Default: 10000000.")},
     {"every", "K", CP_TEXT("Write only every K-th row, and the last. Default: 1.")},
     {"help", nullptr, CP_TEXT("Show this text.")},
 };
@@ -164,7 +165,9 @@ Arguments parseArguments(const QStringList& arguments) {
 }
 
 // A text of --help in the chosen language.
-QString helpText(const char* text) { return QString::fromUtf8(CP::translate("orbline-trace", text)); }
+QString helpText(const char* text) {
+    return QString::fromUtf8(CP::translate("orbline-trace", text));
+}
 
 QString usage() {
     QString text = helpText(synopsis);

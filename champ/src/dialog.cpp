@@ -209,8 +209,9 @@ QDialog* CPDialog::create(QWidget* parent, bool modal) {
     else
         dlg->setFixedSize(frame.size());
     const QString context = champ::templateContext(d_->name);
-    dlg->setWindowTitle(d_->titleSet ? d_->title
-                                     : champ::translated(context, t.value(QStringLiteral("caption")).toString()));
+    dlg->setWindowTitle(
+        d_->titleSet ? d_->title
+                     : champ::translated(context, t.value(QStringLiteral("caption")).toString()));
 
     QWidget* firstTabStop = nullptr;
     for (const QJsonValue& value : t.value(QStringLiteral("controls")).toArray()) {

@@ -25,7 +25,8 @@ void removeTranslators() {
 // Every translation compiled into the program for the language (":/i18n/NAME_CODE.qm"),
 // then Qt's own for the standard dialogs, where the system has them.
 bool installTranslators(const QString& code) {
-    const QDir compiled(QStringLiteral(":/i18n"), QStringLiteral("*_") + code + QStringLiteral(".qm"));
+    const QDir compiled(QStringLiteral(":/i18n"),
+                        QStringLiteral("*_") + code + QStringLiteral(".qm"));
     for (const QString& file : compiled.entryList(QDir::Files)) {
         auto translator = std::make_unique<QTranslator>();
         if (translator->load(compiled.filePath(file)) &&
@@ -34,7 +35,7 @@ bool installTranslators(const QString& code) {
     }
     if (installed.empty()) return false;
     auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QStringLiteral("qtbase_") + code,
+    if (qt->load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
         QCoreApplication::installTranslator(qt.get()))
         installed.push_back(std::move(qt));

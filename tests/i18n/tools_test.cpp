@@ -16,7 +16,8 @@ namespace {
 
 std::vector<std::string> list(const char* joined) {
     std::vector<std::string> items;
-    for (const QString& item : QString::fromUtf8(joined).split(QLatin1Char('|'), Qt::SkipEmptyParts))
+    for (const QString& item :
+         QString::fromUtf8(joined).split(QLatin1Char('|'), Qt::SkipEmptyParts))
         items.push_back(item.toStdString());
     return items;
 }
@@ -42,8 +43,9 @@ class ConfiguredFile : public ::testing::TestWithParam<std::string> {};
 TEST_P(ConfiguredFile, LreleaseFindsEveryTextFinished) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const ToolRun r = run(ORBLINE_LRELEASE, {QString::fromStdString(GetParam()), QStringLiteral("-qm"),
-                                         dir.filePath(QStringLiteral("out.qm"))});
+    const ToolRun r =
+        run(ORBLINE_LRELEASE, {QString::fromStdString(GetParam()), QStringLiteral("-qm"),
+                               dir.filePath(QStringLiteral("out.qm"))});
     ASSERT_EQ(r.code, 0) << r.output.toStdString();
     static const QRegularExpression summary(QStringLiteral(
         R"(Generated (\d+) translation\(s\) \((\d+) finished and (\d+) unfinished\))"));
@@ -56,8 +58,9 @@ TEST_P(ConfiguredFile, LreleaseFindsEveryTextFinished) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ConfiguredFile,
-                         ::testing::ValuesIn(list(ORBLINE_TS_CONFIGURED)),
-                         [](const auto& info) { return name(info.param).split('.')[0].toStdString(); });
+                         ::testing::ValuesIn(list(ORBLINE_TS_CONFIGURED)), [](const auto& info) {
+                             return name(info.param).split('.')[0].toStdString();
+                         });
 
 class SourceFile : public ::testing::TestWithParam<std::string> {};
 
@@ -91,6 +94,8 @@ TEST_P(SourceFile, IsUpToDateWithTheTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SourceFile, ::testing::ValuesIn(list(ORBLINE_TS_SOURCES)),
-                         [](const auto& info) { return name(info.param).split('.')[0].toStdString(); });
+                         [](const auto& info) {
+                             return name(info.param).split('.')[0].toStdString();
+                         });
 
 } // namespace

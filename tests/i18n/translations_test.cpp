@@ -49,7 +49,8 @@ std::vector<std::string> everyLanguage() {
 }
 
 // The translation of a source text in the table, if it has one.
-const CP::Translation* find(const std::string& language, const char* context, const QString& source) {
+const CP::Translation* find(const std::string& language, const char* context,
+                            const QString& source) {
     for (const CP::Translation& t : i18n::programTranslations())
         if (language == t.language && QLatin1String(context) == QLatin1String(t.context) &&
             source == QString::fromUtf8(t.source))
@@ -102,8 +103,8 @@ protected:
         for (const QChar c : text) {
             if (c == QLatin1Char('\n') || c == QLatin1Char('&')) continue;
             EXPECT_TRUE(raw.supportsCharacter(c))
-                << where << ": U+" << std::hex << unsigned(c.unicode()) << " of \"" << text.toStdString()
-                << "\" is missing from " << raw.familyName().toStdString();
+                << where << ": U+" << std::hex << unsigned(c.unicode()) << " of \""
+                << text.toStdString() << "\" is missing from " << raw.familyName().toStdString();
         }
     }
 
@@ -133,7 +134,8 @@ protected:
         }
         for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
             const QString text = button->text();
-            EXPECT_TRUE(isShownText(language(), context, text)) << name << ": " << text.toStdString();
+            EXPECT_TRUE(isShownText(language(), context, text))
+                << name << ": " << text.toStdString();
             expectCovered(button->font(), text, name.c_str());
             ++checked;
             const QStyle* style = button->style();
@@ -153,8 +155,8 @@ protected:
         const QString title = dialog->windowTitle();
         if (title.isEmpty()) return;
         expectCovered(QApplication::font(), title, "caption");
-        const int room = dialog->width() -
-                         3 * dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog);
+        const int room = dialog->width() - 3 * dialog->style()->pixelMetric(
+                                                   QStyle::PM_TitleBarHeight, nullptr, dialog);
         EXPECT_LE(QFontMetrics(QApplication::font()).horizontalAdvance(title), room)
             << "caption \"" << title.toStdString() << "\" in " << dialog->width() << " pixels";
     }
@@ -252,7 +254,8 @@ TEST_P(InLanguage, MenusAreTranslatedWithUniqueMnemonics) {
 
 TEST_P(InLanguage, DialogTextsFitTheirControls) {
     Program program;
-    auto* display = program.window().drawingArea()->findChild<QDialog*>(QStringLiteral("EDIT_DIALOG"));
+    auto* display =
+        program.window().drawingArea()->findChild<QDialog*>(QStringLiteral("EDIT_DIALOG"));
     ASSERT_NE(display, nullptr);
     EXPECT_EQ(expectFits(display, "EDIT_DIALOG"), 2) << "the label and the unit";
 
@@ -301,7 +304,8 @@ TEST_P(InLanguage, OptionErrorBoxIsTranslated) {
 // key types the point and the run starts at 9.5 km/s; in English the comma is refused
 // with a beep and 95 remains.
 TEST_P(InLanguage, CommaKeyTypesThePointWhereTheLanguageWritesADecimalComma) {
-    const bool comma = QLocale(QString::fromStdString(language())).decimalPoint() == QLatin1String(",");
+    const bool comma =
+        QLocale(QString::fromStdString(language())).decimalPoint() == QLatin1String(",");
     Program program;
     QString typed;
     DialogScript script;
