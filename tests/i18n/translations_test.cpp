@@ -179,9 +179,11 @@ TEST_P(InLanguage, QtTranslationsAgreeWithTheTable) {
     EXPECT_GT(checked, 40);
 }
 
+// The languages with a translation; English texts are the source texts.
+class TranslatedLanguage : public InLanguage {};
+
 // Every text that lupdate is given (the templates' and the marked ones) has a translation.
-TEST_P(InLanguage, EveryGatheredTextIsTranslated) {
-    if (language() == "en") GTEST_SKIP() << "English texts are the source texts";
+TEST_P(TranslatedLanguage, EveryGatheredTextIsTranslated) {
     QFile file(QStringLiteral(ORBLINE_GATHERED_TEXTS));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString source = QString::fromUtf8(file.readAll());
@@ -326,6 +328,9 @@ TEST_P(InLanguage, CommaKeyTypesThePointWhereTheLanguageWritesADecimalComma) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::ValuesIn(everyLanguage()),
+                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLanguage,
+                         ::testing::ValuesIn(translatedLanguages()),
                          [](const auto& info) { return info.param; });
 
 // The languages of the build are those of the table, each with the same number of texts.
