@@ -17,7 +17,7 @@ Contact: @ORBLINE_CONTACT_EMAIL@</source>
         <translation>ORBLINE
 Simulation d’un satellite terrestre pour l’enseignement de la physique. Diffusion libre.
 
-Contact : @ORBLINE_CONTACT_EMAIL@</translation>
+Contact&#xa0;: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
     <message>
         <source>Written in C++ with Qt
@@ -51,7 +51,7 @@ Juillet 2004</translation>
     <message>
         <source>The picture could not be saved as &quot;%1&quot;:
 %2</source>
-        <translation>L’image n’a pas pu être enregistrée sous « %1 » :
+        <translation>L’image n’a pas pu être enregistrée sous «&#xa0;%1&#xa0;»&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -94,7 +94,7 @@ Juillet 2004</translation>
     <message>
         <source>Time:</source>
         <extracomment>Template EDIT_DIALOG, a control of kind static.</extracomment>
-        <translation>Temps :</translation>
+        <translation>Temps&#xa0;:</translation>
     </message>
     <message>
         <source>s</source>
@@ -179,11 +179,11 @@ Juillet 2004</translation>
     <name>orbline-trace</name>
     <message>
         <source>Horizontal launch speed 320 km above the Earth, km/s; negative values launch clockwise. Default: 9.5.</source>
-        <translation>Vitesse de lancement horizontale à 320 km d’altitude, km/s ; une valeur négative lance dans le sens horaire. Par défaut : 9.5.</translation>
+        <translation>Vitesse de lancement horizontale à 320 km d’altitude, km/s&#xa0;; une valeur négative lance dans le sens horaire. Par défaut&#xa0;: 9.5.</translation>
     </message>
     <message>
         <source>Duration of the run in simulated time, s; not used with --one-revolution. Default: 16000.</source>
-        <translation>Durée de la simulation en temps simulé, s ; sans effet avec --one-revolution. Par défaut : 16000.</translation>
+        <translation>Durée de la simulation en temps simulé, s&#xa0;; sans effet avec --one-revolution. Par défaut&#xa0;: 16000.</translation>
     </message>
     <message>
         <source>End the run after one revolution instead of after the duration.</source>
@@ -203,11 +203,11 @@ Juillet 2004</translation>
     </message>
     <message>
         <source>Stop a run that has not ended after N calls of the step, as Stop does. Default: 10000000.</source>
-        <translation>Arrêter, comme Arrêter, une simulation qui n’est pas terminée après N appels du pas. Par défaut : 10000000.</translation>
+        <translation>Arrêter, comme Arrêter, une simulation qui n’est pas terminée après N appels du pas. Par défaut&#xa0;: 10000000.</translation>
     </message>
     <message>
         <source>Write only every K-th row, and the last. Default: 1.</source>
-        <translation>N’écrire qu’une ligne sur K, et la dernière. Par défaut : 1.</translation>
+        <translation>N’écrire qu’une ligne sur K, et la dernière. Par défaut&#xa0;: 1.</translation>
     </message>
     <message>
         <source>Show this text.</source>
@@ -220,7 +220,7 @@ Juillet 2004</translation>
 Runs the orbit of ORBLINE without a window, exactly as the program runs it after
 Start, and writes one CSV row per integration step to standard output.
 </source>
-        <translation>Usage : orbline-trace [--speed KM_PER_S] [--duration S] [--one-revolution]
+        <translation>Usage&#xa0;: orbline-trace [--speed KM_PER_S] [--duration S] [--one-revolution]
                       [--large-scale] [--ticks] [--picture FILE.png] [--max-calls N]
                       [--every K]
 
@@ -253,16 +253,17 @@ Exit code: 0 after a run, 1 when the picture cannot be written, 2 for bad argume
 </source>
         <translation>
 Colonnes (en-tête call,t,x,y,vx,vy,state,r,v,energy), une ligne par appel du pas, avec
-les valeurs au retour de l’appel :
+les valeurs au retour de l’appel&#xa0;:
   call    numéro de l’appel, à partir de 1
   t       temps simulé, s (l’affichage du temps le montre arrondi)
-  x, y    position, m ; le centre de la Terre est l’origine, le point de lancement est
+  x, y    position, m&#xa0;; le centre de la Terre est l’origine, le point de lancement est
           sur l’axe des x positifs
-  vx, vy  vitesse, m/s : la vitesse du schéma saute-mouton, en retard d’un demi-pas (5
+  vx, vy  vitesse, m/s&#xa0;: la vitesse du schéma saute-mouton, en retard d’un demi-pas (5
           s) sur la position
-  state   l’état de la simulation : running (en cours), closed (l’orbite s’est refermée
-          ; l’appel suivant termine la simulation), finished (cet appel a terminé la
-          simulation) ou stopped (--max-calls a arrêté la simulation après cet appel)
+  state   l’état de la simulation&#xa0;: running (en cours), closed (l’orbite s’est
+          refermée&#xa0;; l’appel suivant termine la simulation), finished (cet appel a
+          terminé la simulation) ou stopped (--max-calls a arrêté la simulation après
+          cet appel)
   r       distance au centre de la Terre, km
   v       norme de la vitesse calculée à partir de vx et vy, m/s
   energy  énergie orbitale massique v^2/2 - G M / r, J/kg (v en retard d’un demi-pas)
@@ -272,13 +273,13 @@ La dernière ligne sur la sortie d’erreur est
   end: REASON after N calls, time display T
 où REASON vaut duration, one revolution, left the plot, hit the Earth ou stopped.
 
-Code de sortie : 0 après une simulation, 1 si l’image ne peut pas être écrite, 2 pour
+Code de sortie&#xa0;: 0 après une simulation, 1 si l’image ne peut pas être écrite, 2 pour
 des arguments incorrects.
 </translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation>Options :</translation>
+        <translation>Options&#xa0;:</translation>
     </message>
 </context>
 <context>

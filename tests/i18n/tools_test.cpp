@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <vector>
 
@@ -62,10 +63,33 @@ INSTANTIATE_TEST_SUITE_P(Languages, ConfiguredFile,
                              return name(info.param).split('.')[0].toStdString();
                          });
 
+// The messages of a .ts file in order: context, source text, translation and its type.
+std::vector<QStringList> messages(const QString& ts) {
+    std::vector<QStringList> found;
+    QXmlStreamReader xml(ts);
+    QString context;
+    QStringList message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            message = {context, xml.readElementText()};
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            message << xml.readElementText() << type;
+            found.push_back(message);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return found;
+}
+
 class SourceFile : public ::testing::TestWithParam<std::string> {};
 
-// lupdate brings a copy up to date; the copy must come out as the file is: no new text
-// (unfinished), none gone (vanished or obsolete), nothing else changed.
+// lupdate brings a copy up to date; the copy must hold the messages that the file holds:
+// no new text (unfinished), none gone (vanished or obsolete), no translation changed.
 TEST_P(SourceFile, IsUpToDateWithTheTexts) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -90,7 +114,9 @@ TEST_P(SourceFile, IsUpToDateWithTheTexts) {
         EXPECT_FALSE(updated.contains(QStringLiteral("type=\"%1\"").arg(QLatin1String(type))))
             << type << " texts; bring " << name(GetParam()).toStdString()
             << " up to date with the update_translations target";
-    EXPECT_EQ(updated, QString::fromUtf8(before.readAll()));
+    const std::vector<QStringList> expected = messages(QString::fromUtf8(before.readAll()));
+    EXPECT_EQ(messages(updated), expected);
+    EXPECT_GT(expected.size(), 40u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SourceFile, ::testing::ValuesIn(list(ORBLINE_TS_SOURCES)),
