@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
@@ -28,6 +29,7 @@
 #include "champ/language.h"
 #include "champ/message.h"
 #include "i18n/translations.h"
+#include "popup_chooser.h"
 #include "sim/sim.h"
 #include "support/driver.h"
 
@@ -300,6 +302,39 @@ TEST_P(InLanguage, OptionErrorBoxIsTranslated) {
     EXPECT_EQ(text,
               QString::fromUtf8(CP::translate("program", "No ticks allowed for large scale")));
     expectCovered(QApplication::font(), caption + text, "option error");
+}
+
+// The picture commands of the drawing area's context menu, and the texts that the
+// program gives the file dialog of "Save picture as…".
+TEST_P(InLanguage, PictureCommandsAreTranslated) {
+    Program program;
+    const auto tr = [](const char* source) {
+        return QCoreApplication::translate("CPPicture", source);
+    };
+    QString title;
+    QStringList filters;
+    DialogScript script;
+    script.then([&](QDialog* dialog) {
+        title = dialog->windowTitle();
+        if (auto* files = qobject_cast<QFileDialog*>(dialog)) filters = files->nameFilters();
+        dialog->reject();
+    });
+    desktop_test::PopupChooser chooser(tr("Save picture as…"));
+    QWindow* window = program.window().nativeWindow()->windowHandle();
+    QTest::mouseClick(window, Qt::RightButton, {},
+                      program.window().drawingArea()->mapTo(program.window().nativeWindow(),
+                                                            QPoint(120, 200)));
+    ASSERT_EQ(chooser.opened(), 1);
+    EXPECT_EQ(chooser.items(),
+              QStringList({tr("Copy to clipboard"), tr("Save picture as…"), tr("Print…")}));
+    EXPECT_EQ(title, tr("Save picture as"));
+    EXPECT_EQ(filters, QStringList({tr("PNG image (*.png)"), tr("BMP image (*.bmp)")}));
+    for (const QString& text : chooser.items() + filters + QStringList(title))
+        expectCovered(QApplication::font("QMenu"), text, "picture commands");
+    if (language() != "en") {
+        EXPECT_NE(title, QLatin1String("Save picture as"));
+        EXPECT_NE(chooser.items().constFirst(), QLatin1String("Copy to clipboard"));
+    }
 }
 
 // 9,5 typed into the speed dialog: where the language writes a decimal comma, the comma
