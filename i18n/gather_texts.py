@@ -83,8 +83,8 @@ def main():
             if '&' in text:
                 comment += ' The letter after & is the mnemonic: unique within its menu.'
             entries.append((context, text, comment))
-    for spec in args.code:
-        context, _, path = spec.partition('=')
+    for marked in args.code:
+        context, _, path = marked.partition('=')
         texts = marked_texts(path)
         if not texts:
             sys.exit('%s: no CP_TEXT text found' % path)
