@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "champ/dialog.h"
+#include "champ/language.h"
 #include "champ/menu.h"
 #include "champ/types.h"
 #include "champ/window.h"
@@ -24,7 +25,8 @@ void gmain() {
     CPMenu myMenu("ORBLINE_MENU");
     bindCommands(myMenu);
 
-    CPWindow wnd("Earth Satellite Simulation", myMenu, CP::WinBig4by3, CPPosition(0, 0));
+    CPWindow wnd(CP_TEXT("Earth Satellite Simulation"), myMenu, CP::WinBig4by3,
+                 CPPosition(0, 0));
     wnd.registerClose(doCloseWindow);
 
     CPModelessDialog dlg("EDIT_DIALOG", CPSize{0, 0});

@@ -3,6 +3,7 @@
 
 #include "champ/dialog.h"
 #include "champ/input.h"
+#include "champ/language.h"
 #include "champ/menu.h"
 #include "champ/message.h"
 #include "champ/timer.h"
@@ -43,13 +44,14 @@ void start(CPWindow& wnd) {
     float v0 = 0.0f; // launch speed, km/s
     int16_t rc;
     {
-        CPInput<float> dialog("Speed horizontal, 320 km above earth", "\nInitial speed in km/s",
-                              v0, 9.5f);
+        CPInput<float> dialog(CP_TEXT("Speed horizontal, 320 km above earth"),
+                              CP_TEXT("\nInitial speed in km/s"), v0, 9.5f);
         rc = int16_t(dialog.showModal(wnd));
     }
     if (rc == 2) v0 = 9.5f;
     if (!oneRev) {
-        CPInput<float> dialog("Duration in real time", "\nTotal time in s", t1, 16000.0f);
+        CPInput<float> dialog(CP_TEXT("Duration in real time"), CP_TEXT("\nTotal time in s"), t1,
+                              16000.0f);
         rc = int16_t(dialog.showModal(wnd));
         if (rc == 2) t1 = 16000.0f;
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "champ/input.h"
+#include "champ/language.h"
 
 namespace trace {
 
@@ -21,31 +22,32 @@ struct OptionInfo {
 
 constexpr OptionInfo optionInfos[] = {
     {"speed", "KM_PER_S",
-     "Horizontal launch speed 320 km above the Earth, km/s; negative values launch "
-     "clockwise. Default: 9.5."},
+     CP_TEXT("Horizontal launch speed 320 km above the Earth, km/s; negative values launch "
+             "clockwise. Default: 9.5.")},
     {"duration", "S",
-     "Duration of the run in simulated time, s; not used with --one-revolution. "
-     "Default: 16000."},
-    {"one-revolution", nullptr, "End the run after one revolution instead of after the duration."},
-    {"large-scale", nullptr, "Use the large scale, ten times coarser than the small one."},
-    {"ticks", nullptr, "Draw a tick mark across the path every 500 s of simulated time."},
+     CP_TEXT("Duration of the run in simulated time, s; not used with --one-revolution. "
+             "Default: 16000.")},
+    {"one-revolution", nullptr,
+     CP_TEXT("End the run after one revolution instead of after the duration.")},
+    {"large-scale", nullptr, CP_TEXT("Use the large scale, ten times coarser than the small one.")},
+    {"ticks", nullptr, CP_TEXT("Draw a tick mark across the path every 500 s of simulated time.")},
     {"picture", "FILE.png",
-     "After the run, save the drawing area (720 x 540 pixels) as a PNG image."},
+     CP_TEXT("After the run, save the drawing area (720 x 540 pixels) as a PNG image.")},
     {"max-calls", "N",
-     "Stop a run that has not ended after N calls of the step, as Stop does. "
-     "Default: 10000000."},
-    {"every", "K", "Write only every K-th row, and the last. Default: 1."},
-    {"help", nullptr, "Show this text."},
+     CP_TEXT("Stop a run that has not ended after N calls of the step, as Stop does. "
+             "Default: 10000000.")},
+    {"every", "K", CP_TEXT("Write only every K-th row, and the last. Default: 1.")},
+    {"help", nullptr, CP_TEXT("Show this text.")},
 };
 
-constexpr const char* synopsis =
+constexpr const char* synopsis = CP_TEXT(
     "Usage: orbline-trace [--speed KM_PER_S] [--duration S] [--one-revolution] [--large-scale]\n"
     "                     [--ticks] [--picture FILE.png] [--max-calls N] [--every K]\n"
     "\n"
     "Runs the orbit of ORBLINE without a window, exactly as the program runs it after\n"
-    "Start, and writes one CSV row per integration step to standard output.\n";
+    "Start, and writes one CSV row per integration step to standard output.\n");
 
-constexpr const char* columns =
+constexpr const char* columns = CP_TEXT(
     "\n"
     "Columns (header call,t,x,y,vx,vy,state,r,v,energy), one row per call of the step,\n"
     "with the values when the call returns:\n"
@@ -66,7 +68,7 @@ constexpr const char* columns =
     "  end: REASON after N calls, time display T\n"
     "with REASON one of duration, one revolution, left the plot, hit the Earth, stopped.\n"
     "\n"
-    "Exit code: 0 after a run, 1 when the picture cannot be written, 2 for bad arguments.\n";
+    "Exit code: 0 after a run, 1 when the picture cannot be written, 2 for bad arguments.\n");
 
 bool wholeNumber(const QString& text, int64_t& value) {
     const std::string s = text.toStdString();
@@ -162,19 +164,24 @@ Arguments parseArguments(const QStringList& arguments) {
     return result;
 }
 
+// A text of --help in the chosen language.
+QString helpText(const char* text) {
+    return QString::fromUtf8(CP::translate("orbline-trace", text));
+}
+
 QString usage() {
-    QString text = QString::fromLatin1(synopsis);
-    text += QStringLiteral("\nOptions:\n");
+    QString text = helpText(synopsis);
+    text += QLatin1Char('\n') + helpText(CP_TEXT("Options:")) + QLatin1Char('\n');
     constexpr int column = 26;
     for (const OptionInfo& info : optionInfos) {
         QString left = QStringLiteral("  --") + QString::fromLatin1(info.name);
         if (info.valueName) left += QLatin1Char(' ') + QString::fromLatin1(info.valueName);
-        const QStringList lines = wrapped(QString::fromLatin1(info.description), 88 - column);
+        const QStringList lines = wrapped(helpText(info.description), 88 - column);
         for (qsizetype i = 0; i < lines.size(); ++i)
             text +=
                 (i == 0 ? left : QString()).leftJustified(column) + lines[i] + QLatin1Char('\n');
     }
-    text += QString::fromLatin1(columns);
+    text += helpText(columns);
     return text;
 }
 

@@ -3,11 +3,16 @@
 #include <cstdio>
 #include <iostream>
 
+#include "champ/language.h"
+#include "i18n/translations.h"
 #include "trace/arguments.h"
 #include "trace/platform.h"
 #include "trace/trace.h"
 
 int main(int argc, char** argv) {
+    // --help speaks the language of the environment's locale.
+    CP::setTranslations(i18n::programTranslations());
+    CP::setTextLanguage(CP::languageFromEnvironment());
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const trace::Arguments parsed = trace::parseArguments(arguments);

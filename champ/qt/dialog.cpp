@@ -15,7 +15,9 @@
 
 #include "champ/message.h"
 #include "champ/window.h"
+#include "comma_key.h"
 #include "qt_backend.h"
+#include "translation.h"
 
 namespace champ {
 
@@ -139,7 +141,7 @@ CPDialog::~CPDialog() {
 }
 
 void CPDialog::setTitle(const char* title) {
-    d_->title = QString::fromLocal8Bit(title);
+    d_->title = champ::translated("program", title);
     d_->titleSet = true;
     if (d_->native) d_->native->setWindowTitle(d_->title);
 }
@@ -204,6 +206,11 @@ QDialog* create(CPDialog& dialog, QWidget* parent, bool modal) {
         dlg->setFixedSize(d.size.width, d.size.height);
     else
         dlg->setFixedSize(frame.size());
+    const QString context = champ::templateContext(t.name);
+    // The template's texts in the chosen language.
+    const auto text = [&context](const std::string& s) {
+        return champ::translated(context, QString::fromStdString(s));
+    };
     dlg->setWindowTitle(d.titleSet ? d.title : text(t.caption));
 
     QWidget* firstTabStop = nullptr;
@@ -268,8 +275,10 @@ QDialog* create(CPDialog& dialog, QWidget* parent, bool modal) {
             QObject::connect(qobject_cast<QPushButton*>(widget), &QPushButton::clicked, widget,
                              [button] { button->click(); });
         if (auto* checked = dynamic_cast<CPEditValidate*>(control))
-            if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
                 edit->setValidator(new CheckValidator(checked->check(), edit->text(), edit));
+                if (champ::decimalComma()) champ::typePointForComma(edit);
+            }
     }
     // The dialog opens with the focus on its first tab stop; an edit field there has its
     // text selected, so that typing replaces it.
@@ -367,4 +376,8 @@ std::string CPControl::getText() const {
 
 void CPControl::setFocus() {
     if (QWidget* widget = widgetOf(peer_)) widget->setFocus(Qt::OtherFocusReason);
+}
+
+void CPStatic::setText(const char* text) {
+    CPControl::setText(champ::translated("program", text).toUtf8().constData());
 }

@@ -4,6 +4,7 @@
 
 #include "backend.h"
 #include "champ/message.h"
+#include "translation.h"
 
 namespace {
 
@@ -29,10 +30,14 @@ void waitForEvents() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEv
 
 int messageBox(const std::string& caption, unsigned flags, const std::string& text) {
     const bool withCancel = (flags & 0x0f) == CP::okCancel;
-    QMessageBox box(iconOf(flags), QString::fromLocal8Bit(caption), QString::fromLocal8Bit(text),
+    QMessageBox box(iconOf(flags), QString::fromUtf8(caption), QString::fromUtf8(text),
                     withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     return box.exec() == QMessageBox::Cancel ? 2 : 1;
+}
+
+std::string translated(const char* context, const char* text) {
+    return champ::translated(context, text).toStdString();
 }
 
 void reportFatal(const std::string& text) {

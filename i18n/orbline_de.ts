@@ -1,0 +1,332 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ABOUT_DIALOG</name>
+    <message>
+        <source>OK</source>
+        <extracomment>Template ABOUT_DIALOG, a control of kind button.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ORBLINE
+Earth satellite simulation for physics teaching. It may be freely distributed.
+
+Contact: @ORBLINE_CONTACT_EMAIL@</source>
+        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <translation>ORBLINE
+Simulation eines Erdsatelliten für den Physikunterricht. Darf frei weitergegeben werden.
+
+Kontakt: @ORBLINE_CONTACT_EMAIL@</translation>
+    </message>
+    <message>
+        <source>Written in C++ with Qt
+on the Champ framework</source>
+        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <translation>Geschrieben in C++ mit Qt
+auf dem Champ-Framework</translation>
+    </message>
+    <message>
+        <source>Version 2.05
+July 2004</source>
+        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <translation>Version 2.05
+Juli 2004</translation>
+    </message>
+</context>
+<context>
+    <name>CPPicture</name>
+    <message>
+        <source>Save picture as</source>
+        <translation>Bild speichern unter</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>BMP image (*.bmp)</source>
+        <translation>BMP-Bild (*.bmp)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as &quot;%1&quot;:
+%2</source>
+        <translation>Das Bild konnte nicht als „%1“ gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Das Bild konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Save picture as…</source>
+        <translation>Bild speichern unter…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+</context>
+<context>
+    <name>CP_INPUTDIALOG</name>
+    <message>
+        <source>Title</source>
+        <extracomment>Template CP_INPUTDIALOG, the caption.</extracomment>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Template CP_INPUTDIALOG, a control of kind button.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Template CP_INPUTDIALOG, a control of kind button.</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>EDIT_DIALOG</name>
+    <message>
+        <source>Time:</source>
+        <extracomment>Template EDIT_DIALOG, a control of kind static.</extracomment>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>Template EDIT_DIALOG, a control of kind static.</extracomment>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>ORBLINE_MENU</name>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Template ORBLINE_MENU, a menu of the menu bar. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Screen</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;File. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>Bildschirm &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;File. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;File.</extracomment>
+        <translation>Über das Programm</translation>
+    </message>
+    <message>
+        <source>&amp;Simulate</source>
+        <extracomment>Template ORBLINE_MENU, a menu of the menu bar. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Simulation</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Simulate. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Simulate. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Simulate. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Rese&amp;t</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Simulate. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <extracomment>Template ORBLINE_MENU, a menu of the menu bar. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Large scale</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Options. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Großer Maßstab</translation>
+    </message>
+    <message>
+        <source>&amp;Ticks (every 500s)</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Options. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Zeitmarken (alle 500 s)</translation>
+    </message>
+    <message>
+        <source>&amp;One revolution</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Options. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Ein Umlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Motion</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Options. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Tempo</translation>
+    </message>
+</context>
+<context>
+    <name>orbline-trace</name>
+    <message>
+        <source>Horizontal launch speed 320 km above the Earth, km/s; negative values launch clockwise. Default: 9.5.</source>
+        <translation>Horizontale Startgeschwindigkeit 320 km über der Erde, km/s; negative Werte starten im Uhrzeigersinn. Vorgabe: 9.5.</translation>
+    </message>
+    <message>
+        <source>Duration of the run in simulated time, s; not used with --one-revolution. Default: 16000.</source>
+        <translation>Dauer des Laufs in simulierter Zeit, s; nicht mit --one-revolution. Vorgabe: 16000.</translation>
+    </message>
+    <message>
+        <source>End the run after one revolution instead of after the duration.</source>
+        <translation>Den Lauf nach einem Umlauf beenden statt nach der Dauer.</translation>
+    </message>
+    <message>
+        <source>Use the large scale, ten times coarser than the small one.</source>
+        <translation>Den großen Maßstab verwenden, zehnmal gröber als der kleine.</translation>
+    </message>
+    <message>
+        <source>Draw a tick mark across the path every 500 s of simulated time.</source>
+        <translation>Alle 500 s simulierter Zeit eine Zeitmarke quer zur Bahn zeichnen.</translation>
+    </message>
+    <message>
+        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image.</source>
+        <translation>Nach dem Lauf die Zeichenfläche (720 x 540 Pixel) als PNG-Bild speichern.</translation>
+    </message>
+    <message>
+        <source>Stop a run that has not ended after N calls of the step, as Stop does. Default: 10000000.</source>
+        <translation>Einen Lauf, der nach N Aufrufen des Schritts nicht zu Ende ist, anhalten wie Anhalten. Vorgabe: 10000000.</translation>
+    </message>
+    <message>
+        <source>Write only every K-th row, and the last. Default: 1.</source>
+        <translation>Nur jede K-te Zeile schreiben, und die letzte. Vorgabe: 1.</translation>
+    </message>
+    <message>
+        <source>Show this text.</source>
+        <translation>Diesen Text zeigen.</translation>
+    </message>
+    <message>
+        <source>Usage: orbline-trace [--speed KM_PER_S] [--duration S] [--one-revolution] [--large-scale]
+                     [--ticks] [--picture FILE.png] [--max-calls N] [--every K]
+
+Runs the orbit of ORBLINE without a window, exactly as the program runs it after
+Start, and writes one CSV row per integration step to standard output.
+</source>
+        <translation>Aufruf: orbline-trace [--speed KM_PER_S] [--duration S] [--one-revolution]
+                      [--large-scale] [--ticks] [--picture FILE.png] [--max-calls N]
+                      [--every K]
+
+Rechnet die Bahn von ORBLINE ohne Fenster, genau wie das Programm sie nach Start
+rechnet, und schreibt für jeden Integrationsschritt eine CSV-Zeile auf die
+Standardausgabe.
+</translation>
+    </message>
+    <message>
+        <source>
+Columns (header call,t,x,y,vx,vy,state,r,v,energy), one row per call of the step,
+with the values when the call returns:
+  call    number of the call, from 1
+  t       simulated time, s (the time display shows it rounded)
+  x, y    position, m; the Earth&apos;s centre is the origin, the launch point lies on
+          the positive x axis
+  vx, vy  velocity, m/s: the leapfrog velocity, half a step (5 s) behind the position
+  state   the run state: running, closed (the orbit has closed; the next call ends
+          the run), finished (this call ended the run), or stopped (--max-calls
+          stopped the run after this call)
+  r       distance from the Earth&apos;s centre, km
+  v       speed from vx and vy, m/s
+  energy  specific orbital energy v^2/2 - G M / r, J/kg (with v half a step behind)
+t, x, y, vx and vy have 9 significant digits and read back to the same float.
+
+The last line on standard error is
+  end: REASON after N calls, time display T
+with REASON one of duration, one revolution, left the plot, hit the Earth, stopped.
+
+Exit code: 0 after a run, 1 when the picture cannot be written, 2 for bad arguments.
+</source>
+        <translation>
+Spalten (Kopfzeile call,t,x,y,vx,vy,state,r,v,energy), eine Zeile je Aufruf des
+Schritts, mit den Werten nach dem Aufruf:
+  call    Nummer des Aufrufs, ab 1
+  t       simulierte Zeit, s (die Zeitanzeige zeigt sie gerundet)
+  x, y    Ort, m; der Erdmittelpunkt ist der Ursprung, der Startpunkt liegt auf der
+          positiven x-Achse
+  vx, vy  Geschwindigkeit, m/s: die Leapfrog-Geschwindigkeit, einen halben Schritt (5 s)
+          hinter dem Ort
+  state   der Zustand des Laufs: running (läuft), closed (die Bahn hat sich geschlossen;
+          der nächste Aufruf beendet den Lauf), finished (dieser Aufruf hat den Lauf
+          beendet) oder stopped (--max-calls hat den Lauf nach diesem Aufruf angehalten)
+  r       Abstand vom Erdmittelpunkt, km
+  v       Betrag der Geschwindigkeit aus vx und vy, m/s
+  energy  spezifische Bahnenergie v^2/2 - G M / r, J/kg (mit v einen halben Schritt
+          zurück)
+t, x, y, vx und vy haben 9 signifikante Stellen und ergeben beim Einlesen wieder
+denselben float-Wert.
+
+Die letzte Zeile auf der Standardfehlerausgabe lautet
+  end: REASON after N calls, time display T
+mit REASON einer von duration, one revolution, left the plot, hit the Earth, stopped.
+
+Rückgabewert: 0 nach einem Lauf, 1 wenn das Bild nicht geschrieben werden kann, 2 bei
+falschen Argumenten.
+</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+</context>
+<context>
+    <name>program</name>
+    <message>
+        <source>Earth Satellite Simulation</source>
+        <translation>Simulation eines Erdsatelliten</translation>
+    </message>
+    <message>
+        <source>Option error</source>
+        <translation>Fehler bei den Optionen</translation>
+    </message>
+    <message>
+        <source>No ticks allowed for large scale</source>
+        <translation>Beim großen Maßstab sind keine Zeitmarken möglich</translation>
+    </message>
+    <message>
+        <source>Select delayed motion</source>
+        <translation>Tempo der Darstellung wählen</translation>
+    </message>
+    <message>
+        <source>
+Relative speed (1..100)</source>
+        <translation>
+Relatives Tempo (1..100)</translation>
+    </message>
+    <message>
+        <source>Speed horizontal, 320 km above earth</source>
+        <translation>Horizontaler Start in 320 km Höhe</translation>
+    </message>
+    <message>
+        <source>
+Initial speed in km/s</source>
+        <translation>
+Anfangsgeschwindigkeit in km/s</translation>
+    </message>
+    <message>
+        <source>Duration in real time</source>
+        <translation>Dauer in Echtzeit</translation>
+    </message>
+    <message>
+        <source>
+Total time in s</source>
+        <translation>
+Gesamtzeit in s</translation>
+    </message>
+</context>
+</TS>

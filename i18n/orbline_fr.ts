@@ -1,0 +1,330 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>ABOUT_DIALOG</name>
+    <message>
+        <source>OK</source>
+        <extracomment>Template ABOUT_DIALOG, a control of kind button.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ORBLINE
+Earth satellite simulation for physics teaching. It may be freely distributed.
+
+Contact: @ORBLINE_CONTACT_EMAIL@</source>
+        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <translation>ORBLINE
+Simulation d’un satellite terrestre pour l’enseignement de la physique. Diffusion libre.
+
+Contact&#xa0;: @ORBLINE_CONTACT_EMAIL@</translation>
+    </message>
+    <message>
+        <source>Written in C++ with Qt
+on the Champ framework</source>
+        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <translation>Écrit en C++ avec Qt
+sur le framework Champ</translation>
+    </message>
+    <message>
+        <source>Version 2.05
+July 2004</source>
+        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <translation>Version 2.05
+Juillet 2004</translation>
+    </message>
+</context>
+<context>
+    <name>CPPicture</name>
+    <message>
+        <source>Save picture as</source>
+        <translation>Enregistrer l’image sous</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>BMP image (*.bmp)</source>
+        <translation>Image BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as &quot;%1&quot;:
+%2</source>
+        <translation>L’image n’a pas pu être enregistrée sous «&#xa0;%1&#xa0;»&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>L’image n’a pas pu être imprimée.</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Save picture as…</source>
+        <translation>Enregistrer l’image sous…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+</context>
+<context>
+    <name>CP_INPUTDIALOG</name>
+    <message>
+        <source>Title</source>
+        <extracomment>Template CP_INPUTDIALOG, the caption.</extracomment>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Template CP_INPUTDIALOG, a control of kind button.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Template CP_INPUTDIALOG, a control of kind button.</extracomment>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>EDIT_DIALOG</name>
+    <message>
+        <source>Time:</source>
+        <extracomment>Template EDIT_DIALOG, a control of kind static.</extracomment>
+        <translation>Temps&#xa0;:</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>Template EDIT_DIALOG, a control of kind static.</extracomment>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>ORBLINE_MENU</name>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Template ORBLINE_MENU, a menu of the menu bar. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Screen</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;File. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Effacer l’écran</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;File. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;File.</extracomment>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>&amp;Simulate</source>
+        <extracomment>Template ORBLINE_MENU, a menu of the menu bar. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Simulation</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Simulate. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Simulate. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Simulate. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Reprendre</translation>
+    </message>
+    <message>
+        <source>Rese&amp;t</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Simulate. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>Ré&amp;initialiser</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <extracomment>Template ORBLINE_MENU, a menu of the menu bar. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Large scale</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Options. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Grande échelle</translation>
+    </message>
+    <message>
+        <source>&amp;Ticks (every 500s)</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Options. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Marques (toutes les 500 s)</translation>
+    </message>
+    <message>
+        <source>&amp;One revolution</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Options. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Une révolution</translation>
+    </message>
+    <message>
+        <source>&amp;Motion</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Options. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Vitesse d’animation</translation>
+    </message>
+</context>
+<context>
+    <name>orbline-trace</name>
+    <message>
+        <source>Horizontal launch speed 320 km above the Earth, km/s; negative values launch clockwise. Default: 9.5.</source>
+        <translation>Vitesse de lancement horizontale à 320 km d’altitude, km/s&#xa0;; une valeur négative lance dans le sens horaire. Par défaut&#xa0;: 9.5.</translation>
+    </message>
+    <message>
+        <source>Duration of the run in simulated time, s; not used with --one-revolution. Default: 16000.</source>
+        <translation>Durée de la simulation en temps simulé, s&#xa0;; sans effet avec --one-revolution. Par défaut&#xa0;: 16000.</translation>
+    </message>
+    <message>
+        <source>End the run after one revolution instead of after the duration.</source>
+        <translation>Terminer la simulation après une révolution au lieu de la durée.</translation>
+    </message>
+    <message>
+        <source>Use the large scale, ten times coarser than the small one.</source>
+        <translation>Utiliser la grande échelle, dix fois plus grossière que la petite.</translation>
+    </message>
+    <message>
+        <source>Draw a tick mark across the path every 500 s of simulated time.</source>
+        <translation>Tracer une marque en travers de la trajectoire toutes les 500 s de temps simulé.</translation>
+    </message>
+    <message>
+        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image.</source>
+        <translation>Après la simulation, enregistrer la zone de dessin (720 x 540 pixels) en image PNG.</translation>
+    </message>
+    <message>
+        <source>Stop a run that has not ended after N calls of the step, as Stop does. Default: 10000000.</source>
+        <translation>Arrêter, comme Arrêter, une simulation qui n’est pas terminée après N appels du pas. Par défaut&#xa0;: 10000000.</translation>
+    </message>
+    <message>
+        <source>Write only every K-th row, and the last. Default: 1.</source>
+        <translation>N’écrire qu’une ligne sur K, et la dernière. Par défaut&#xa0;: 1.</translation>
+    </message>
+    <message>
+        <source>Show this text.</source>
+        <translation>Afficher ce texte.</translation>
+    </message>
+    <message>
+        <source>Usage: orbline-trace [--speed KM_PER_S] [--duration S] [--one-revolution] [--large-scale]
+                     [--ticks] [--picture FILE.png] [--max-calls N] [--every K]
+
+Runs the orbit of ORBLINE without a window, exactly as the program runs it after
+Start, and writes one CSV row per integration step to standard output.
+</source>
+        <translation>Usage&#xa0;: orbline-trace [--speed KM_PER_S] [--duration S] [--one-revolution]
+                      [--large-scale] [--ticks] [--picture FILE.png] [--max-calls N]
+                      [--every K]
+
+Calcule l’orbite d’ORBLINE sans fenêtre, exactement comme le programme après Démarrer,
+et écrit une ligne CSV par pas d’intégration sur la sortie standard.
+</translation>
+    </message>
+    <message>
+        <source>
+Columns (header call,t,x,y,vx,vy,state,r,v,energy), one row per call of the step,
+with the values when the call returns:
+  call    number of the call, from 1
+  t       simulated time, s (the time display shows it rounded)
+  x, y    position, m; the Earth&apos;s centre is the origin, the launch point lies on
+          the positive x axis
+  vx, vy  velocity, m/s: the leapfrog velocity, half a step (5 s) behind the position
+  state   the run state: running, closed (the orbit has closed; the next call ends
+          the run), finished (this call ended the run), or stopped (--max-calls
+          stopped the run after this call)
+  r       distance from the Earth&apos;s centre, km
+  v       speed from vx and vy, m/s
+  energy  specific orbital energy v^2/2 - G M / r, J/kg (with v half a step behind)
+t, x, y, vx and vy have 9 significant digits and read back to the same float.
+
+The last line on standard error is
+  end: REASON after N calls, time display T
+with REASON one of duration, one revolution, left the plot, hit the Earth, stopped.
+
+Exit code: 0 after a run, 1 when the picture cannot be written, 2 for bad arguments.
+</source>
+        <translation>
+Colonnes (en-tête call,t,x,y,vx,vy,state,r,v,energy), une ligne par appel du pas, avec
+les valeurs au retour de l’appel&#xa0;:
+  call    numéro de l’appel, à partir de 1
+  t       temps simulé, s (l’affichage du temps le montre arrondi)
+  x, y    position, m&#xa0;; le centre de la Terre est l’origine, le point de lancement est
+          sur l’axe des x positifs
+  vx, vy  vitesse, m/s&#xa0;: la vitesse du schéma saute-mouton, en retard d’un demi-pas (5
+          s) sur la position
+  state   l’état de la simulation&#xa0;: running (en cours), closed (l’orbite s’est
+          refermée&#xa0;; l’appel suivant termine la simulation), finished (cet appel a
+          terminé la simulation) ou stopped (--max-calls a arrêté la simulation après
+          cet appel)
+  r       distance au centre de la Terre, km
+  v       norme de la vitesse calculée à partir de vx et vy, m/s
+  energy  énergie orbitale massique v^2/2 - G M / r, J/kg (v en retard d’un demi-pas)
+t, x, y, vx et vy ont 9 chiffres significatifs et se relisent en le même float.
+
+La dernière ligne sur la sortie d’erreur est
+  end: REASON after N calls, time display T
+où REASON vaut duration, one revolution, left the plot, hit the Earth ou stopped.
+
+Code de sortie&#xa0;: 0 après une simulation, 1 si l’image ne peut pas être écrite, 2 pour
+des arguments incorrects.
+</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>program</name>
+    <message>
+        <source>Earth Satellite Simulation</source>
+        <translation>Simulation d’un satellite terrestre</translation>
+    </message>
+    <message>
+        <source>Option error</source>
+        <translation>Erreur d’option</translation>
+    </message>
+    <message>
+        <source>No ticks allowed for large scale</source>
+        <translation>Pas de marques de temps à la grande échelle</translation>
+    </message>
+    <message>
+        <source>Select delayed motion</source>
+        <translation>Choisir le ralenti</translation>
+    </message>
+    <message>
+        <source>
+Relative speed (1..100)</source>
+        <translation>
+Vitesse relative (1..100)</translation>
+    </message>
+    <message>
+        <source>Speed horizontal, 320 km above earth</source>
+        <translation>Vitesse horizontale à 320 km d’altitude</translation>
+    </message>
+    <message>
+        <source>
+Initial speed in km/s</source>
+        <translation>
+Vitesse initiale en km/s</translation>
+    </message>
+    <message>
+        <source>Duration in real time</source>
+        <translation>Durée en temps réel</translation>
+    </message>
+    <message>
+        <source>
+Total time in s</source>
+        <translation>
+Durée totale en s</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,329 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>ABOUT_DIALOG</name>
+    <message>
+        <source>OK</source>
+        <extracomment>Template ABOUT_DIALOG, a control of kind button.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ORBLINE
+Earth satellite simulation for physics teaching. It may be freely distributed.
+
+Contact: @ORBLINE_CONTACT_EMAIL@</source>
+        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <translation>ORBLINE
+Simulazione di un satellite terrestre per l’insegnamento della fisica. Liberamente distribuibile.
+
+Contatto: @ORBLINE_CONTACT_EMAIL@</translation>
+    </message>
+    <message>
+        <source>Written in C++ with Qt
+on the Champ framework</source>
+        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <translation>Scritto in C++ con Qt
+sul framework Champ</translation>
+    </message>
+    <message>
+        <source>Version 2.05
+July 2004</source>
+        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <translation>Versione 2.05
+luglio 2004</translation>
+    </message>
+</context>
+<context>
+    <name>CPPicture</name>
+    <message>
+        <source>Save picture as</source>
+        <translation>Salva immagine come</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Immagine PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>BMP image (*.bmp)</source>
+        <translation>Immagine BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as &quot;%1&quot;:
+%2</source>
+        <translation>Impossibile salvare l’immagine come «%1»:
+%2</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Impossibile stampare l’immagine.</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copia negli appunti</translation>
+    </message>
+    <message>
+        <source>Save picture as…</source>
+        <translation>Salva immagine come…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Stampa…</translation>
+    </message>
+</context>
+<context>
+    <name>CP_INPUTDIALOG</name>
+    <message>
+        <source>Title</source>
+        <extracomment>Template CP_INPUTDIALOG, the caption.</extracomment>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Template CP_INPUTDIALOG, a control of kind button.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Template CP_INPUTDIALOG, a control of kind button.</extracomment>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>EDIT_DIALOG</name>
+    <message>
+        <source>Time:</source>
+        <extracomment>Template EDIT_DIALOG, a control of kind static.</extracomment>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>Template EDIT_DIALOG, a control of kind static.</extracomment>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>ORBLINE_MENU</name>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Template ORBLINE_MENU, a menu of the menu bar. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Screen</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;File. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Cancella schermo</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;File. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;File.</extracomment>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Simulate</source>
+        <extracomment>Template ORBLINE_MENU, a menu of the menu bar. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Simulazione</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Simulate. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Avvia</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Simulate. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Simulate. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Riprendi</translation>
+    </message>
+    <message>
+        <source>Rese&amp;t</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Simulate. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>A&amp;zzera</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <extracomment>Template ORBLINE_MENU, a menu of the menu bar. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Large scale</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Options. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Scala grande</translation>
+    </message>
+    <message>
+        <source>&amp;Ticks (every 500s)</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Options. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Tacche (ogni 500 s)</translation>
+    </message>
+    <message>
+        <source>&amp;One revolution</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Options. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Una rivoluzione</translation>
+    </message>
+    <message>
+        <source>&amp;Motion</source>
+        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Options. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>&amp;Velocità animazione</translation>
+    </message>
+</context>
+<context>
+    <name>orbline-trace</name>
+    <message>
+        <source>Horizontal launch speed 320 km above the Earth, km/s; negative values launch clockwise. Default: 9.5.</source>
+        <translation>Velocità orizzontale di lancio a 320 km sopra la Terra, km/s; i valori negativi lanciano in senso orario. Predefinito: 9.5.</translation>
+    </message>
+    <message>
+        <source>Duration of the run in simulated time, s; not used with --one-revolution. Default: 16000.</source>
+        <translation>Durata della simulazione in tempo simulato, s; non usata con --one-revolution. Predefinito: 16000.</translation>
+    </message>
+    <message>
+        <source>End the run after one revolution instead of after the duration.</source>
+        <translation>Terminare la simulazione dopo una rivoluzione invece che dopo la durata.</translation>
+    </message>
+    <message>
+        <source>Use the large scale, ten times coarser than the small one.</source>
+        <translation>Usare la scala grande, dieci volte più grossolana della piccola.</translation>
+    </message>
+    <message>
+        <source>Draw a tick mark across the path every 500 s of simulated time.</source>
+        <translation>Disegnare una tacca trasversale alla traiettoria ogni 500 s di tempo simulato.</translation>
+    </message>
+    <message>
+        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image.</source>
+        <translation>Dopo la simulazione, salvare l’area di disegno (720 x 540 pixel) come immagine PNG.</translation>
+    </message>
+    <message>
+        <source>Stop a run that has not ended after N calls of the step, as Stop does. Default: 10000000.</source>
+        <translation>Fermare, come Ferma, una simulazione non terminata dopo N chiamate del passo. Predefinito: 10000000.</translation>
+    </message>
+    <message>
+        <source>Write only every K-th row, and the last. Default: 1.</source>
+        <translation>Scrivere solo una riga ogni K, e l’ultima. Predefinito: 1.</translation>
+    </message>
+    <message>
+        <source>Show this text.</source>
+        <translation>Mostrare questo testo.</translation>
+    </message>
+    <message>
+        <source>Usage: orbline-trace [--speed KM_PER_S] [--duration S] [--one-revolution] [--large-scale]
+                     [--ticks] [--picture FILE.png] [--max-calls N] [--every K]
+
+Runs the orbit of ORBLINE without a window, exactly as the program runs it after
+Start, and writes one CSV row per integration step to standard output.
+</source>
+        <translation>Uso: orbline-trace [--speed KM_PER_S] [--duration S] [--one-revolution] [--large-scale]
+                   [--ticks] [--picture FILE.png] [--max-calls N] [--every K]
+
+Calcola l’orbita di ORBLINE senza finestra, esattamente come il programma dopo Avvia, e
+scrive una riga CSV per ogni passo di integrazione sull’uscita standard.
+</translation>
+    </message>
+    <message>
+        <source>
+Columns (header call,t,x,y,vx,vy,state,r,v,energy), one row per call of the step,
+with the values when the call returns:
+  call    number of the call, from 1
+  t       simulated time, s (the time display shows it rounded)
+  x, y    position, m; the Earth&apos;s centre is the origin, the launch point lies on
+          the positive x axis
+  vx, vy  velocity, m/s: the leapfrog velocity, half a step (5 s) behind the position
+  state   the run state: running, closed (the orbit has closed; the next call ends
+          the run), finished (this call ended the run), or stopped (--max-calls
+          stopped the run after this call)
+  r       distance from the Earth&apos;s centre, km
+  v       speed from vx and vy, m/s
+  energy  specific orbital energy v^2/2 - G M / r, J/kg (with v half a step behind)
+t, x, y, vx and vy have 9 significant digits and read back to the same float.
+
+The last line on standard error is
+  end: REASON after N calls, time display T
+with REASON one of duration, one revolution, left the plot, hit the Earth, stopped.
+
+Exit code: 0 after a run, 1 when the picture cannot be written, 2 for bad arguments.
+</source>
+        <translation>
+Colonne (intestazione call,t,x,y,vx,vy,state,r,v,energy), una riga per chiamata del
+passo, con i valori al ritorno della chiamata:
+  call    numero della chiamata, da 1
+  t       tempo simulato, s (l’indicatore del tempo lo mostra arrotondato)
+  x, y    posizione, m; il centro della Terra è l’origine, il punto di lancio sta sul
+          semiasse x positivo
+  vx, vy  velocità, m/s: la velocità del metodo leapfrog, mezzo passo (5 s) indietro
+          rispetto alla posizione
+  state   lo stato della simulazione: running (in corso), closed (l’orbita si è chiusa;
+          la chiamata successiva termina la simulazione), finished (questa chiamata ha
+          terminato la simulazione) o stopped (--max-calls ha fermato la simulazione
+          dopo questa chiamata)
+  r       distanza dal centro della Terra, km
+  v       modulo della velocità da vx e vy, m/s
+  energy  energia orbitale specifica v^2/2 - G M / r, J/kg (con v mezzo passo indietro)
+t, x, y, vx e vy hanno 9 cifre significative e riletti danno lo stesso float.
+
+L’ultima riga sull’errore standard è
+  end: REASON after N calls, time display T
+dove REASON è duration, one revolution, left the plot, hit the Earth o stopped.
+
+Codice di uscita: 0 dopo una simulazione, 1 se l’immagine non può essere scritta, 2 per
+argomenti errati.
+</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+</context>
+<context>
+    <name>program</name>
+    <message>
+        <source>Earth Satellite Simulation</source>
+        <translation>Simulazione di un satellite terrestre</translation>
+    </message>
+    <message>
+        <source>Option error</source>
+        <translation>Errore nelle opzioni</translation>
+    </message>
+    <message>
+        <source>No ticks allowed for large scale</source>
+        <translation>Niente tacche con la scala grande</translation>
+    </message>
+    <message>
+        <source>Select delayed motion</source>
+        <translation>Scegli il rallentamento</translation>
+    </message>
+    <message>
+        <source>
+Relative speed (1..100)</source>
+        <translation>
+Velocità relativa (1..100)</translation>
+    </message>
+    <message>
+        <source>Speed horizontal, 320 km above earth</source>
+        <translation>Velocità orizzontale a 320 km di quota</translation>
+    </message>
+    <message>
+        <source>
+Initial speed in km/s</source>
+        <translation>
+Velocità iniziale in km/s</translation>
+    </message>
+    <message>
+        <source>Duration in real time</source>
+        <translation>Durata in tempo reale</translation>
+    </message>
+    <message>
+        <source>
+Total time in s</source>
+        <translation>
+Tempo totale in s</translation>
+    </message>
+</context>
+</TS>
