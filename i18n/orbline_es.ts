@@ -282,6 +282,33 @@ argumentos son incorrectos.
     </message>
 </context>
 <context>
+    <name>page</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Icono</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The simulation has ended.</source>
+        <translation>La simulación ha terminado.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Volver a empezar</translation>
+    </message>
+</context>
+<context>
     <name>program</name>
     <message>
         <source>Earth Satellite Simulation</source>

@@ -282,6 +282,33 @@ argomenti errati.
     </message>
 </context>
 <context>
+    <name>page</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Icona</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The simulation has ended.</source>
+        <translation>La simulazione è terminata.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Ricomincia</translation>
+    </message>
+</context>
+<context>
     <name>program</name>
     <message>
         <source>Earth Satellite Simulation</source>

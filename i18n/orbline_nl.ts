@@ -281,6 +281,33 @@ foute argumenten.
     </message>
 </context>
 <context>
+    <name>page</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Pictogram</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>The simulation has ended.</source>
+        <translation>De simulatie is beëindigd.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Opnieuw starten</translation>
+    </message>
+</context>
+<context>
     <name>program</name>
     <message>
         <source>Earth Satellite Simulation</source>
