@@ -38,8 +38,8 @@ EM_JS(void, champ_add_item, (unsigned id, const char* text), {
     if (Module.champ.hasDom) Module.champ.addItem(id, UTF8ToString(text));
 });
 EM_JS(void, champ_add_separator, (), { if (Module.champ.hasDom) Module.champ.addSeparator(); });
-EM_JS(void, champ_set_item, (unsigned id, int enabled, int checked), {
-    if (Module.champ.hasDom) Module.champ.setItem(id, enabled, checked);
+EM_JS(void, champ_set_item, (unsigned id, int enabled, int checkable, int checked), {
+    if (Module.champ.hasDom) Module.champ.setItem(id, enabled, checkable, checked);
 });
 EM_JS(int, champ_menu_bar_height, (), {
     return Module.champ.hasDom ? Math.ceil(Module.champ.menuBarHeight()) : 0;
@@ -152,7 +152,9 @@ BaseUnits dialogBaseUnits() {
 void addMenu(const std::string& text) { champ_add_menu(text.c_str()); }
 void addMenuItem(unsigned id, const std::string& text) { champ_add_item(id, text.c_str()); }
 void addMenuSeparator() { champ_add_separator(); }
-void setMenuItem(unsigned id, bool enabled, bool checked) { champ_set_item(id, enabled, checked); }
+void setMenuItem(unsigned id, bool enabled, bool checkable, bool checked) {
+    champ_set_item(id, enabled, checkable, checked);
+}
 int menuBarHeight() { return champ_menu_bar_height(); }
 int innerWidth() { return champ_inner_width(); }
 int innerHeight() { return champ_inner_height(); }

@@ -44,7 +44,8 @@ BaseUnits dialogBaseUnits();
 void addMenu(const std::string& text);
 void addMenuItem(unsigned id, const std::string& text);
 void addMenuSeparator();
-void setMenuItem(unsigned id, bool enabled, bool checked);
+// A checkable item shows its check mark state; others have none.
+void setMenuItem(unsigned id, bool enabled, bool checkable, bool checked);
 int menuBarHeight();
 int innerWidth();
 int innerHeight();
