@@ -17,7 +17,9 @@ const u = require('./user');
 const root = path.resolve(__dirname, '../..');
 const build = path.resolve(process.env.ORBLINE_WEB_BUILD || path.join(root, 'build-web'));
 const trace = process.env.ORBLINE_TRACE; // the desktop's orbline-trace
-const languages = ['de', 'fr', 'es', 'it', 'pt', 'nl', 'pl'];
+// The translated languages, as the build lists them.
+const languages = /set\(ORBLINE_LANGUAGES ([^)]*)\)/
+  .exec(fs.readFileSync(path.join(root, 'i18n/CMakeLists.txt'), 'utf8'))[1].trim().split(/\s+/);
 
 let browser;
 let site;
@@ -169,7 +171,7 @@ test('A German run through the German menu by the keyboard: 9,5 typed is 9.5; th
   await page.close();
 });
 
-test('Every language: the menus, their underlined letters and the speed dialog as its .ts file has them', async () => {
+test(`Every language (${languages.join(', ')}): the menus, their underlined letters and the speed dialog as its .ts file has them`, async () => {
   for (const language of languages) {
     const table = readTranslations(language);
     const page = await openIn(`${site.url}?lang=${language}`);
