@@ -350,9 +350,7 @@ Module.champ = (function () {
     root().dataset.state = 'running';
   }
   // Shows columns left..right, rows top..bottom of the pixels at ptr (R, G, B, A bytes,
-  // width x height): at the next animation frame, together with whatever else changes
-  // until then, so that a run at 1 ms a step puts one rectangle per frame, not per step.
-  let pending = null; // {left, top, right, bottom} to be put at the next frame
+  // width x height): one putImageData of the rectangle from a view of the wasm heap.
   function present(ptr, width, height, left, top, right, bottom) {
     const heap = HEAPU8.buffer;
     if (!image || imageBuffer !== heap || imagePtr !== ptr) {
@@ -360,25 +358,7 @@ Module.champ = (function () {
       imageBuffer = heap;
       imagePtr = ptr;
     }
-    if (pending) {
-      pending.left = Math.min(pending.left, left);
-      pending.top = Math.min(pending.top, top);
-      pending.right = Math.max(pending.right, right);
-      pending.bottom = Math.max(pending.bottom, bottom);
-      return;
-    }
-    pending = { left, top, right, bottom };
-    requestAnimationFrame(() => {
-      const p = pending;
-      pending = null;
-      if (!context) return;
-      if (imageBuffer !== HEAPU8.buffer) {
-        image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, imagePtr, image.width * image.height * 4),
-                              image.width, image.height);
-        imageBuffer = HEAPU8.buffer;
-      }
-      context.putImageData(image, 0, 0, p.left, p.top, p.right - p.left + 1, p.bottom - p.top + 1);
-    });
+    context.putImageData(image, 0, 0, left, top, right - left + 1, bottom - top + 1);
   }
 
   // Text in the display font, black on an opaque white box, drawn into champ's bitmap
