@@ -221,3 +221,11 @@ for (const row of choices) {
     await page.close();
   });
 }
+
+test('The single file opened from disk takes its language from the address too', async () => {
+  const page = await openIn(`file://${path.join(build, 'orbline.html')}?lang=fr`);
+  assert.deepEqual(await pageMenus(page), expectedMenus(readTranslations('fr')));
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'fr');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
