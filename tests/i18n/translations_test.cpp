@@ -259,8 +259,8 @@ TEST_P(InLanguage, MenusAreTranslatedWithUniqueMnemonics) {
 
 TEST_P(InLanguage, DialogTextsFitTheirControls) {
     Program program;
-    auto* display =
-        champ::qt::drawingArea(program.window())->findChild<QDialog*>(QStringLiteral("EDIT_DIALOG"));
+    auto* display = champ::qt::drawingArea(program.window())
+                        ->findChild<QDialog*>(QStringLiteral("EDIT_DIALOG"));
     ASSERT_NE(display, nullptr);
     EXPECT_EQ(expectFits(display, "EDIT_DIALOG"), 2) << "the label and the unit";
 
@@ -321,10 +321,10 @@ TEST_P(InLanguage, PictureCommandsAreTranslated) {
         dialog->reject();
     });
     desktop_test::PopupChooser chooser(tr("Save picture as…"));
-    QWindow* window = champ::qt::nativeWindow(program.window())->windowHandle();
+    QWidget* frame = champ::qt::nativeWindow(program.window());
+    QWindow* window = frame->windowHandle();
     QTest::mouseClick(window, Qt::RightButton, {},
-                      champ::qt::drawingArea(program.window())->mapTo(champ::qt::nativeWindow(program.window()),
-                                                            QPoint(120, 200)));
+                      champ::qt::drawingArea(program.window())->mapTo(frame, QPoint(120, 200)));
     ASSERT_EQ(chooser.opened(), 1);
     EXPECT_EQ(chooser.items(),
               QStringList({tr("Copy to clipboard"), tr("Save picture as…"), tr("Print…")}));
