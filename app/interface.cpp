@@ -2,13 +2,14 @@
 
 #include "app/app.h"
 #include "app/screen_reader.h"
+#include "champ/language.h"
 #include "plot/plot.h"
 #include "sim/sim.h"
 
 ProgramInterface::ProgramInterface() : menu_("ORBLINE_MENU", menuItems) {
     bindCommands(menu_);
-    wnd_ = std::make_unique<CPWindow>("Earth Satellite Simulation", menu_, CP::WinBig4by3,
-                                      CPPosition(0, 0));
+    wnd_ = std::make_unique<CPWindow>(CP_TEXT("Earth Satellite Simulation"), menu_,
+                                      CP::WinBig4by3, CPPosition(0, 0));
     wnd_->registerClose(doCloseWindow);
     dlg_ = std::make_unique<CPModelessDialog>("EDIT_DIALOG", CPSize{0, 0});
     pEdit = new CPEdit(*dlg_, 1001);

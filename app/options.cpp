@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "champ/dialog.h"
 #include "champ/input.h"
+#include "champ/language.h"
 #include "champ/menu.h"
 #include "champ/message.h"
 #include "champ/window.h"
@@ -31,7 +32,7 @@ void large(CPWindow& wnd) {
         showLarge = false;
     } else if (showTicks) {
         // A tick of 500 km is shorter than a pixel at the large scale.
-        CP::msgBox("Option error", 0, "No ticks allowed for large scale");
+        CP::msgBox(CP_TEXT("Option error"), 0, CP_TEXT("No ticks allowed for large scale"));
     } else {
         largescale(wnd);
         clearScreen(wnd);
@@ -49,7 +50,8 @@ void motion(CPWindow& wnd) {
     // The dialog knows no range: it comes back, showing the value, until one in 1..100
     // has been accepted.
     do {
-        CPInputInt dialog("Select delayed motion", "\nRelative speed (1..100)", speed);
+        CPInputInt dialog(CP_TEXT("Select delayed motion"), CP_TEXT("\nRelative speed (1..100)"),
+                          speed);
         dialog.showModal(wnd);
     } while (speed < 1 || speed > 100);
 }

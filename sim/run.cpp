@@ -7,6 +7,7 @@
 
 #include "champ/dialog.h"
 #include "champ/input.h"
+#include "champ/language.h"
 #include "champ/menu.h"
 #include "champ/message.h"
 #include "champ/timer.h"
@@ -61,11 +62,13 @@ float askNumber(CPWindow& wnd, const char* title, const char* prompt, float byDe
 } // namespace
 
 void start(CPWindow& wnd) {
-    const float v0 = askNumber(wnd, "Speed horizontal, 320 km above earth",
-                               "\nInitial speed in km/s", defaultLaunchSpeed);
+    const float v0 = askNumber(wnd, CP_TEXT("Speed horizontal, 320 km above earth"),
+                               CP_TEXT("\nInitial speed in km/s"), defaultLaunchSpeed);
     // One revolution needs no duration: t1 keeps its value, which step does not read.
     const float duration =
-        oneRev ? t1 : askNumber(wnd, "Duration in real time", "\nTotal time in s", defaultDuration);
+        oneRev ? t1
+               : askNumber(wnd, CP_TEXT("Duration in real time"), CP_TEXT("\nTotal time in s"),
+                           defaultDuration);
     launch(wnd, v0, duration);
 }
 

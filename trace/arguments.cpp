@@ -6,6 +6,7 @@
 #include <string>
 
 #include "champ/input.h"
+#include "champ/language.h"
 #include "trace/speeds.h"
 
 namespace trace {
@@ -20,22 +21,22 @@ struct OptionInfo {
 
 constexpr OptionInfo optionInfos[] = {
     {"speed", "KM_PER_S",
-     "Horizontal launch speed 320 km above the Earth, km/s; negative values launch "
-     "clockwise. Default: 9.5."},
+     CP_TEXT("Horizontal launch speed 320 km above the Earth, km/s; negative values launch "
+     "clockwise. Default: 9.5.")},
     {"duration", "S",
-     "Duration of the run in simulated time, s; not used with --one-revolution. "
-     "Default: 16000."},
-    {"one-revolution", nullptr, "End the run after one revolution instead of after the duration."},
-    {"large-scale", nullptr, "Use the large scale, ten times coarser than the small one."},
-    {"ticks", nullptr, "Draw a tick mark across the path every 500 s of simulated time."},
+     CP_TEXT("Duration of the run in simulated time, s; not used with --one-revolution. "
+     "Default: 16000.")},
+    {"one-revolution", nullptr, CP_TEXT("End the run after one revolution instead of after the duration.")},
+    {"large-scale", nullptr, CP_TEXT("Use the large scale, ten times coarser than the small one.")},
+    {"ticks", nullptr, CP_TEXT("Draw a tick mark across the path every 500 s of simulated time.")},
     {"picture", "FILE.png",
      "After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several "
      "--speeds, every orbit is drawn over the same scene in a colour of its own, with a "
      "legend of the speeds."},
     {"max-calls", "N",
-     "Stop a run that has not ended after N calls of the step, as Stop does. "
-     "Default: 10000000."},
-    {"every", "K", "Write only every K-th row, and the last. Default: 1."},
+     CP_TEXT("Stop a run that has not ended after N calls of the step, as Stop does. "
+     "Default: 10000000.")},
+    {"every", "K", CP_TEXT("Write only every K-th row, and the last. Default: 1.")},
     {"summary", nullptr,
      "Write one summary row for the run instead of a row per call (see Summary below)."},
     {"speeds", "LIST",
@@ -46,7 +47,7 @@ constexpr OptionInfo optionInfos[] = {
     {"jobs", "N",
      "Run at most N runs of --speeds at once, each in a process of its own. Default: the "
      "number of processor cores."},
-    {"help", nullptr, "Show this text."},
+    {"help", nullptr, CP_TEXT("Show this text.")},
     {"version", nullptr, "Show the program's name and version."},
 };
 
@@ -261,14 +262,17 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
     return result;
 }
 
+// A text of --help in the chosen language.
+std::string helpText(const char* text) { return CP::translate("orbline-trace", text); }
+
 std::string usage() {
     std::string text = synopsis;
-    text += "\nOptions:\n";
+    text += std::string("\n") + helpText(CP_TEXT("Options:")) + "\n";
     constexpr size_t column = 26;
     for (const OptionInfo& info : optionInfos) {
         std::string left = std::string("  --") + info.name;
         if (info.valueName) left += std::string(" ") + info.valueName;
-        const std::vector<std::string> lines = wrapped(info.description, 88 - column);
+        const std::vector<std::string> lines = wrapped(helpText(info.description), 88 - column);
         for (size_t i = 0; i < lines.size(); ++i) {
             std::string start = i == 0 ? left : std::string();
             start.resize(std::max(start.size(), column), ' ');

@@ -5,10 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "champ/language.h"
+#include "i18n/translations.h"
 #include "trace/arguments.h"
 #include "trace/backend.h"
 
 int main(int argc, char** argv) {
+    // --help speaks the language of the environment's locale.
+    CP::setTranslations(i18n::programTranslations());
+    CP::setTextLanguage(CP::languageFromEnvironment());
     const std::vector<std::string> arguments(argv, argv + argc);
     const trace::Arguments parsed = trace::parseArguments(arguments);
     switch (parsed.kind) {

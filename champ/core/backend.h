@@ -24,6 +24,10 @@ void beep();
 int messageBox(const std::string& caption, unsigned flags, const std::string& text);
 void reportFatal(const std::string& text);
 
+// The program's text in the chosen language, in UTF-8: the backend's translation for
+// the context, or the text itself.
+std::string translated(const char* context, const char* text);
+
 // The bytes of the resource of the given type ("menu", "dialog", "icon") whose file name
 // without its extension matches name regardless of case; nothing when there is none.
 std::optional<std::string> resourceBytes(const char* type, const std::string& name);

@@ -67,6 +67,7 @@ void CPMenuBase::choose(unsigned id) {
 
 CPMenu::CPMenu(const CPResourceId& id) {
     const champ::MenuTemplate tmpl = champ::loadMenuTemplate(id.name());
+    m_->name = id.name();
     for (const champ::MenuTemplate::Menu& menu : tmpl.menus) {
         champ::MenuModel::Menu& shown = m_->menus.emplace_back();
         shown.text = menu.text;

@@ -28,6 +28,7 @@ struct MenuModel {
         std::vector<unsigned> ids;
     };
 
+    std::string name; // the template's resource name, the context of its texts
     std::vector<Menu> menus;
     std::map<unsigned, Item> items;
     CPWindow* owner = nullptr; // the window whose callbacks receive it

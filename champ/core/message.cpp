@@ -49,10 +49,12 @@ void waitAndYield() { champ::backend::waitForEvents(); }
 int msgBox(const char* caption, unsigned flags, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const std::string text = formatText(format, args);
+    const std::string translatedFormat = champ::backend::translated("program", format);
+    const std::string text = formatText(translatedFormat.c_str(), args);
     va_end(args);
     beep();
-    return champ::backend::messageBox(caption, flags, text);
+    return champ::backend::messageBox(champ::backend::translated("program", caption), flags,
+                                      text);
 }
 
 void error(const char* format, ...) {

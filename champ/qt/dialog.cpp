@@ -17,7 +17,9 @@
 #include "accessibility.h"
 #include "champ/message.h"
 #include "champ/window.h"
+#include "comma_key.h"
 #include "qt_backend.h"
+#include "translation.h"
 
 namespace champ {
 
@@ -141,7 +143,7 @@ CPDialog::~CPDialog() {
 }
 
 void CPDialog::setTitle(const char* title) {
-    d_->title = QString::fromLocal8Bit(title);
+    d_->title = champ::translated("program", title);
     d_->titleSet = true;
     if (d_->native) d_->native->setWindowTitle(d_->title);
 }
@@ -222,6 +224,11 @@ QDialog* create(CPDialog& dialog, QWidget* parent, bool modal) {
         dlg->setFixedSize(d.size.width, d.size.height);
     else
         dlg->setFixedSize(frame.size());
+    const QString context = champ::templateContext(t.name);
+    // The template's texts in the chosen language.
+    const auto text = [&context](const std::string& s) {
+        return champ::translated(context, QString::fromStdString(s));
+    };
     dlg->setWindowTitle(d.titleSet ? d.title : text(t.caption));
 
     QWidget* firstTabStop = nullptr;
@@ -286,8 +293,10 @@ QDialog* create(CPDialog& dialog, QWidget* parent, bool modal) {
             QObject::connect(qobject_cast<QPushButton*>(widget), &QPushButton::clicked, widget,
                              [button] { button->click(); });
         if (auto* checked = dynamic_cast<CPEditValidate*>(control))
-            if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
                 edit->setValidator(new CheckValidator(checked->check(), edit->text(), edit));
+                if (champ::decimalComma()) champ::typePointForComma(edit);
+            }
     }
     for (CPControl* control : d.controls) {
         CPControl* label = control->label();
@@ -408,4 +417,8 @@ std::string CPControl::getText() const {
 
 void CPControl::setFocus() {
     if (QWidget* widget = widgetOf(peer_)) widget->setFocus(Qt::OtherFocusReason);
+}
+
+void CPStatic::setText(const char* text) {
+    CPControl::setText(champ::translated("program", text).toUtf8().constData());
 }

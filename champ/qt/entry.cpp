@@ -8,7 +8,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <unistd.h>
+
+#include "champ/language.h"
 
 namespace {
 
@@ -101,12 +104,19 @@ int CP_WinMain(int argc, char** argv, const CP::ProgramInfo& info) {
     // On X a repaint is a few small rectangles. Sent through the connection they cost less
     // than a shared-memory image, whose reuse waits for a round trip to the server.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    // The language of the texts: --lang CODE, otherwise the locale of the environment.
+    std::string language = CP::languageFromEnvironment(), problem;
+    if (!CP::takeLanguageOption(argc, argv, language, problem)) {
+        std::fprintf(stderr, "%s: %s\n", programName, problem.c_str());
+        return 2;
+    }
     const QtMessageHandler previous = qInstallMessageHandler(startupHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
     for (const QString& message : std::as_const(startupMessages))
         std::fprintf(stderr, "%s\n", qPrintable(message));
     startupMessages.clear();
+    CP::useLanguage(language);
 
     CP_gmain();
     QCoreApplication::processEvents();

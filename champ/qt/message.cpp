@@ -6,6 +6,7 @@
 #include "accessibility.h"
 #include "backend.h"
 #include "champ/message.h"
+#include "translation.h"
 
 namespace {
 
@@ -31,13 +32,17 @@ void waitForEvents() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEv
 
 int messageBox(const std::string& caption, unsigned flags, const std::string& text) {
     const bool withCancel = (flags & 0x0f) == CP::okCancel;
-    QMessageBox box(iconOf(flags), QString::fromLocal8Bit(caption), QString::fromLocal8Bit(text),
+    QMessageBox box(iconOf(flags), QString::fromUtf8(caption), QString::fromUtf8(text),
                     withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     const QPointer<QWidget> previous = champ::windowToRefocus();
     const int result = box.exec() == QMessageBox::Cancel ? 2 : 1;
     champ::refocus(previous);
     return result;
+}
+
+std::string translated(const char* context, const char* text) {
+    return champ::translated(context, text).toStdString();
 }
 
 void reportFatal(const std::string& text) {

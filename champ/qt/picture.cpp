@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -30,9 +31,10 @@ namespace {
 
 constexpr int highQuality = -4; // the system's print quality level "high"
 
-const QString saveTitle = QStringLiteral("Save picture as");
-const QString pngFilter = QStringLiteral("PNG image (*.png)");
-const QString bmpFilter = QStringLiteral("BMP image (*.bmp)");
+// The texts in the chosen language; the translation tools find them by these calls.
+QString saveTitle() { return QCoreApplication::translate("CPPicture", "Save picture as"); }
+QString pngFilter() { return QCoreApplication::translate("CPPicture", "PNG image (*.png)"); }
+QString bmpFilter() { return QCoreApplication::translate("CPPicture", "BMP image (*.bmp)"); }
 
 // Writes the image in the format that the file name's suffix names. The file is replaced
 // only once the whole image is written, so a failure leaves what was there. Returns the
@@ -52,23 +54,25 @@ void copyPicture(const CPCanvas& canvas) {
 }
 
 void savePictureAs(const CPCanvas& canvas, QWidget* parent) {
-    QFileDialog dialog(parent, saveTitle);
+    QFileDialog dialog(parent, saveTitle());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({pngFilter, bmpFilter});
+    const QString png = pngFilter(), bmp = bmpFilter();
+    dialog.setNameFilters({png, bmp});
     // The suffix follows the chosen type, so that the dialog's question before it
     // overwrites a file is asked about the file that will be written.
     dialog.setDefaultSuffix(QStringLiteral("png"));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& filter) {
-                         dialog.setDefaultSuffix(filter == bmpFilter ? QStringLiteral("bmp")
+                     [&dialog, bmp](const QString& filter) {
+                         dialog.setDefaultSuffix(filter == bmp ? QStringLiteral("bmp")
                                                                      : QStringLiteral("png"));
                      });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString fileName = dialog.selectedFiles().constFirst();
     const QString error = writeImage(champ::qt::imageOf(canvas), fileName);
     if (!error.isEmpty())
-        QMessageBox::critical(parent, saveTitle,
-                              QStringLiteral("The picture could not be saved as \"%1\":\n%2")
+        QMessageBox::critical(parent, saveTitle(),
+                              QCoreApplication::translate(
+                                  "CPPicture", "The picture could not be saved as \"%1\":\n%2")
                                   .arg(QDir::toNativeSeparators(fileName), error));
 }
 
@@ -85,7 +89,9 @@ void printWithDialog(const CPCanvas& canvas, QWidget* parent) {
     const std::string caption =
         CPWindow::printCaption() ? title.toLocal8Bit().toStdString() : std::string();
     if (!champ::qt::printPicture(canvas, *printer, caption))
-        QMessageBox::critical(parent, title, QStringLiteral("The picture could not be printed."));
+        QMessageBox::critical(
+            parent, title,
+            QCoreApplication::translate("CPPicture", "The picture could not be printed."));
 }
 
 } // namespace
@@ -153,9 +159,11 @@ void openPictureMenu(const CPCanvas& canvas, QWidget* area, const QPoint& global
     // as the about box block the request before it gets here.
     if (insideYield()) return;
     QMenu menu(area);
-    const QAction* copy = menu.addAction(QStringLiteral("Copy to clipboard"));
-    const QAction* save = menu.addAction(QStringLiteral("Save picture as\u2026"));
-    const QAction* print = menu.addAction(QStringLiteral("Print\u2026"));
+    const QAction* copy =
+        menu.addAction(QCoreApplication::translate("CPPicture", "Copy to clipboard"));
+    const QAction* save =
+        menu.addAction(QCoreApplication::translate("CPPicture", "Save picture as…"));
+    const QAction* print = menu.addAction(QCoreApplication::translate("CPPicture", "Print…"));
     const QAction* chosen = menu.exec(globalPos);
     QWidget* owner = area->window();
     if (chosen == copy)

@@ -26,6 +26,7 @@
 #include "menu_model.h"
 #include "picture_menu.h"
 #include "qt_backend.h"
+#include "translation.h"
 
 namespace {
 
@@ -191,15 +192,18 @@ namespace {
 void showMenu(champ::WindowPeer& w, CPWindow* owner) {
     champ::MenuModel& model = w.menu->model();
     model.owner = owner;
+    const QString context = champ::templateContext(model.name);
     std::map<unsigned, QAction*> actions;
     for (const champ::MenuModel::Menu& menu : model.menus) {
-        QMenu* shown = w.bar->addMenu(QString::fromStdString(menu.text));
+        QMenu* shown =
+            w.bar->addMenu(champ::translated(context, QString::fromStdString(menu.text)));
         for (unsigned id : menu.ids) {
             if (id == 0) {
                 shown->addSeparator();
                 continue;
             }
-            QAction* action = shown->addAction(QString::fromStdString(model.item(id).text));
+            QAction* action = shown->addAction(
+                champ::translated(context, QString::fromStdString(model.item(id).text)));
             actions[id] = action;
             QObject::connect(action, &QAction::triggered, action, [&model, action, id] {
                 // Qt flips a checkable action before it reports the trigger; the check
@@ -242,7 +246,7 @@ CPWindow::CPWindow(const char* title, CPMenu& menu, CP::AreaSize area, double pi
     if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(champ::qt::programIcon());
     auto* frame = new MainWindow;
     w_->frame = frame;
-    frame->setWindowTitle(QString::fromLocal8Bit(title));
+    frame->setWindowTitle(champ::translated("program", title));
     w_->area = new CanvasWidget(*this, QSize(area.width, area.height), pixelRatio, frame);
     frame->setCentralWidget(w_->area);
     w_->bar = new QMenuBar(frame);

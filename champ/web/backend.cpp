@@ -11,8 +11,10 @@
 #include <sstream>
 
 #include "bridge.h"
+#include "champ/language.h"
 #include "champ/message.h"
 #include "events.h"
+#include "web_backend.h"
 
 namespace champ::backend {
 
@@ -30,6 +32,10 @@ void waitForEvents() {
 }
 
 void beep() { web::beep(); }
+
+std::string translated(const char* context, const char* text) {
+    return CP::translate(context, text);
+}
 
 int messageBox(const std::string& caption, unsigned flags, const std::string& text) {
     const bool withCancel = (flags & 0x0f) == CP::okCancel;
@@ -85,3 +91,15 @@ void drawText(CPBitmap& target, int x, int y, const std::string& text, double fo
 }
 
 } // namespace champ::backend
+
+namespace champ {
+
+std::string templateText(const std::string& templateName, const std::string& text) {
+    if (text.empty()) return text;
+    std::string context = templateName;
+    std::transform(context.begin(), context.end(), context.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
+    return CP::translate(context.c_str(), text.c_str());
+}
+
+} // namespace champ

@@ -106,6 +106,24 @@ EM_JS(void, champ_message_box, (int handle, const char* caption, const char* tex
     else
         Module.champ.post({kind: 2, a: handle, b: 1});
 });
+EM_JS(int, champ_wanted_languages, (char* out, int size), {
+    if (!Module.champ.hasDom) return 0;
+    const list = Module.champ.wantedLanguages();
+    stringToUTF8(list.join("\n"), out, size);
+    return list.length;
+});
+EM_JS(void, champ_set_page_language, (const char* code), {
+    if (Module.champ.hasDom) Module.champ.setLanguage(UTF8ToString(code));
+});
+EM_JS(int, champ_page_text_count, (), {
+    return Module.champ.hasDom ? Module.champ.pageTextCount() : 0;
+});
+EM_JS(void, champ_page_text_source, (int index, char* out, int size), {
+    stringToUTF8(Module.champ.pageTextSource(index), out, size);
+});
+EM_JS(void, champ_set_page_text, (int index, const char* text), {
+    Module.champ.setPageText(index, UTF8ToString(text));
+});
 // clang-format on
 
 namespace champ::web {
@@ -197,6 +215,37 @@ void setControlText(int handle, int id, const std::string& text, int caret) {
 void focusControl(int handle, int id) { champ_focus_control(handle, id); }
 void messageBox(int handle, const std::string& caption, const std::string& text, bool withCancel) {
     champ_message_box(handle, caption.c_str(), text.c_str(), withCancel);
+}
+
+std::vector<std::string> wantedLanguages() {
+    std::vector<char> buffer(1024);
+    std::vector<std::string> list;
+    if (champ_wanted_languages(buffer.data(), int(buffer.size())) == 0) return list;
+    std::string line;
+    for (const char* c = buffer.data(); *c; ++c) {
+        if (*c != '\n') {
+            line += *c;
+        } else {
+            list.push_back(line);
+            line.clear();
+        }
+    }
+    list.push_back(line);
+    return list;
+}
+
+void setPageLanguage(const std::string& code) { champ_set_page_language(code.c_str()); }
+
+int pageTextCount() { return champ_page_text_count(); }
+
+std::string pageTextSource(int index) {
+    std::vector<char> buffer(1024);
+    champ_page_text_source(index, buffer.data(), int(buffer.size()));
+    return buffer.data();
+}
+
+void setPageText(int index, const std::string& text) {
+    champ_set_page_text(index, text.c_str());
 }
 
 } // namespace champ::web

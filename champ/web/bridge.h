@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace champ::web {
 
@@ -82,5 +83,16 @@ void setDialogAccessible(int handle, const std::string& name, bool asOne,
 void setControlText(int handle, int id, const std::string& text, int caret);
 void focusControl(int handle, int id);
 void messageBox(int handle, const std::string& caption, const std::string& text, bool withCancel);
+
+// The languages that the page asks for, the most wanted first: the address's ?lang=CODE
+// alone when it has one, otherwise the browser's preferred languages. None without a page.
+std::vector<std::string> wantedLanguages();
+// Tells the page the language of its texts (a code such as "de"), for its lang attribute
+// and its decimal separator.
+void setPageLanguage(const std::string& code);
+// The page's own texts (its English source texts) and their replacement by translations.
+int pageTextCount();
+std::string pageTextSource(int index);
+void setPageText(int index, const std::string& text);
 
 } // namespace champ::web

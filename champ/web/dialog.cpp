@@ -11,6 +11,7 @@
 
 #include "backend.h"
 #include "bridge.h"
+#include "champ/language.h"
 #include "champ/web/headless.h"
 #include "champ/message.h"
 #include "champ/window.h"
@@ -139,7 +140,7 @@ void create(CPDialog& dialog, bool modal) {
         const CPControl* attached = c.hasId ? controlOf(d, c.id) : nullptr;
         const std::string text = attached && !attached->initialText().empty()
                                      ? attached->initialText()
-                                     : c.text;
+                                     : champ::templateText(d.tmpl.name, c.text);
         Icon icon;
         if (c.kind == DialogTemplate::Control::picture) icon = loadIcon(c.icon);
         champ::web::addControl(d.handle, kindName(c.kind), c.hasId ? c.id : 0, text, px(d, c.x),
@@ -199,7 +200,7 @@ void place(DialogPeer& d, CPWindowBase& owner, CP::Corner corner, CPPosition off
 CPDialog::CPDialog(const CPResourceId& templateName, CPSize)
     : d_(std::make_unique<DialogPeer>()) {
     d_->tmpl = champ::loadDialogTemplate(templateName.name());
-    d_->title = d_->tmpl.caption;
+    d_->title = champ::templateText(d_->tmpl.name, d_->tmpl.caption);
 }
 
 CPDialog::~CPDialog() {
@@ -208,7 +209,7 @@ CPDialog::~CPDialog() {
 }
 
 void CPDialog::setTitle(const char* title) {
-    d_->title = title ? title : "";
+    d_->title = title ? CP::translate("program", title) : "";
     if (d_->handle) champ::web::setDialogTitle(d_->handle, d_->title);
 }
 
@@ -292,6 +293,10 @@ void CPControl::setText(const char* text) {
     peer_->text = text_;
     peer_->lastGood = text_;
     champ::web::setControlText(dialog_->peer().handle, id_, text_, -1);
+}
+
+void CPStatic::setText(const char* text) {
+    CPControl::setText(text ? CP::translate("program", text) : nullptr);
 }
 
 std::string CPControl::getText() const { return peer_ ? peer_->text : text_; }

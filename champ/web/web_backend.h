@@ -47,4 +47,8 @@ public:
     double unitY = 1.875;
 };
 
+// A template's text in the chosen language; the template's name in upper case is the
+// context of its texts.
+std::string templateText(const std::string& templateName, const std::string& text);
+
 } // namespace champ

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "bridge.h"
+#include "champ/language.h"
 #include "champ/menu.h"
 #include "events.h"
 #include "menu_model.h"
@@ -26,12 +27,12 @@ void showMenu(CPMenu& menu) {
     champ::MenuModel& model = menu.model();
     if (model.changed) return;
     for (const champ::MenuModel::Menu& m : model.menus) {
-        champ::web::addMenu(m.text);
+        champ::web::addMenu(champ::templateText(model.name, m.text));
         for (unsigned id : m.ids) {
             if (id == 0)
                 champ::web::addMenuSeparator();
             else
-                champ::web::addMenuItem(id, model.item(id).text);
+                champ::web::addMenuItem(id, champ::templateText(model.name, model.item(id).text));
         }
     }
     const auto update = [&model](unsigned id) {
@@ -67,7 +68,7 @@ CPWindow::CPWindow(const char* title, CPMenu& menu, CP::AreaSize area, double pi
     w_->menu = &menu;
     w_->staging.resize(std::size_t(area.width) * std::size_t(area.height));
     menu.model().owner = this;
-    champ::web::createArea(title, area.width, area.height);
+    champ::web::createArea(CP::translate("program", title), area.width, area.height);
     champ::web::setMenuHandler([&menu](const champ::web::Event& e) { menu.choose(unsigned(e.target)); });
     champ::web::setRepaintHook([this] {
         if (!w_->held) releaseRepaints();

@@ -89,6 +89,43 @@ Module.champ = (function () {
              next: () => queue.shift() };
   }
 
+  // ---- Language ----------------------------------------------------------------------------
+  // The page's own texts in English. CP_TEXT marks them for the translation tools; once
+  // the program has chosen the language it replaces them by their translations.
+  const CP_TEXT = (text) => text;
+  const pageTexts = [
+    CP_TEXT("Menu"), // the menu bar's name for screen readers
+    CP_TEXT("Icon"), // the name of a dialog's picture for screen readers
+    CP_TEXT("OK"),
+    CP_TEXT("Cancel"),
+    CP_TEXT("The simulation has ended."),
+    CP_TEXT("Start again"),
+  ];
+  const englishTexts = pageTexts.slice();
+  const pageText = (source) => pageTexts[englishTexts.indexOf(source)];
+  let decimalComma = false;
+
+  // ?lang=CODE alone when the address has it, otherwise the browser's preferred languages.
+  function wantedLanguages() {
+    const asked = new URLSearchParams(location.search).get('lang');
+    if (asked) return [asked];
+    if (navigator.languages && navigator.languages.length) return Array.from(navigator.languages);
+    return navigator.language ? [navigator.language] : [];
+  }
+  // The language of the texts: the document's, and with it the decimal separator that
+  // the comma key follows in the dialogs.
+  function setLanguage(code) {
+    document.documentElement.lang = code;
+    let separator = '.';
+    try {
+      const part = new Intl.NumberFormat(code).formatToParts(1.5).find((p) => p.type === 'decimal');
+      if (part) separator = part.value;
+    } catch (e) {
+      // A code the browser does not know keeps the point.
+    }
+    decimalComma = separator === ',';
+  }
+
   // ---- Page structure -------------------------------------------------------------------
   const root = () => document.getElementById('orbline');
   const fontCss = '13px sans-serif';
@@ -139,7 +176,7 @@ Module.champ = (function () {
   function buildBar() {
     bar = el('div', 'menubar', root());
     bar.setAttribute('role', 'menubar');
-    bar.setAttribute('aria-label', 'Menu');
+    bar.setAttribute('aria-label', pageText('Menu'));
     bar.addEventListener('keydown', barKey);
   }
   function addMenu(text) {
@@ -173,7 +210,9 @@ Module.champ = (function () {
     const label = el('span', 'label', item);
     const key = mnemonicText(label, text);
     item.addEventListener('click', () => choose(id));
-    item.addEventListener('mouseenter', () => item.focus());
+    // The pointer takes the focus only when it moves: a menu that opens under a resting
+    // pointer keeps the item the keyboard chose.
+    item.addEventListener('mousemove', () => { if (document.activeElement !== item) item.focus(); });
     m.items.push({ id, element: item, key });
     items.set(id, { element: item, enabled: true, checked: false });
   }
@@ -432,6 +471,14 @@ Module.champ = (function () {
       c.addEventListener('input', () => {
         post({ kind: 3, a: handle, b: id, text: c.value, caret: c.selectionStart == null ? c.value.length : c.selectionStart });
       });
+      // Where the language writes a decimal comma, the comma key types the point that
+      // the number check takes; the check sees it as a typed point.
+      c.addEventListener('keydown', (e) => {
+        if (!decimalComma || e.key !== ',' || e.ctrlKey || e.altKey || e.metaKey) return;
+        e.preventDefault();
+        c.setRangeText('.', c.selectionStart, c.selectionEnd, 'end');
+        c.dispatchEvent(new Event('input'));
+      });
     } else if (kind === 'button') {
       c = el('button', 'button', d.body);
       c.type = 'button';
@@ -443,7 +490,7 @@ Module.champ = (function () {
       c.width = iconW;
       c.height = iconH;
       c.setAttribute('role', 'img');
-      c.setAttribute('aria-label', 'Icon');
+      c.setAttribute('aria-label', pageText('Icon'));
       if (iconPtr) {
         const pixels = new Uint8ClampedArray(HEAPU8.buffer.slice(iconPtr, iconPtr + iconW * iconH * 4));
         c.getContext('2d').putImageData(new ImageData(pixels, iconW, iconH), 0, 0);
@@ -553,13 +600,13 @@ Module.champ = (function () {
     const row = el('div', 'msgbuttons', d.body);
     const ok = el('button', 'button default', row);
     ok.type = 'button';
-    ok.textContent = 'OK';
+    ok.textContent = pageText('OK');
     ok.dataset.id = '1';
     ok.addEventListener('click', (e) => { if (fromThisDialog(d, e)) post({ kind: 2, a: handle, b: 1 }); });
     if (withCancel) {
       const cancel = el('button', 'button', row);
       cancel.type = 'button';
-      cancel.textContent = 'Cancel';
+      cancel.textContent = pageText('Cancel');
       cancel.dataset.id = '2';
       cancel.addEventListener('click', (e) => { if (fromThisDialog(d, e)) post({ kind: 2, a: handle, b: 2 }); });
     }
@@ -600,10 +647,10 @@ Module.champ = (function () {
     const box = el('div', 'ended', r);
     box.setAttribute('role', 'status');
     const p = el('p', null, box);
-    p.textContent = 'The simulation has ended.';
+    p.textContent = pageText('The simulation has ended.');
     const again = el('button', 'button default', box);
     again.type = 'button';
-    again.textContent = 'Start again';
+    again.textContent = pageText('Start again');
     again.addEventListener('click', () => location.reload());
     again.focus();
   }
@@ -615,5 +662,9 @@ Module.champ = (function () {
     createArea, describeArea, present, measureText, drawText, teardownArea, setDialogAccessible,
     createDialog, addControl, showDialog, destroyDialog, setTitle, setControlText,
     focusControl, messageBox, ended, textBoxes,
+    wantedLanguages, setLanguage,
+    pageTextCount: () => englishTexts.length,
+    pageTextSource: (index) => englishTexts[index],
+    setPageText: (index, text) => { pageTexts[index] = text; },
   };
 })();

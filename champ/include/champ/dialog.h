@@ -109,6 +109,8 @@ public:
 class CPStatic : public CPControl {
 public:
     using CPControl::CPControl;
+    // Shows the program's text in the chosen language.
+    void setText(const char* text);
 };
 
 class CPPushButton : public CPControl {

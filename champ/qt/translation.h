@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Qt side of the language choice: Qt's translators for the chosen language, and the
+// translation of the texts that templates and the program hand to the framework.
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+namespace champ {
+
+// The context of a template's texts: its resource name in upper case, as the name table
+// holds it.
+QString templateContext(const std::string& resourceName);
+
+// The text in the chosen language: the translation compiled into the program for this
+// context, or the text itself.
+QString translated(const QString& context, const QString& text);
+QString translated(const char* context, const char* text);
+
+// Whether the chosen language writes a decimal comma; its comma key then types a point
+// in the numeric input dialog.
+bool decimalComma();
+
+} // namespace champ

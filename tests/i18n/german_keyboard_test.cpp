@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The built program in German on a real X server, driven from the keyboard through the
+// German menu: Simulation, Start; 7,9 typed into the speed dialog (the comma key types
+// the point); the run's picture must be that of 7.9 km/s; Datei, Beenden ends it with 0.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QThread>
+
+#include <cstdio>
+
+#include "champ/qt/testing.h"
+#include "champ/window.h"
+#include "sim/sim.h"
+#include "support/driver.h"
+
+namespace {
+
+QString programPath;
+
+QString xdotool(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), args);
+    p.waitForFinished(10000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+QString waitForWindow(const QString& name, int timeoutMs = 10000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        const QString ids = xdotool({"search", "--name", "^" + name + "$"});
+        if (!ids.isEmpty()) return ids.split(QLatin1Char('\n')).last();
+        QThread::msleep(50);
+    }
+    return {};
+}
+
+void press(const QString& window, const QString& keys) {
+    xdotool({"windowfocus", "--sync", window});
+    for (const QString& key : keys.split(QLatin1Char(' '))) xdotool({"key", key});
+}
+
+QImage screenshot() {
+    QProcess p;
+    p.start(QStringLiteral("import"), {"-window", "root", "png:-"});
+    p.waitForFinished(20000);
+    return QImage::fromData(p.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+bool isBlack(QRgb c) { return (c & 0xffffff) == 0; }
+
+TEST(GermanKeyboard, RunThroughTheGermanMenuWithADecimalComma) {
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under xvfb-run";
+    QProcess orbline;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    orbline.setProcessEnvironment(env); // LC_ALL says English: --lang decides
+    orbline.setProcessChannelMode(QProcess::ForwardedChannels);
+    orbline.start(programPath, {QStringLiteral("--lang"), QStringLiteral("de")});
+    ASSERT_TRUE(orbline.waitForStarted());
+
+    const QString main = waitForWindow(QStringLiteral("Simulation eines Erdsatelliten"));
+    ASSERT_FALSE(main.isEmpty()) << "the main window appears with its German title";
+    QThread::msleep(300);
+    press(main, QStringLiteral("alt+s s"));
+    const QString speed = waitForWindow(QStringLiteral("Horizontaler Start in 320 km Höhe"));
+    ASSERT_FALSE(speed.isEmpty()) << "Simulation, Start opens the speed dialog";
+    press(speed, QStringLiteral("7 comma 9 Return"));
+    const QString duration = waitForWindow(QStringLiteral("Dauer in Echtzeit"));
+    ASSERT_FALSE(duration.isEmpty()) << "7.9 was accepted";
+    press(duration, QStringLiteral("Return"));
+
+    QThread::msleep(1700);
+    QImage shot = screenshot(), previous;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        previous = shot;
+        QThread::msleep(500);
+        shot = screenshot();
+    } while (shot != previous && clock.elapsed() < 60000);
+    ASSERT_FALSE(shot.isNull());
+
+    // The same run at 7.9 km/s in this process, on a drawing area of the same size.
+    testing_support::Program program;
+    CPWindow& wnd = program.window();
+    const QImage scene = champ::qt::imageOf(wnd).copy();
+    {
+        testing_support::DialogScript script;
+        script.enter(QStringLiteral("7.9")).ok();
+        program.choose(106);
+    }
+    while (state == running || state == closed) step(wnd);
+    const QImage expected = champ::qt::imageOf(wnd);
+
+    const int frameColumn = wnd.deviceX(-30000), frameTop = wnd.deviceY(12000);
+    int top = -1;
+    for (int row = 0; row + frameTop < shot.height() && top < 0; ++row)
+        if (isBlack(shot.pixel(frameColumn, row + frameTop)) &&
+            isBlack(shot.pixel(frameColumn + 20, row + frameTop)) &&
+            isBlack(shot.pixel(frameColumn, row + frameTop + 20)))
+            top = row;
+    ASSERT_GE(top, 0) << "the frame is on the screen";
+
+    int trajectory = 0, missing = 0;
+    for (int r = 0; r < expected.height(); ++r)
+        for (int c = 0; c < expected.width(); ++c) {
+            if (!isBlack(expected.pixel(c, r)) || isBlack(scene.pixel(c, r))) continue;
+            ++trajectory;
+            if (!isBlack(shot.pixel(c, r + top))) ++missing;
+        }
+    EXPECT_GT(trajectory, 500) << "the orbit is drawn in the reference";
+    EXPECT_EQ(missing, 0) << "of " << trajectory << " trajectory pixels of the 7.9 km/s run";
+
+    press(main, QStringLiteral("alt+d b"));
+    ASSERT_TRUE(orbline.waitForFinished(20000)) << "Datei, Beenden ends the program";
+    EXPECT_EQ(orbline.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(orbline.exitCode(), 0);
+    if (orbline.state() != QProcess::NotRunning) orbline.kill();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PATH-TO-ORBLINE\n", argv[0]);
+        return 2;
+    }
+    programPath = QString::fromLocal8Bit(argv[1]);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}

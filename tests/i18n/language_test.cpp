@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The language choice and the lookup of the translations without a toolkit.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "champ/language.h"
+
+namespace {
+
+struct LocaleCase {
+    const char* locale;
+    const char* language;
+};
+
+class LocaleName : public ::testing::TestWithParam<LocaleCase> {};
+
+TEST_P(LocaleName, GivesItsLanguage) {
+    EXPECT_EQ(CP::languageOfLocale(GetParam().locale), GetParam().language)
+        << "locale \"" << GetParam().locale << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LocaleName,
+                         ::testing::Values(LocaleCase{"de_DE.UTF-8", "de"},
+                                           LocaleCase{"de_AT.UTF-8@euro", "de"},
+                                           LocaleCase{"fr", "fr"}, LocaleCase{"pt-BR", "pt"},
+                                           LocaleCase{"PL_pl", "pl"}, LocaleCase{"nds_DE", "nds"},
+                                           LocaleCase{"en_GB.UTF-8", "en"},
+                                           LocaleCase{"C", "en"}, LocaleCase{"C.UTF-8", "en"},
+                                           LocaleCase{"POSIX", "en"}, LocaleCase{"", "en"},
+                                           LocaleCase{"deutsch", "en"},
+                                           LocaleCase{"x", "en"}));
+
+// Sets or removes the three variables for the life of the object.
+class Environment {
+public:
+    Environment(std::optional<const char*> all, std::optional<const char*> messages,
+                std::optional<const char*> lang) {
+        const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+        const std::optional<const char*> values[] = {all, messages, lang};
+        for (int i = 0; i < 3; ++i) {
+            const char* old = std::getenv(names[i]);
+            saved_.push_back({names[i], old ? std::optional<std::string>(old) : std::nullopt});
+            if (values[i])
+                setenv(names[i], *values[i], 1);
+            else
+                unsetenv(names[i]);
+        }
+    }
+    ~Environment() {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                setenv(name, value->c_str(), 1);
+            else
+                unsetenv(name);
+        }
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+struct EnvironmentCase {
+    const char* name;
+    std::optional<const char*> all, messages, lang;
+    const char* language;
+};
+
+class LocaleEnvironment : public ::testing::TestWithParam<EnvironmentCase> {};
+
+TEST_P(LocaleEnvironment, FirstSetVariableDecides) {
+    const EnvironmentCase& c = GetParam();
+    const Environment environment(c.all, c.messages, c.lang);
+    EXPECT_EQ(CP::languageFromEnvironment(), c.language);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variables, LocaleEnvironment,
+    ::testing::Values(
+        EnvironmentCase{"none", std::nullopt, std::nullopt, std::nullopt, "en"},
+        EnvironmentCase{"lang", std::nullopt, std::nullopt, "fr_FR.UTF-8", "fr"},
+        EnvironmentCase{"messagesBeforeLang", std::nullopt, "it_IT.UTF-8", "fr_FR.UTF-8", "it"},
+        EnvironmentCase{"allBeforeBoth", "nl_NL.UTF-8", "it_IT.UTF-8", "fr_FR.UTF-8", "nl"},
+        EnvironmentCase{"emptyAllIsUnset", "", "pl_PL.UTF-8", "fr_FR.UTF-8", "pl"},
+        EnvironmentCase{"allSaysC", "C", std::nullopt, "de_DE.UTF-8", "en"},
+        EnvironmentCase{"langPosix", std::nullopt, std::nullopt, "POSIX", "en"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct OptionCase {
+    const char* name;
+    std::vector<std::string> args; // after the program name
+    bool ok;
+    const char* code;              // the code afterwards, starting from "xx"
+    std::vector<std::string> rest; // the arguments left, after the program name
+};
+
+class LanguageOption : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(LanguageOption, IsTakenOutOfTheArguments) {
+    const OptionCase& c = GetParam();
+    std::vector<std::string> storage = {"orbline"};
+    storage.insert(storage.end(), c.args.begin(), c.args.end());
+    std::vector<char*> argv;
+    for (std::string& s : storage) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    int argc = int(storage.size());
+    std::string code = "xx", message;
+
+    EXPECT_EQ(CP::takeLanguageOption(argc, argv.data(), code, message), c.ok);
+    EXPECT_EQ(code, c.code);
+    EXPECT_EQ(message.empty(), c.ok) << message;
+    ASSERT_EQ(argc, int(c.rest.size()) + 1);
+    EXPECT_STREQ(argv[0], "orbline");
+    for (std::size_t i = 0; i < c.rest.size(); ++i) EXPECT_EQ(argv[i + 1], c.rest[i]);
+    EXPECT_EQ(argv[argc], nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, LanguageOption,
+    ::testing::Values(OptionCase{"absent", {"--version"}, true, "xx", {"--version"}},
+                      OptionCase{"separate", {"--lang", "de"}, true, "de", {}},
+                      OptionCase{"joined", {"--lang=pt_BR"}, true, "pt_BR", {}},
+                      OptionCase{"amongOthers", {"-a", "--lang", "fr", "-b"}, true, "fr",
+                                 {"-a", "-b"}},
+                      OptionCase{"lastWins", {"--lang", "fr", "--lang=it"}, true, "it", {}},
+                      OptionCase{"noCode", {"--lang"}, false, "xx", {}},
+                      OptionCase{"optionForCode", {"--lang", "--help"}, false, "xx", {"--help"}},
+                      OptionCase{"emptyJoined", {"--lang="}, false, "xx", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A small table of two languages; a context keeps equal source texts apart.
+constexpr CP::Translation table[] = {
+    {"de", "MENU", "&File", "&Datei"},
+    {"de", "DIALOG", "OK", "Gut"},
+    {"fr", "MENU", "&File", "&Fichier"},
+};
+
+class Lookup : public ::testing::Test {
+protected:
+    void SetUp() override { CP::setTranslations(table); }
+    void TearDown() override {
+        CP::setTextLanguage("en");
+        CP::setTranslations({});
+    }
+};
+
+TEST_F(Lookup, FindsTheTextOfTheChosenLanguageAndContext) {
+    CP::setTextLanguage("de_CH.UTF-8");
+    EXPECT_EQ(CP::textLanguage(), "de");
+    EXPECT_STREQ(CP::translate("MENU", "&File"), "&Datei");
+    EXPECT_STREQ(CP::translate("DIALOG", "OK"), "Gut");
+    EXPECT_STREQ(CP::translate("MENU", "OK"), "OK") << "another context";
+    CP::setTextLanguage("fr");
+    EXPECT_STREQ(CP::translate("MENU", "&File"), "&Fichier");
+    EXPECT_STREQ(CP::translate("DIALOG", "OK"), "OK") << "no French text: the source";
+}
+
+TEST_F(Lookup, EnglishAndLanguagesWithoutTextsShowTheSource) {
+    for (const char* code : {"en", "C", "POSIX", "sv_SE.UTF-8", ""}) {
+        CP::setTextLanguage(code);
+        EXPECT_EQ(CP::textLanguage(), "en") << code;
+        const char* source = "&File";
+        EXPECT_EQ(CP::translate("MENU", source), source) << code;
+    }
+}
+
+} // namespace

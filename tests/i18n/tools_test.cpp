@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The translation files as Qt's tools see them: lrelease finds every text finished, and
+// lupdate, given the texts of the templates and the code, finds nothing to change.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <vector>
+
+namespace {
+
+std::vector<std::string> list(const char* joined) {
+    std::vector<std::string> items;
+    for (const QString& item :
+         QString::fromUtf8(joined).split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        items.push_back(item.toStdString());
+    return items;
+}
+
+struct ToolRun {
+    int code;
+    QString output;
+};
+
+ToolRun run(const char* program, const QStringList& arguments) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QString::fromUtf8(program), arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAll())};
+}
+
+QString name(const std::string& path) { return QFileInfo(QString::fromStdString(path)).fileName(); }
+
+class ConfiguredFile : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ConfiguredFile, LreleaseFindsEveryTextFinished) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const ToolRun r =
+        run(ORBLINE_LRELEASE, {QString::fromStdString(GetParam()), QStringLiteral("-qm"),
+                               dir.filePath(QStringLiteral("out.qm"))});
+    ASSERT_EQ(r.code, 0) << r.output.toStdString();
+    static const QRegularExpression summary(QStringLiteral(
+        R"(Generated (\d+) translation\(s\) \((\d+) finished and (\d+) unfinished\))"));
+    const QRegularExpressionMatch m = summary.match(r.output);
+    ASSERT_TRUE(m.hasMatch()) << r.output.toStdString();
+    EXPECT_EQ(m.captured(3).toInt(), 0) << r.output.toStdString();
+    EXPECT_EQ(m.captured(1), m.captured(2));
+    EXPECT_GT(m.captured(1).toInt(), 40);
+    EXPECT_FALSE(r.output.contains(QLatin1String("untranslated"))) << r.output.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ConfiguredFile,
+                         ::testing::ValuesIn(list(ORBLINE_TS_CONFIGURED)), [](const auto& info) {
+                             return name(info.param).split('.')[0].toStdString();
+                         });
+
+// The messages of a .ts file in order: context, source text, translation and its type.
+std::vector<QStringList> messages(const QString& ts) {
+    std::vector<QStringList> found;
+    QXmlStreamReader xml(ts);
+    QString context;
+    QStringList message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            message = {context, xml.readElementText()};
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            message << xml.readElementText() << type;
+            found.push_back(message);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return found;
+}
+
+class SourceFile : public ::testing::TestWithParam<std::string> {};
+
+// lupdate brings a copy up to date; the copy must hold the messages that the file holds:
+// no new text (unfinished), none gone (vanished or obsolete), no translation changed.
+TEST_P(SourceFile, IsUpToDateWithTheTexts) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString source = QString::fromStdString(GetParam());
+    const QString copy = dir.filePath(QFileInfo(source).fileName());
+    ASSERT_TRUE(QFile::copy(source, copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+
+    QStringList arguments = QString::fromUtf8(ORBLINE_LUPDATE_OPTIONS).split(QLatin1Char(' '));
+    arguments << QStringLiteral(ORBLINE_GATHERED_TEXTS);
+    for (const std::string& file : list(ORBLINE_TRANSLATED_QT_SOURCES))
+        arguments << QString::fromStdString(file);
+    arguments << QStringLiteral("-ts") << copy;
+    const ToolRun r = run(ORBLINE_LUPDATE, arguments);
+    ASSERT_EQ(r.code, 0) << r.output.toStdString();
+
+    QFile before(source), after(copy);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    const QString updated = QString::fromUtf8(after.readAll());
+    for (const char* type : {"unfinished", "vanished", "obsolete"})
+        EXPECT_FALSE(updated.contains(QStringLiteral("type=\"%1\"").arg(QLatin1String(type))))
+            << type << " texts; bring " << name(GetParam()).toStdString()
+            << " up to date with the update_translations target";
+    const std::vector<QStringList> expected = messages(QString::fromUtf8(before.readAll()));
+    EXPECT_EQ(messages(updated), expected);
+    EXPECT_GT(expected.size(), 40u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SourceFile, ::testing::ValuesIn(list(ORBLINE_TS_SOURCES)),
+                         [](const auto& info) {
+                             return name(info.param).split('.')[0].toStdString();
+                         });
+
+} // namespace

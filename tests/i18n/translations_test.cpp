@@ -1,0 +1,385 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program in every language with a translation, and in English: every text that the
+// windows, menus and dialogs show is the translation from the .ts files, in letters the
+// fonts have, fitting its control at the dialogs' sizes; mnemonics are unique within each
+// menu; the comma key types a point where the language writes a decimal comma.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTest>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "champ/language.h"
+#include "champ/qt/testing.h"
+#include "champ/message.h"
+#include "i18n/translations.h"
+#include "popup_chooser.h"
+#include "sim/sim.h"
+#include "support/driver.h"
+
+namespace {
+
+using testing_support::DialogScript;
+using testing_support::Program;
+
+std::vector<std::string> translatedLanguages() {
+    std::set<std::string> set;
+    for (const CP::Translation& t : i18n::programTranslations()) set.insert(t.language);
+    return {set.begin(), set.end()};
+}
+
+std::vector<std::string> everyLanguage() {
+    std::vector<std::string> all = {"en"};
+    for (const std::string& language : translatedLanguages()) all.push_back(language);
+    return all;
+}
+
+// The translation of a source text in the table, if it has one.
+const CP::Translation* find(const std::string& language, const char* context,
+                            const QString& source) {
+    for (const CP::Translation& t : i18n::programTranslations())
+        if (language == t.language && QLatin1String(context) == QLatin1String(t.context) &&
+            source == QString::fromUtf8(t.source))
+            return &t;
+    return nullptr;
+}
+
+// Whether the text is what the language shows for some source text of the context.
+bool isShownText(const std::string& language, const char* context, const QString& text) {
+    for (const CP::Translation& t : i18n::programTranslations()) {
+        if (QLatin1String(context) != QLatin1String(t.context)) continue;
+        const QString shown =
+            QString::fromUtf8(language == "en" ? t.source : (language == t.language ? t.text : ""));
+        if (shown == text) return true;
+    }
+    return false;
+}
+
+// The letter after a single '&', lower case, or a null character.
+QChar mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return {};
+}
+
+QString withoutMnemonic(QString text) {
+    return text.replace(QRegularExpression(QStringLiteral("&(?!&)")), QString());
+}
+
+class InLanguage : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        CP::setTranslations(i18n::programTranslations());
+        ASSERT_EQ(CP::useLanguage(GetParam()), GetParam());
+    }
+    void TearDown() override { CP::useLanguage("en"); }
+
+    const std::string& language() const { return GetParam(); }
+
+    // Every character of the text is in the font itself, not in a fallback.
+    void expectCovered(const QFont& font, const QString& text, const char* where) {
+        const QRawFont raw = QRawFont::fromFont(font);
+        ASSERT_TRUE(raw.isValid()) << font.family().toStdString();
+        for (const QChar c : text) {
+            if (c == QLatin1Char('\n') || c == QLatin1Char('&')) continue;
+            EXPECT_TRUE(raw.supportsCharacter(c))
+                << where << ": U+" << std::hex << unsigned(c.unicode()) << " of \""
+                << text.toStdString() << "\" is missing from " << raw.familyName().toStdString();
+        }
+    }
+
+    // Every label and button of the dialog: its text is a text of the template or the
+    // program in this language, covered by its font, and fits inside the control. Returns
+    // the number of texts checked.
+    int expectFits(QDialog* dialog, const char* context) {
+        int checked = 0;
+        const std::string name = dialog->objectName().toStdString();
+        static const QRegularExpression number(QStringLiteral("^ *[0-9]*$"));
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            const QString text = label->text();
+            if (number.match(text).hasMatch()) continue; // the time display's value
+            EXPECT_TRUE(isShownText(language(), context, text) ||
+                        isShownText(language(), "program", text))
+                << name << ": \"" << text.toStdString() << "\" is no text of " << language();
+            expectCovered(label->font(), text, name.c_str());
+            ++checked;
+            const QRect room = label->contentsRect();
+            const QRect need = QFontMetrics(label->font())
+                                   .boundingRect(room, int(label->alignment()) | Qt::TextWordWrap,
+                                                 text);
+            EXPECT_LE(need.width(), room.width()) << name << ": \"" << text.toStdString() << "\"";
+            EXPECT_LE(need.height(), room.height())
+                << name << ": \"" << text.toStdString() << "\" needs " << need.height()
+                << " pixels of " << room.height();
+        }
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            const QString text = button->text();
+            EXPECT_TRUE(isShownText(language(), context, text))
+                << name << ": " << text.toStdString();
+            expectCovered(button->font(), text, name.c_str());
+            ++checked;
+            const QStyle* style = button->style();
+            const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+            const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+            const QFontMetrics fm(button->font());
+            EXPECT_LE(fm.horizontalAdvance(withoutMnemonic(text)) + 2 * (frame + margin),
+                      button->width())
+                << name << ": button \"" << text.toStdString() << "\"";
+            EXPECT_LE(fm.height() + 2 * frame, button->height()) << name;
+        }
+        return checked;
+    }
+
+    // A caption leaves room for the window's icon and buttons: three title bar heights.
+    void expectCaptionFits(QDialog* dialog) {
+        const QString title = dialog->windowTitle();
+        if (title.isEmpty()) return;
+        expectCovered(QApplication::font(), title, "caption");
+        const int room = dialog->width() - 3 * dialog->style()->pixelMetric(
+                                                   QStyle::PM_TitleBarHeight, nullptr, dialog);
+        EXPECT_LE(QFontMetrics(QApplication::font()).horizontalAdvance(title), room)
+            << "caption \"" << title.toStdString() << "\" in " << dialog->width() << " pixels";
+    }
+};
+
+// The Qt translators (from the .qm files) and the table for builds without Qt (from the
+// .ts files) give the same text for every source text.
+TEST_P(InLanguage, QtTranslationsAgreeWithTheTable) {
+    int checked = 0;
+    for (const CP::Translation& t : i18n::programTranslations()) {
+        // In English every source text stands for itself.
+        const bool english = language() == "en";
+        if (!english && language() != t.language) continue;
+        const char* expected = english ? t.source : t.text;
+        EXPECT_EQ(QCoreApplication::translate(t.context, t.source), QString::fromUtf8(expected))
+            << t.context << ": \"" << t.source << "\"";
+        EXPECT_STREQ(CP::translate(t.context, t.source), expected);
+        ++checked;
+    }
+    EXPECT_GT(checked, 40);
+}
+
+// The languages with a translation; English texts are the source texts.
+class TranslatedLanguage : public InLanguage {};
+
+// Every text that lupdate is given (the templates' and the marked ones) has a translation.
+TEST_P(TranslatedLanguage, EveryGatheredTextIsTranslated) {
+    QFile file(QStringLiteral(ORBLINE_GATHERED_TEXTS));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString source = QString::fromUtf8(file.readAll());
+    static const QRegularExpression entry(
+        QStringLiteral(R"re(QT_TRANSLATE_NOOP\("([^"]*)", "((?:[^"\\]|\\.)*)"\))re"));
+    int entries = 0;
+    for (const QRegularExpressionMatch& m : entry.globalMatch(source)) {
+        ++entries;
+        QString text = m.captured(2);
+        text.replace(QLatin1String("@ORBLINE_CONTACT_EMAIL@"), QLatin1String(ORBLINE_CONTACT_EMAIL))
+            .replace(QLatin1String("\\n"), QLatin1String("\n"))
+            .replace(QLatin1String("\\\""), QLatin1String("\""))
+            .replace(QLatin1String("\\\\"), QLatin1String("\\"));
+        const QByteArray context = m.captured(1).toUtf8();
+        const CP::Translation* t = find(language(), context.constData(), text);
+        EXPECT_NE(t, nullptr) << context.constData() << ": \"" << text.toStdString() << "\"";
+        if (t) {
+            EXPECT_STRNE(t->text, "");
+        }
+    }
+    EXPECT_GT(entries, 40);
+}
+
+// Each menu's items, the menu titles first.
+std::vector<std::vector<QString>> menuTexts(Program& program) {
+    auto* bar = champ::qt::nativeWindow(program.window())->findChild<QMenuBar*>();
+    std::vector<std::vector<QString>> texts(1);
+    for (QAction* title : bar->actions()) {
+        texts[0].push_back(title->text());
+        std::vector<QString> items;
+        for (QAction* item : title->menu()->actions())
+            if (!item->isSeparator()) items.push_back(item->text());
+        texts.push_back(items);
+    }
+    return texts;
+}
+
+TEST_P(InLanguage, MenusAreTranslatedWithUniqueMnemonics) {
+    std::vector<std::vector<QString>> english;
+    {
+        CP::useLanguage("en");
+        Program program;
+        english = menuTexts(program);
+    }
+    CP::useLanguage(language());
+    Program program;
+    const auto texts = menuTexts(program);
+    ASSERT_EQ(texts.size(), english.size());
+    for (std::size_t m = 0; m < texts.size(); ++m) {
+        ASSERT_EQ(texts[m].size(), english[m].size()) << "menu " << m;
+        std::set<QChar> letters;
+        for (std::size_t i = 0; i < texts[m].size(); ++i) {
+            const QString& text = texts[m][i];
+            EXPECT_TRUE(isShownText(language(), "ORBLINE_MENU", text)) << text.toStdString();
+            expectCovered(QApplication::font("QMenu"), text, "menu");
+            const QChar letter = mnemonic(text);
+            EXPECT_EQ(letter.isNull(), mnemonic(english[m][i]).isNull())
+                << "\"" << text.toStdString() << "\" has a mnemonic where \""
+                << english[m][i].toStdString() << "\" has one";
+            if (letter.isNull()) continue;
+            EXPECT_TRUE(letters.insert(letter).second)
+                << "mnemonic '" << QString(letter).toStdString() << "' of \""
+                << text.toStdString() << "\" is taken in menu " << m;
+        }
+    }
+    const QString title = champ::qt::nativeWindow(program.window())->windowTitle();
+    EXPECT_TRUE(isShownText(language(), "program", title)) << title.toStdString();
+    expectCovered(QApplication::font(), title, "window title");
+}
+
+TEST_P(InLanguage, DialogTextsFitTheirControls) {
+    Program program;
+    auto* display = champ::qt::drawingArea(program.window())
+                        ->findChild<QDialog*>(QStringLiteral("EDIT_DIALOG"));
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(expectFits(display, "EDIT_DIALOG"), 2) << "the label and the unit";
+
+    // The input dialogs have a prompt and two buttons, the about box three texts and OK.
+    auto inspect = [this](const char* context) {
+        return [this, context](QDialog* dialog) {
+            EXPECT_GE(expectFits(dialog, context), 3) << dialog->objectName().toStdString();
+            expectCaptionFits(dialog);
+            dialog->reject();
+        };
+    };
+    DialogScript script;
+    script.then(inspect("CP_INPUTDIALOG")).then(inspect("CP_INPUTDIALOG"));
+    program.choose(106);
+    program.choose(103); // Stop, then Reset: the idle set again
+    program.choose(108);
+    script.then(inspect("CP_INPUTDIALOG"));
+    program.choose(105);
+    script.then(inspect("ABOUT_DIALOG"));
+    program.choose(109);
+    EXPECT_EQ(script.opened(), 4);
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+// The option error box shows its caption and text in the language.
+TEST_P(InLanguage, OptionErrorBoxIsTranslated) {
+    Program program;
+    program.choose(104); // ticks on
+    QString caption, text;
+    DialogScript script;
+    script.then([&](QDialog* box) {
+        caption = box->windowTitle();
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (!label->text().isEmpty() && label->pixmap().isNull()) text = label->text();
+        box->reject();
+    });
+    program.choose(110);
+    ASSERT_EQ(script.opened(), 1);
+    EXPECT_EQ(caption, QString::fromUtf8(CP::translate("program", "Option error")));
+    EXPECT_EQ(text,
+              QString::fromUtf8(CP::translate("program", "No ticks allowed for large scale")));
+    expectCovered(QApplication::font(), caption + text, "option error");
+}
+
+// The picture commands of the drawing area's context menu, and the texts that the
+// program gives the file dialog of "Save picture as…".
+TEST_P(InLanguage, PictureCommandsAreTranslated) {
+    Program program;
+    const auto tr = [](const char* source) {
+        return QCoreApplication::translate("CPPicture", source);
+    };
+    QString title;
+    QStringList filters;
+    DialogScript script;
+    script.then([&](QDialog* dialog) {
+        title = dialog->windowTitle();
+        if (auto* files = qobject_cast<QFileDialog*>(dialog)) filters = files->nameFilters();
+        dialog->reject();
+    });
+    desktop_test::PopupChooser chooser(tr("Save picture as…"));
+    QWidget* frame = champ::qt::nativeWindow(program.window());
+    QWindow* window = frame->windowHandle();
+    QTest::mouseClick(window, Qt::RightButton, {},
+                      champ::qt::drawingArea(program.window())->mapTo(frame, QPoint(120, 200)));
+    ASSERT_EQ(chooser.opened(), 1);
+    EXPECT_EQ(chooser.items(),
+              QStringList({tr("Copy to clipboard"), tr("Save picture as…"), tr("Print…")}));
+    EXPECT_EQ(title, tr("Save picture as"));
+    EXPECT_EQ(filters, QStringList({tr("PNG image (*.png)"), tr("BMP image (*.bmp)")}));
+    for (const QString& text : chooser.items() + filters + QStringList(title))
+        expectCovered(QApplication::font("QMenu"), text, "picture commands");
+    if (language() != "en") {
+        EXPECT_NE(title, QLatin1String("Save picture as"));
+        EXPECT_NE(chooser.items().constFirst(), QLatin1String("Copy to clipboard"));
+    }
+}
+
+// 9,5 typed into the speed dialog: where the language writes a decimal comma, the comma
+// key types the point and the run starts at 9.5 km/s; in English the comma is refused
+// with a beep and 95 remains.
+TEST_P(InLanguage, CommaKeyTypesThePointWhereTheLanguageWritesADecimalComma) {
+    const bool comma =
+        QLocale(QString::fromStdString(language())).decimalPoint() == QLatin1String(",");
+    Program program;
+    QString typed;
+    DialogScript script;
+    script
+        .then([&typed](QDialog* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("13001"));
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("9,5"));
+            typed = edit->text();
+            dialog->findChild<QPushButton*>(QStringLiteral("1"))->click();
+        })
+        .cancel();
+    const unsigned long beeps = CP::beepCount();
+    program.choose(106);
+    EXPECT_EQ(typed, comma ? QStringLiteral("9.5") : QStringLiteral("95"));
+    EXPECT_EQ(CP::beepCount() - beeps, comma ? 0u : 1u);
+    EXPECT_EQ(vy, comma ? 9500.0f : 95000.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::ValuesIn(everyLanguage()),
+                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLanguage,
+                         ::testing::ValuesIn(translatedLanguages()),
+                         [](const auto& info) { return info.param; });
+
+// The languages of the build are those of the table, each with the same number of texts.
+TEST(TranslationTable, HoldsEveryLanguageOfTheBuildCompletely) {
+    std::set<std::string> configured;
+    for (const QString& code : QStringLiteral(ORBLINE_LANGUAGES).split(QLatin1Char('|')))
+        configured.insert(code.toStdString());
+    const std::vector<std::string> found = translatedLanguages();
+    EXPECT_EQ(std::set<std::string>(found.begin(), found.end()), configured);
+    std::map<std::string, int> counts;
+    for (const CP::Translation& t : i18n::programTranslations()) ++counts[t.language];
+    for (const auto& [language, count] : counts)
+        EXPECT_EQ(count, counts.begin()->second) << language;
+}
+
+} // namespace

@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser edition in the pupils' language: a German run from the keyboard through the
+// German menu with a decimal comma typed, the page's own texts in German, and for every
+// language the menus as its .ts file translates them, chosen by ?lang= or by the
+// browser's preferred languages.
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { spawnSync } = require('node:child_process');
+const { launch, serve } = require('./browser');
+const u = require('./user');
+
+const root = path.resolve(__dirname, '../..');
+const build = path.resolve(process.env.ORBLINE_WEB_BUILD || path.join(root, 'build-web'));
+const trace = process.env.ORBLINE_TRACE; // the desktop's orbline-trace
+// The translated languages, as the build lists them.
+const languages = /set\(ORBLINE_LANGUAGES ([^)]*)\)/
+  .exec(fs.readFileSync(path.join(root, 'i18n/CMakeLists.txt'), 'utf8'))[1].trim().split(/\s+/);
+
+let browser;
+let site;
+before(async () => {
+  site = await serve(build);
+  browser = await launch();
+});
+after(async () => {
+  await browser.close();
+  site.close();
+});
+
+// The translations of a .ts file: context -> source -> translation.
+function readTranslations(language) {
+  const xml = fs.readFileSync(path.join(root, 'i18n', `orbline_${language}.ts`), 'utf8');
+  const text = (s) => s.replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"')
+    .replace(/&apos;/g, "'").replace(/&amp;/g, '&');
+  const table = {};
+  for (const [, body] of xml.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
+    const name = /<name>([^<]*)<\/name>/.exec(body)[1];
+    table[name] = {};
+    for (const [, m] of body.matchAll(/<message>([\s\S]*?)<\/message>/g)) {
+      const source = /<source>([\s\S]*?)<\/source>/.exec(m)[1];
+      const translation = /<translation>([\s\S]*?)<\/translation>/.exec(m);
+      if (translation) table[name][text(source)] = text(translation[1]);
+    }
+  }
+  return table;
+}
+
+// The menu bar as the template has it, in English: [menu text, [item texts]].
+const menuTemplate = JSON.parse(fs.readFileSync(path.join(root, 'resources/menu/ORBLINE_MENU.json'), 'utf8'))
+  .menus.map((m) => [m.text, m.items.filter((i) => !i.separator).map((i) => i.text)]);
+
+// What a text with an "&" mnemonic shows, and its underlined letter.
+function shown(text) {
+  const at = text.indexOf('&');
+  return { text: text.replace('&', ''), key: at < 0 ? '' : text[at + 1] };
+}
+
+// What the page shows of its menus: per menu its title and its items, with the
+// underlined letters.
+async function pageMenus(page) {
+  return page.$$eval('.menu', (menus) => menus.map((m) => {
+    const entry = (e) => ({ text: e.textContent, key: (e.querySelector('u') || { textContent: '' }).textContent });
+    return { title: entry(m.querySelector('.menutitle')),
+             items: Array.from(m.querySelectorAll('.menuitem')).map(entry) };
+  }));
+}
+
+function expectedMenus(table) {
+  const t = (s) => (table ? table.ORBLINE_MENU[s] : s);
+  return menuTemplate.map(([title, items]) => ({ title: shown(t(title)), items: items.map((i) => shown(t(i))) }));
+}
+
+async function openIn(url, preferred) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.errors = errors;
+  if (preferred) {
+    await page.evaluateOnNewDocument((list) => {
+      Object.defineProperty(navigator, 'languages', { get: () => list });
+      Object.defineProperty(navigator, 'language', { get: () => list[0] });
+    }, preferred);
+  }
+  await page.setViewport({ width: 800, height: 640 });
+  await page.goto(url);
+  await u.waitStarted(page);
+  return page;
+}
+
+async function desktopPicture(page, args) {
+  assert.ok(trace, 'ORBLINE_TRACE names the desktop orbline-trace');
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'orbline-web-')), 'desktop.png');
+  const r = spawnSync(trace, [...args, '--picture', file], { stdio: ['ignore', 'ignore', 'pipe'], encoding: 'utf8' });
+  assert.equal(r.status, 0, r.stderr);
+  return u.decodePng(page, file);
+}
+
+// Pixels that differ outside the boxes where either side drew text.
+function differingPixels(web, desktop, boxes) {
+  assert.equal(web.width, desktop.width);
+  assert.equal(web.height, desktop.height);
+  const masked = (x, y) => boxes.some((b) =>
+    x >= b.x - 4 && x < b.x + 2 * b.width + 8 && y >= b.y - 6 && y < b.y + b.height + 6);
+  let n = 0;
+  for (let i = 0; i < web.data.length; i += 4) {
+    const x = (i / 4) % web.width, y = Math.floor(i / 4 / web.width);
+    if (web.data.readUInt32BE(i) !== desktop.data.readUInt32BE(i) && !masked(x, y)) ++n;
+  }
+  return n;
+}
+
+test('A German run through the German menu by the keyboard: 9,5 typed is 9.5; the page speaks German', async () => {
+  const page = await openIn(site.url + '?lang=de');
+  assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title,
+    document.querySelector('.menubar').getAttribute('aria-label'),
+    Array.from(document.querySelectorAll('.menutitle')).map((e) => e.textContent)]),
+  ['de', 'Simulation eines Erdsatelliten', 'Menü', ['Datei', 'Simulation', 'Optionen']]);
+  assert.deepEqual(await page.$$eval('.modeless .static', (s) => s.map((e) => e.textContent.trim())),
+    ['Zeit:', 's', '0']);
+
+  // Simulation, Start: their underlined letters S and S.
+  await u.chooseByKeyboard(page, 's', 's');
+  let d = await u.dialog(page);
+  assert.equal(d.caption, 'Horizontaler Start in 320 km Höhe');
+  assert.deepEqual(d.texts, ['\nAnfangsgeschwindigkeit in km/s']);
+  assert.equal(d.value, '9.5');
+  assert.deepEqual(d.buttons, ['OK', 'Abbrechen']);
+  const before = await u.beeps(page);
+  assert.equal(await u.typeAnswer(page, '9,5'), '9.5', 'the comma key types the point');
+  assert.equal(await u.beeps(page), before, 'no key was refused');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelector('dialog[open] .caption')?.textContent === 'Dauer in Echtzeit');
+  d = await u.dialog(page);
+  assert.deepEqual(d.texts, ['\nGesamtzeit in s']);
+  assert.equal(await u.typeAnswer(page, '2000'), '2000');
+  await page.keyboard.press('Enter');
+  await u.noDialog(page);
+  await u.waitTimeAbove(page, 0);
+  await u.waitIdle(page);
+  // The orbit of 9.5 km/s, as the desktop draws it (95 km/s would leave the picture).
+  const web = await u.canvasPixels(page);
+  const desktop = await desktopPicture(page, ['--speed', '9.5', '--duration', '2000']);
+  const boxes = await page.evaluate(() => Module.champ.textBoxes);
+  assert.equal(differingPixels(web, desktop, boxes), 0);
+
+  // The option error box: Optionen, Zeitmarken, then Großer Maßstab.
+  await u.chooseByKeyboard(page, 'o', 'z');
+  await page.waitForFunction(() => document.querySelector('.menuitem[data-id="104"]').getAttribute('aria-checked') === 'true');
+  await u.chooseByKeyboard(page, 'o', 'g');
+  d = await u.dialog(page);
+  assert.deepEqual([d.caption, d.texts, d.buttons],
+    ['Fehler bei den Optionen', ['Beim großen Maßstab sind keine Zeitmarken möglich'], ['OK']]);
+  await page.keyboard.press('Enter');
+  await u.noDialog(page);
+
+  // Datei, Beenden: the page says in German that the simulation has ended.
+  await u.chooseByKeyboard(page, 'd', 'b');
+  await page.waitForSelector('#orbline[data-state="ended"]');
+  assert.equal(await page.$eval('.ended p', (e) => e.textContent), 'Die Simulation ist beendet.');
+  assert.deepEqual(await page.$$eval('.ended button', (b) => b.map((e) => e.textContent)), ['Neu starten']);
+  // Starting again keeps the language of the address.
+  await Promise.all([page.waitForNavigation(), page.click('.ended button')]);
+  await u.waitStarted(page);
+  assert.equal(await page.evaluate(() => document.title), 'Simulation eines Erdsatelliten');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test(`Every language (${languages.join(', ')}): the menus, their underlined letters and the speed dialog as its .ts file has them`, async () => {
+  for (const language of languages) {
+    const table = readTranslations(language);
+    const page = await openIn(`${site.url}?lang=${language}`);
+    const menus = await pageMenus(page);
+    assert.deepEqual(menus, expectedMenus(table), language);
+    for (const m of menus) {
+      const keys = m.items.map((i) => i.key.toLowerCase()).filter((k) => k);
+      assert.equal(new Set(keys).size, keys.length, `${language}: one letter per item of ${m.title.text}`);
+    }
+    const titleKeys = menus.map((m) => m.title.key.toLowerCase());
+    assert.equal(new Set(titleKeys).size, titleKeys.length, `${language}: one letter per menu`);
+    assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title]),
+      [language, table.program['Earth Satellite Simulation']]);
+    // The speed dialog from the mouse; the comma key types the point in every one of them.
+    await u.chooseByMouse(page, menus[1].title.text, u.ITEM.start);
+    const d = await u.dialog(page);
+    assert.equal(d.caption, table.program['Speed horizontal, 320 km above earth'], language);
+    assert.deepEqual(d.buttons, [table.CP_INPUTDIALOG.OK, table.CP_INPUTDIALOG.Cancel], language);
+    assert.equal(await u.typeAnswer(page, '9,5'), '9.5', language);
+    assert.deepEqual(page.errors, [], language);
+    await page.close();
+  }
+});
+
+// Rows: the browser's preferred languages, the address's query, and the language the
+// page then speaks.
+const choices = [
+  { preferred: ['sv-SE', 'de-DE', 'fr'], query: '', speaks: 'de' },
+  { preferred: ['en-GB', 'fr-FR'], query: '', speaks: 'en' },
+  { preferred: ['pt-PT', 'pt'], query: '', speaks: 'pt' },
+  { preferred: ['ja', 'zh-CN'], query: '', speaks: 'en' },
+  { preferred: ['de-DE'], query: '?lang=nl', speaks: 'nl' },
+  { preferred: ['de-DE'], query: '?lang=sv', speaks: 'en' },
+  { preferred: ['pl'], query: '?lang=en', speaks: 'en' },
+];
+
+for (const row of choices) {
+  test(`The language: preferred ${row.preferred.join(', ')}, address "${row.query}" -> ${row.speaks}`, async () => {
+    const page = await openIn(site.url + row.query, row.preferred);
+    const table = row.speaks === 'en' ? null : readTranslations(row.speaks);
+    assert.deepEqual(await pageMenus(page), expectedMenus(table));
+    assert.equal(await page.evaluate(() => document.documentElement.lang), row.speaks);
+    // English keeps the point as the only decimal separator: the comma is refused.
+    await u.chooseByMouse(page, (await pageMenus(page))[1].title.text, u.ITEM.start);
+    await u.dialog(page);
+    assert.equal(await u.typeAnswer(page, '9,5'), row.speaks === 'en' ? '95' : '9.5');
+    await page.close();
+  });
+}
+
+test('The single file opened from disk takes its language from the address too', async () => {
+  const page = await openIn(`file://${path.join(build, 'orbline.html')}?lang=fr`);
+  assert.deepEqual(await pageMenus(page), expectedMenus(readTranslations('fr')));
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'fr');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
