@@ -46,7 +46,12 @@ int menuBarHeight();
 int innerWidth();
 int innerHeight();
 
-void createArea(const std::string& title, int width, int height);
+// Device pixels per CSS pixel of the page's screen, at its present zoom.
+double pixelRatio();
+// The drawing area, width x height CSS pixels, whose canvas has deviceWidth x deviceHeight
+// pixels.
+void createArea(const std::string& title, int width, int height, int deviceWidth,
+                int deviceHeight);
 void present(const uint32_t* pixels, int width, int height, int left, int top, int right,
              int bottom);
 struct TextMetrics {

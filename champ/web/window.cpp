@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window in the browser: the page's menu bar above a canvas that shows the
 // core's bitmap. The drawing area gets its size by the desktop's rule, from the browser
-// window's inner size.
+// window's inner size; as on the desktop's high-density screens, the bitmap has the
+// device's pixels of that area, so that a line is one device pixel wide.
 #include "champ/window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "bridge.h"
 #include "champ/menu.h"
@@ -59,15 +61,18 @@ uint32_t canvasOrder(uint32_t argb) {
 } // namespace
 
 CPWindow::CPWindow(const char* title, CPMenu& menu, int, CPPosition position)
-    : CPWindow(title, menu, areaForPage(menu), 1.0, position) {}
+    : CPWindow(title, menu, areaForPage(menu), champ::web::pixelRatio(), position) {}
 
 CPWindow::CPWindow(const char* title, CPMenu& menu, CP::AreaSize area, double pixelRatio,
                    CPPosition)
-    : CPCanvas(area.width, area.height, pixelRatio), w_(std::make_unique<champ::WindowPeer>()) {
+    : CPCanvas(int(std::lround(area.width * pixelRatio)), int(std::lround(area.height * pixelRatio)),
+               pixelRatio),
+      w_(std::make_unique<champ::WindowPeer>()) {
     w_->menu = &menu;
-    w_->staging.resize(std::size_t(area.width) * std::size_t(area.height));
+    w_->pixelRatio = pixelRatio;
+    w_->staging.resize(std::size_t(width()) * std::size_t(height()));
     menu.model().owner = this;
-    champ::web::createArea(title, area.width, area.height);
+    champ::web::createArea(title, area.width, area.height, width(), height());
     champ::web::setMenuHandler([&menu](const champ::web::Event& e) { menu.choose(unsigned(e.target)); });
     champ::web::setRepaintHook([this] {
         if (!w_->held) releaseRepaints();

@@ -8,6 +8,10 @@ Module.champ = (function () {
   'use strict';
   const hasDom = typeof document !== 'undefined';
 
+  // Other parts of the page (web/page/classroom.js) follow the glue through these.
+  const hooks = { areaCreated() {}, dialogShown() {}, dialogClosed() {}, menuChosen() {},
+                  idle() {}, ended() {} };
+
   // ---- Events: pushed by DOM listeners, taken by the program when it yields ----------
   const queue = [];
   let wake = null; // resolves the program's wait for the next event
@@ -40,6 +44,7 @@ Module.champ = (function () {
   }
   function waitForEvent() {
     if (queue.length) return tick();
+    if (hasDom) hooks.idle();
     return new Promise((resolve) => { wake = resolve; });
   }
   // The alarm wait: a timeout for the bulk of a long period, the rest in channel turns.
@@ -193,6 +198,7 @@ Module.champ = (function () {
     const it = items.get(id);
     if (!it || !it.enabled) return;
     leaveBar();
+    hooks.menuChosen(id);
     post({ kind: 1, a: id });
   }
   function showMenu(index, focusFirst) {
@@ -295,19 +301,23 @@ Module.champ = (function () {
   function menuBarHeight() {
     return bar ? bar.getBoundingClientRect().height : 0;
   }
-  function createArea(title, width, height) {
+  // width x height CSS pixels, shown by a canvas of the device's pixels.
+  function createArea(title, width, height, deviceWidth, deviceHeight) {
     document.title = title;
     area = el('div', 'area', root());
     area.style.width = width + 'px';
     area.style.height = height + 'px';
     canvas = el('canvas', 'picture', area);
-    canvas.width = width;
-    canvas.height = height;
+    canvas.width = deviceWidth || width;
+    canvas.height = deviceHeight || height;
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
     canvas.setAttribute('role', 'img');
     canvas.setAttribute('aria-label', title);
     context = canvas.getContext('2d', { alpha: false, willReadFrequently: false });
     document.addEventListener('keydown', pageKey);
     root().dataset.state = 'running';
+    hooks.areaCreated(area, canvas);
   }
   // Shows rows top..bottom, columns left..right of champ's buffer (RGBA, width x height).
   function present(ptr, width, height, left, top, right, bottom) {
@@ -453,8 +463,16 @@ Module.champ = (function () {
           if (target) post({ kind: 2, a: handle, b: Number(target.dataset.id || 0) });
         }
       });
+      // The edit field is named by the dialog's static texts: the prompt.
+      const input = d.body.querySelector('input');
+      const statics = Array.from(d.body.querySelectorAll('.static'));
+      if (input && statics.length) {
+        statics.forEach((t, i) => { t.id = `dialog-${handle}-text-${i}`; });
+        input.setAttribute('aria-labelledby', statics.map((t) => t.id).join(' '));
+      }
       modalDepth += 1;
       closeMenus(false);
+      hooks.dialogShown(d.element);
       d.element.showModal();
       const first = d.body.querySelector('input') || d.body.querySelector('button');
       if (first) {
@@ -476,6 +494,7 @@ Module.champ = (function () {
     }
     d.element.remove();
     dialogs.delete(handle);
+    hooks.dialogClosed(d.element);
   }
   function setTitle(handle, title) {
     const d = dialogs.get(handle);
@@ -530,6 +549,7 @@ Module.champ = (function () {
     });
     modalDepth += 1;
     closeMenus(false);
+    hooks.dialogShown(d.element);
     d.element.showModal();
     const box = d.element.getBoundingClientRect();
     d.element.style.left = Math.round(r.left + window.scrollX + (r.width - box.width) / 2) + 'px';
@@ -548,6 +568,7 @@ Module.champ = (function () {
     items.clear();
   }
   function ended(code) {
+    hooks.ended();
     closeChannel();
     teardownArea();
     for (const h of Array.from(dialogs.keys())) destroyDialog(h);
@@ -571,6 +592,9 @@ Module.champ = (function () {
     baseUnits, menuBarHeight, addMenu, addItem, addSeparator, setItem,
     createArea, present, measureText, drawText, teardownArea,
     createDialog, addControl, showDialog, destroyDialog, setTitle, setControlText,
-    focusControl, messageBox, ended, textBoxes,
+    focusControl, messageBox, ended, textBoxes, hooks, modalOpen,
+    // The program waits for the page's next event: between runs, while a run is stopped,
+    // or in a dialog; never inside a step.
+    waiting: () => wake !== null,
   };
 })();
