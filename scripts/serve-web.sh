@@ -9,4 +9,21 @@ bash "$root/scripts/setup.sh"
 bash "$root/scripts/build-web.sh"
 echo "ORBLINE in a browser: http://localhost:$port/"
 echo "The single file (works from disk): $build/orbline.html"
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$build"
+# Python's file server with the cross-origin isolation headers, which give the page's
+# clock its fine resolution.
+cd "$build"
+exec python3 - "$port" <<'PY'
+import http.server, sys
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".js": "text/javascript"}
+
+    def end_headers(self):
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        self.send_header("Cache-Control", "no-store")
+        super().end_headers()
+
+http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])), Handler).serve_forever()
+PY

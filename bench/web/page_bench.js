@@ -65,9 +65,9 @@ async function pace(browser, url, speed) {
   const page = await openInstrumented(browser, url);
   if (speed !== 100) await setSpeed(page, speed);
   await u.chooseByKeyboard(page, 's', 's');
-  await u.dialog(page);
+  await u.dialog(page, u.SPEED);
   await page.keyboard.press('Enter');
-  await u.dialog(page);
+  await u.dialog(page, u.DURATION);
   await page.keyboard.press('Enter');
   await u.waitTimeAbove(page, 0);
   await u.waitIdle(page, 120000);

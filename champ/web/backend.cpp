@@ -22,8 +22,9 @@ void processEvents() {
     web::dispatchPending();
 }
 
+// Waits only when nothing was pending: an event taken now may be the one waited for.
 void waitForEvents() {
-    web::dispatchPending();
+    if (web::dispatchPending() > 0) return;
     web::waitForEvent();
     web::dispatchPending();
 }

@@ -16,6 +16,9 @@ EM_JS(int, champ_next_event, (int* out, char* text, int size), {
     stringToUTF8(e.text || "", text, size);
     return e.kind;
 });
+EM_JS(void, champ_post, (int target, int kind, int control), {
+    Module.champ.post({kind: kind, a: target, b: control});
+});
 EM_ASYNC_JS(void, champ_tick, (), { await Module.champ.tick(); });
 EM_ASYNC_JS(void, champ_wait, (), { await Module.champ.waitForEvent(); });
 EM_ASYNC_JS(void, champ_sleep_until, (double due), { await Module.champ.sleepUntil(due); });
@@ -35,8 +38,8 @@ EM_JS(void, champ_add_item, (unsigned id, const char* text), {
     if (Module.champ.hasDom) Module.champ.addItem(id, UTF8ToString(text));
 });
 EM_JS(void, champ_add_separator, (), { if (Module.champ.hasDom) Module.champ.addSeparator(); });
-EM_JS(void, champ_set_item, (unsigned id, int enabled, int checked), {
-    if (Module.champ.hasDom) Module.champ.setItem(id, enabled, checked);
+EM_JS(void, champ_set_item, (unsigned id, int enabled, int checkable, int checked), {
+    if (Module.champ.hasDom) Module.champ.setItem(id, enabled, checkable, checked);
 });
 EM_JS(int, champ_menu_bar_height, (), {
     return Module.champ.hasDom ? Math.ceil(Module.champ.menuBarHeight()) : 0;
@@ -106,6 +109,8 @@ namespace champ::web {
 
 bool hasPage() { return champ_has_page() != 0; }
 
+void post(int target, int kind, int control) { champ_post(target, kind, control); }
+
 bool nextEvent(Event& event) {
     int fields[3];
     std::vector<char> text(1024);
@@ -134,7 +139,9 @@ BaseUnits dialogBaseUnits() {
 void addMenu(const std::string& text) { champ_add_menu(text.c_str()); }
 void addMenuItem(unsigned id, const std::string& text) { champ_add_item(id, text.c_str()); }
 void addMenuSeparator() { champ_add_separator(); }
-void setMenuItem(unsigned id, bool enabled, bool checked) { champ_set_item(id, enabled, checked); }
+void setMenuItem(unsigned id, bool enabled, bool checkable, bool checked) {
+    champ_set_item(id, enabled, checkable, checked);
+}
 int menuBarHeight() { return champ_menu_bar_height(); }
 int innerWidth() { return champ_inner_width(); }
 int innerHeight() { return champ_inner_height(); }

@@ -20,6 +20,8 @@ struct Event {
 };
 
 bool hasPage();
+// Queues an event as the page does.
+void post(int target, int kind, int control);
 // Takes the oldest pending event; false when none is pending.
 bool nextEvent(Event& event);
 // Returns to the browser's event loop once, for as short a time as it allows.
@@ -41,7 +43,8 @@ BaseUnits dialogBaseUnits();
 void addMenu(const std::string& text);
 void addMenuItem(unsigned id, const std::string& text);
 void addMenuSeparator();
-void setMenuItem(unsigned id, bool enabled, bool checked);
+// A checkable item shows its check mark state; others have none.
+void setMenuItem(unsigned id, bool enabled, bool checkable, bool checked);
 int menuBarHeight();
 int innerWidth();
 int innerHeight();

@@ -12,6 +12,7 @@
 
 #include "backend.h"
 #include "bridge.h"
+#include "champ/web/headless.h"
 #include "champ/message.h"
 #include "champ/window.h"
 #include "events.h"
@@ -21,6 +22,8 @@ using champ::DialogPeer;
 using champ::DialogTemplate;
 
 namespace {
+
+std::vector<std::string> answers; // texts for the modal dialogs shown without a page
 
 // An XPM image as the bytes R, G, B, A (transparent where its colour is None).
 struct Icon {
@@ -218,9 +221,37 @@ void CPDialog::close(int code) {
 
 void CPDialog::closeRequested() { close(2); }
 
+namespace champ::web {
+void answerDialogs(std::vector<std::string> texts) { answers = std::move(texts); }
+void endHeadless() { ended(0); }
+} // namespace champ::web
+
+namespace {
+
+// Without a page nobody can answer a dialog: it takes the next prepared text and OK,
+// from inside its own loop, or Cancel.
+void answerWithoutPage(CPDialog& dialog) {
+    DialogPeer& d = dialog.peer();
+    if (answers.empty()) {
+        champ::web::post(d.handle, champ::web::Event::button, 2);
+        return;
+    }
+    for (CPControl* c : d.controls) {
+        if (dynamic_cast<CPEdit*>(c) && c->peer()) {
+            c->peer()->text = answers.front();
+            c->peer()->lastGood = answers.front();
+        }
+    }
+    answers.erase(answers.begin());
+    champ::web::post(d.handle, champ::web::Event::button, 1);
+}
+
+} // namespace
+
 int CPModalDialog::showModal(CPWindowBase& owner, CP::Corner corner, CPPosition position) {
     create(*this, true);
     place(peer(), owner, corner, position);
+    if (!champ::web::hasPage()) answerWithoutPage(*this);
     while (!peer().closed) CP::waitAndYield();
     return peer().code;
 }

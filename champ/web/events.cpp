@@ -19,10 +19,12 @@ void addTarget(int handle, EventHandler handler) { targets[handle] = std::move(h
 void removeTarget(int handle) { targets.erase(handle); }
 void setRepaintHook(std::function<void()> hook) { repaintHook = std::move(hook); }
 
-void dispatchPending() {
+int dispatchPending() {
     if (repaintHook) repaintHook();
     Event event;
+    int handled = 0;
     while (nextEvent(event)) {
+        ++handled;
         if (event.kind == Event::menu) {
             if (menuHandler) menuHandler(event);
             continue;
@@ -33,6 +35,7 @@ void dispatchPending() {
         const EventHandler handler = it->second; // the handler may remove its target
         handler(event);
     }
+    return handled;
 }
 
 } // namespace champ::web

@@ -19,7 +19,7 @@ void removeTarget(int handle);
 // Called before the program returns to the browser, to bring the canvas up to date.
 void setRepaintHook(std::function<void()> hook);
 
-// Hands every pending event to its target.
-void dispatchPending();
+// Hands every pending event to its target; returns how many there were.
+int dispatchPending();
 
 } // namespace champ::web

@@ -38,7 +38,7 @@ void showMenu(CPMenu& menu) {
     }
     const auto update = [&model](unsigned id) {
         const champ::MenuModel::Item& item = model.item(id);
-        champ::web::setMenuItem(id, item.enabled, item.checked);
+        champ::web::setMenuItem(id, item.enabled, item.checkable, item.checked);
     };
     for (const auto& [id, item] : model.items) update(id);
     model.changed = update;

@@ -71,8 +71,7 @@ test('Start from the keyboard runs the default orbit to its end, drawn as on the
   assert.equal(d.value, '9.5');
   assert.deepEqual(d.buttons, ['OK', 'Cancel']);
   await page.keyboard.press('Enter');
-  d = await u.dialog(page);
-  assert.equal(d.caption, 'Duration in real time');
+  d = await u.dialog(page, u.DURATION);
   assert.deepEqual(d.texts, ['\nTotal time in s']);
   assert.equal(d.value, '16000');
   await page.keyboard.press('Enter');
@@ -113,7 +112,7 @@ for (const row of typedRuns) {
     const before = await u.beeps(page);
     assert.equal(await u.typeAnswer(page, row.speed), row.shows);
     await u.clickButton(page, 'OK');
-    await page.waitForFunction(() => document.querySelector('dialog[open] .caption')?.textContent === 'Duration in real time');
+    await u.dialog(page, u.DURATION);
     assert.equal(await u.typeAnswer(page, row.duration), row.lasts);
     assert.equal(await u.beeps(page) - before, row.refused, 'one beep per refused key');
     await u.clickButton(page, 'OK');
@@ -138,7 +137,7 @@ test('OK with an incomplete number beeps and keeps the dialog; Cancel and Escape
   await page.waitForFunction((b) => Number(document.body.dataset.beeps) === b + 1, {}, before);
   assert.equal((await u.dialog(page)).caption, 'Speed horizontal, 320 km above earth');
   await u.clickButton(page, 'Cancel');
-  await page.waitForFunction(() => document.querySelector('dialog[open] .caption')?.textContent === 'Duration in real time');
+  await u.dialog(page, u.DURATION);
   await page.keyboard.press('Escape');
   await u.noDialog(page);
   await u.waitTimeAbove(page, 0);
@@ -151,9 +150,9 @@ test('Stop, Resume, Reset and Clear Screen', async () => {
   const page = await u.open(browser, site.url);
   const startup = await u.canvasPixels(page);
   await u.chooseByKeyboard(page, 's', 's');
-  await u.dialog(page);
+  await u.dialog(page, u.SPEED);
   await page.keyboard.press('Enter');
-  await u.dialog(page);
+  await u.dialog(page, u.DURATION);
   await page.keyboard.press('Enter');
   await u.waitTimeAbove(page, 2000);
   await u.chooseByMouse(page, 'Simulate', ITEM.stop);
@@ -173,8 +172,14 @@ test('Stop, Resume, Reset and Clear Screen', async () => {
   assert.deepEqual(await u.enabledItems(page), idleItems);
   assert.deepEqual((await u.canvasPixels(page)).data, drawn.data, 'Reset leaves the orbit');
   await u.chooseByKeyboard(page, 'f', 'c');
-  await page.waitForFunction(() => true);
-  await new Promise((r) => setTimeout(r, 100));
+  // Wait until a pixel of the orbit is gone, then compare the whole picture.
+  let i = 0;
+  while (drawn.data.readUInt32BE(i) === startup.data.readUInt32BE(i)) i += 4;
+  const at = { x: (i / 4) % drawn.width, y: Math.floor(i / 4 / drawn.width), value: startup.data.readUInt32BE(i) };
+  await page.waitForFunction(({ x, y, value }) => {
+    const p = document.querySelector('canvas.picture').getContext('2d').getImageData(x, y, 1, 1).data;
+    return ((p[0] << 24) | (p[1] << 16) | (p[2] << 8) | p[3]) >>> 0 === value;
+  }, {}, at);
   assert.deepEqual((await u.canvasPixels(page)).data, startup.data, 'Clear Screen redraws the scene');
   await page.close();
 });
@@ -210,7 +215,11 @@ test('Motion asks again until the speed is in 1..100', async () => {
   assert.equal(d.value, '100');
   assert.equal(await u.typeAnswer(page, '0'), '0');
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => document.querySelector('dialog[open] input')?.value === '0');
+  // The number is accepted, but out of range: a new dialog shows it.
+  await page.waitForFunction((first) => {
+    const open = document.querySelector('dialog[open]');
+    return open && open.dataset.handle !== first && open.querySelector('input')?.value === '0';
+  }, {}, d.handle);
   d = await u.dialog(page);
   assert.equal(d.caption, 'Select delayed motion');
   assert.equal(await u.typeAnswer(page, '50.5'), '505');
@@ -231,9 +240,9 @@ test('About shows the box with its logo, also during a run, which waits for it',
   await u.noDialog(page);
 
   await u.chooseByKeyboard(page, 's', 's');
-  await u.dialog(page);
+  await u.dialog(page, u.SPEED);
   await page.keyboard.press('Enter');
-  await u.dialog(page);
+  await u.dialog(page, u.DURATION);
   await page.keyboard.press('Enter');
   await u.waitTimeAbove(page, 1000);
   // About has no underlined letter: the arrow keys reach it.
@@ -256,9 +265,9 @@ test('About shows the box with its logo, also during a run, which waits for it',
 test('Exit during a run ends the program; the page offers to start it again', async () => {
   const page = await u.open(browser, site.url);
   await u.chooseByKeyboard(page, 's', 's');
-  await u.dialog(page);
+  await u.dialog(page, u.SPEED);
   await page.keyboard.press('Enter');
-  await u.dialog(page);
+  await u.dialog(page, u.DURATION);
   await page.keyboard.press('Enter');
   await u.waitTimeAbove(page, 500);
   await u.chooseByKeyboard(page, 'f', 'e');
@@ -279,15 +288,64 @@ test('The single file runs from disk', async () => {
   const file = path.join(build, 'orbline.html');
   const page = await u.open(browser, 'file://' + file);
   await u.chooseByKeyboard(page, 's', 's');
-  await u.dialog(page);
+  await u.dialog(page, u.SPEED);
   await page.keyboard.press('Enter');
-  await u.dialog(page);
+  await u.dialog(page, u.DURATION);
   await u.typeAnswer(page, '2000');
   await page.keyboard.press('Enter');
   await u.waitTimeAbove(page, 0);
   await u.waitIdle(page);
   const desktop = await desktopPicture(page, ['--speed', '9.5', '--duration', '2000']);
   assert.equal(await u.timeDisplay(page), desktop.timeDisplay);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('The idle page schedules nothing: no timer, animation frame or channel message', async () => {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 800, height: 640 });
+  await page.evaluateOnNewDocument(() => {
+    const counts = { timer: 0, frame: 0, message: 0 };
+    window.__counts = counts;
+    for (const [name, key] of [['setTimeout', 'timer'], ['setInterval', 'timer'], ['requestAnimationFrame', 'frame']]) {
+      const original = window[name].bind(window);
+      window[name] = (fn, ...rest) => { counts[key] += 1; return original(fn, ...rest); };
+    }
+    const post = MessagePort.prototype.postMessage;
+    MessagePort.prototype.postMessage = function (...a) { counts.message += 1; return post.apply(this, a); };
+  });
+  await page.goto(site.url);
+  await u.waitStarted(page);
+  // A run and its end, then quiet.
+  await u.chooseByKeyboard(page, 's', 's');
+  await u.dialog(page, u.SPEED);
+  await page.keyboard.press('Enter');
+  await u.dialog(page, u.DURATION);
+  await u.typeAnswer(page, '500');
+  await page.keyboard.press('Enter');
+  await u.waitTimeAbove(page, 0);
+  await u.waitIdle(page);
+  // The run's last picture reaches the canvas at the next frame; from then on, quiet.
+  await new Promise((r) => setTimeout(r, 200));
+  const before = await page.evaluate(() => ({ ...window.__counts }));
+  assert.ok(before.message > 0, 'the run returned to the event loop through the channel');
+  await new Promise((r) => setTimeout(r, 1000));
+  const after = await page.evaluate(() => ({ ...window.__counts }));
+  assert.deepEqual(after, before);
+  await page.close();
+});
+
+test('Reloading the page during a run starts the program afresh', async () => {
+  const page = await u.open(browser, site.url);
+  await u.chooseByKeyboard(page, 's', 's');
+  await u.dialog(page, u.SPEED);
+  await page.keyboard.press('Enter');
+  await u.dialog(page, u.DURATION);
+  await page.keyboard.press('Enter');
+  await u.waitTimeAbove(page, 500);
+  await page.reload();
+  await u.waitStarted(page);
+  assert.deepEqual(await u.enabledItems(page), idleItems);
   assert.deepEqual(page.errors, []);
   await page.close();
 });

@@ -2,6 +2,9 @@
 // What a user does with the browser edition's page, and what the user sees there.
 'use strict';
 
+const SPEED = 'Speed horizontal, 320 km above earth';
+const DURATION = 'Duration in real time';
+
 const ITEM = { exit: 101, clearScreen: 102, stop: 103, ticks: 104, motion: 105, start: 106,
                resume: 107, reset: 108, about: 109, large: 110, rev: 111 };
 
@@ -67,14 +70,20 @@ async function chooseByMouse(page, menuTitle, id) {
 }
 
 // The open modal dialog: caption, texts of its static controls and the edit field's text.
-async function dialog(page) {
-  await page.waitForSelector('dialog[open]', { timeout: 10000 });
+// With a caption, waits for the dialog of that caption: the one before it may still be
+// open while the program takes the key that closes it.
+async function dialog(page, caption) {
+  await page.waitForFunction((c) => {
+    const d = document.querySelector('dialog[open]');
+    return d && (!c || d.querySelector('.caption')?.textContent === c);
+  }, { timeout: 10000 }, caption);
   return page.$eval('dialog[open]', (d) => ({
     caption: (d.querySelector('.caption') || { textContent: '' }).textContent,
     texts: Array.from(d.querySelectorAll('.static, .msgtext')).map((s) => s.textContent),
     value: (d.querySelector('input') || { value: null }).value,
     buttons: Array.from(d.querySelectorAll('button')).map((b) => b.textContent),
     icons: d.querySelectorAll('canvas.icon').length,
+    handle: d.dataset.handle,
   }));
 }
 
@@ -122,6 +131,8 @@ async function waitTimeAbove(page, seconds) {
 
 // The canvas's pixels as RGBA bytes.
 async function canvasPixels(page) {
+  // What the program drew reaches the canvas at the next animation frame.
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   const r = await page.$eval('canvas.picture', (c) => {
     const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
     let s = '';
@@ -151,6 +162,6 @@ async function decodePng(page, file) {
   return { width: r.width, height: r.height, data: Buffer.from(r.data, 'base64') };
 }
 
-module.exports = { ITEM, open, waitStarted, timeDisplay, item, enabledItems, beeps,
+module.exports = { ITEM, SPEED, DURATION, open, waitStarted, timeDisplay, item, enabledItems, beeps,
                    chooseByKeyboard, chooseByMouse, dialog, noDialog, typeAnswer, clickButton,
                    waitIdle, waitTimeAbove, canvasPixels, decodePng };

@@ -47,12 +47,13 @@ Module.champ = (function () {
     if (hasDom) hooks.idle();
     return new Promise((resolve) => { wake = resolve; });
   }
-  // The alarm wait: a timeout for the bulk of a long period, the rest in channel turns.
+  // The alarm wait: a timeout for the bulk of a long period (set from a channel turn, it
+  // is not clamped as nested timeouts are), the last 2 ms in channel turns.
   async function sleepUntil(due) {
     for (;;) {
       const left = due - performance.now();
       if (left <= 0) return;
-      if (left > 6) await new Promise((r) => setTimeout(r, left - 5));
+      if (left > 3) await new Promise((r) => setTimeout(r, left - 2));
       else await tick();
     }
   }
@@ -171,12 +172,11 @@ Module.champ = (function () {
   function addItem(id, text) {
     const m = menus[menus.length - 1];
     const item = el('div', 'menuitem', m.list);
-    item.setAttribute('role', 'menuitemcheckbox');
+    item.setAttribute('role', 'menuitem');
     item.tabIndex = -1;
     item.dataset.id = String(id);
     const label = el('span', 'label', item);
     const key = mnemonicText(label, text);
-    item.setAttribute('aria-checked', 'false');
     item.addEventListener('click', () => choose(id));
     item.addEventListener('mouseenter', () => item.focus());
     m.items.push({ id, element: item, key });
@@ -186,13 +186,16 @@ Module.champ = (function () {
     const m = menus[menus.length - 1];
     el('div', 'separator', m.list).setAttribute('role', 'separator');
   }
-  function setItem(id, enabled, checked) {
+  function setItem(id, enabled, checkable, checked) {
     const it = items.get(id);
     if (!it) return;
     it.enabled = !!enabled;
     it.checked = !!checked;
     it.element.setAttribute('aria-disabled', enabled ? 'false' : 'true');
-    it.element.setAttribute('aria-checked', checked ? 'true' : 'false');
+    if (checkable) {
+      it.element.setAttribute('role', 'menuitemcheckbox');
+      it.element.setAttribute('aria-checked', checked ? 'true' : 'false');
+    }
   }
   function choose(id) {
     const it = items.get(id);
@@ -319,7 +322,10 @@ Module.champ = (function () {
     root().dataset.state = 'running';
     hooks.areaCreated(area, canvas);
   }
-  // Shows rows top..bottom, columns left..right of champ's buffer (RGBA, width x height).
+  // Shows columns left..right, rows top..bottom of the pixels at ptr (R, G, B, A bytes,
+  // width x height): at the next animation frame, together with whatever else changes
+  // until then, so that a run at 1 ms a step puts one rectangle per frame, not per step.
+  let pending = null; // {left, top, right, bottom} to be put at the next frame
   function present(ptr, width, height, left, top, right, bottom) {
     const heap = HEAPU8.buffer;
     if (!image || imageBuffer !== heap || imagePtr !== ptr) {
@@ -327,7 +333,25 @@ Module.champ = (function () {
       imageBuffer = heap;
       imagePtr = ptr;
     }
-    context.putImageData(image, 0, 0, left, top, right - left + 1, bottom - top + 1);
+    if (pending) {
+      pending.left = Math.min(pending.left, left);
+      pending.top = Math.min(pending.top, top);
+      pending.right = Math.max(pending.right, right);
+      pending.bottom = Math.max(pending.bottom, bottom);
+      return;
+    }
+    pending = { left, top, right, bottom };
+    requestAnimationFrame(() => {
+      const p = pending;
+      pending = null;
+      if (!context) return;
+      if (imageBuffer !== HEAPU8.buffer) {
+        image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, imagePtr, image.width * image.height * 4),
+                              image.width, image.height);
+        imageBuffer = HEAPU8.buffer;
+      }
+      context.putImageData(image, 0, 0, p.left, p.top, p.right - p.left + 1, p.bottom - p.top + 1);
+    });
   }
 
   // Text in the display font, black on an opaque white box, drawn into champ's bitmap
@@ -508,6 +532,8 @@ Module.champ = (function () {
     if (c.tagName === 'INPUT') {
       c.value = text;
       if (caret >= 0 && document.activeElement === c) c.setSelectionRange(caret, caret);
+    } else if (c.firstChild && c.firstChild.nodeType === Node.TEXT_NODE && !c.firstChild.nextSibling) {
+      c.firstChild.nodeValue = text; // the time display, once a step: no new node
     } else {
       c.textContent = text;
     }
