@@ -46,6 +46,8 @@ async function open(url = site.url, viewport = { width: 800, height: 640 }) {
       window.reportViolation(`${e.violatedDirective} ${e.blockedURI}`));
   });
   await page.setViewport(viewport);
+  // A page in the background gets its timers throttled: the runs would crawl.
+  await page.bringToFront();
   await page.goto(url);
   await u.waitStarted(page);
   return page;
@@ -541,6 +543,12 @@ test('After one visit the page starts and runs with no network; a new version re
   }, { timeout: 20000 });
   const firstCaches = await page.evaluate(() => caches.keys());
   assert.equal(firstCaches.length, 1);
+  const cdp = await page.createCDPSession();
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, [], 'the browser can install the page as an app');
+  const { errors: manifestErrors } = await cdp.send('Page.getAppManifest');
+  assert.deepEqual(manifestErrors, []);
+  await cdp.detach();
 
   // The next version of the site on the server: the next visit with the network shows it.
   fs.writeFileSync(path.join(dir, 'index.html'),

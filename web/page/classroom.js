@@ -25,7 +25,7 @@
   // answer that has a unit, so that answers without one (Motion) keep the run's name.
   let answers = [];
   let newCommand = false;
-  let lastButton = new WeakMap(); // dialog element -> id of the last button pressed
+  const lastButton = new WeakMap(); // dialog element -> id of the last button pressed
   hooks.menuChosen = () => { newCommand = true; };
   function noteButton(e) {
     const dialog = e.target.closest && e.target.closest('dialog');
