@@ -54,6 +54,10 @@ EM_JS(void, champ_create_area, (const char* title, int width, int height, int de
     if (Module.champ.hasDom)
         Module.champ.createArea(UTF8ToString(title), width, height, deviceWidth, deviceHeight);
 });
+EM_JS(void, champ_set_print_frame, (const char* frame, const char* fill, const char* caption), {
+    if (Module.champ.hasDom && Module.champ.setPrintFrame)
+        Module.champ.setPrintFrame(UTF8ToString(frame), UTF8ToString(fill), UTF8ToString(caption));
+});
 EM_JS(void, champ_present, (const uint32_t* pixels, int width, int height, int left, int top,
                             int right, int bottom), {
     if (Module.champ.hasDom) Module.champ.present(pixels, width, height, left, top, right, bottom);
@@ -151,6 +155,10 @@ double pixelRatio() { return champ_pixel_ratio(); }
 void createArea(const std::string& title, int width, int height, int deviceWidth,
                 int deviceHeight) {
     champ_create_area(title.c_str(), width, height, deviceWidth, deviceHeight);
+}
+
+void setPrintFrame(const std::string& frame, const std::string& fill, const std::string& caption) {
+    champ_set_print_frame(frame.c_str(), fill.c_str(), caption.c_str());
 }
 
 void present(const uint32_t* pixels, int width, int height, int left, int top, int right,

@@ -57,6 +57,9 @@ void createArea(const std::string& title, int width, int height, int deviceWidth
                 int deviceHeight);
 void present(const uint32_t* pixels, int width, int height, int left, int top, int right,
              int bottom);
+// How the page prints the picture: frame and fill colours (CSS, empty for none) and the
+// caption above it (empty for none).
+void setPrintFrame(const std::string& frame, const std::string& fill, const std::string& caption);
 struct TextMetrics {
     int advance = 0;
     int ascent = 0;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "bridge.h"
 #include "champ/menu.h"
@@ -22,6 +24,22 @@ constexpr int pageMargin = 8;
 CPColor printFrame{0, 0, 0};
 CPColor printFill = CPColor::none();
 bool printWithCaption = false;
+std::string shownTitle; // the title of the window on the page, once there is one
+
+// A colour as CSS writes it, or an empty text for none.
+std::string cssColor(CPColor c) {
+    if (c.isNone()) return {};
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", unsigned(c.argb() & 0xffffffu));
+    return text;
+}
+
+// The page's print style sheet frames and captions the picture as these settings say.
+void showPrintFrame() {
+    if (shownTitle.empty()) return;
+    champ::web::setPrintFrame(cssColor(printFrame), cssColor(printFill),
+                              printWithCaption ? shownTitle : std::string());
+}
 
 // Shows the menu's model in the page's menu bar, once; item changes follow it there.
 void showMenu(CPMenu& menu) {
@@ -73,6 +91,8 @@ CPWindow::CPWindow(const char* title, CPMenu& menu, CP::AreaSize area, double pi
     w_->staging.resize(std::size_t(width()) * std::size_t(height()));
     menu.model().owner = this;
     champ::web::createArea(title, area.width, area.height, width(), height());
+    shownTitle = title ? title : "";
+    showPrintFrame();
     champ::web::setMenuHandler([&menu](const champ::web::Event& e) { menu.choose(unsigned(e.target)); });
     champ::web::setRepaintHook([this] {
         if (!w_->held) releaseRepaints();
@@ -130,6 +150,7 @@ void CPWindow::setPrintFrame(CPColor frame, CPColor fill, bool withCaption) {
     printFrame = frame;
     printFill = fill;
     printWithCaption = withCaption;
+    showPrintFrame();
 }
 CPColor CPWindow::printFrameColor() { return printFrame; }
 CPColor CPWindow::printFillColor() { return printFill; }

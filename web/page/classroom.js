@@ -254,6 +254,17 @@
     window.print();
   }
 
+  // The framework's print settings: the frame's and the fill's colours ('' for none) and
+  // the caption ('' for none), which the print style sheet uses.
+  let caption = null;
+  function setPrintFrame(frame, fill, text) {
+    if (!area) return;
+    area.style.setProperty('--print-frame', frame || 'transparent');
+    area.style.setProperty('--print-fill', fill || 'transparent');
+    caption.textContent = text;
+    caption.classList.toggle('empty', !text);
+  }
+
   // ---- The drawing area: its context menu, description, and the window's changes ---------
   hooks.areaCreated = (a, c) => {
     area = a;
@@ -266,8 +277,7 @@
     canvas.addEventListener('contextmenu', canvasMenuRequest);
     canvas.addEventListener('keydown', canvasKey);
 
-    const caption = el('p', 'print-caption', null);
-    caption.textContent = document.title;
+    caption = el('p', 'print-caption', null);
     caption.setAttribute('aria-hidden', 'true');
     area.parentNode.insertBefore(caption, area);
 
@@ -283,7 +293,7 @@
   hooks.ended = () => {
     closeMenu(false);
     for (const e of document.querySelectorAll('.print-caption')) e.remove();
-    canvas = area = live = description = null;
+    canvas = area = live = description = caption = null;
   };
 
   // The bitmap keeps its pixels for the window's life: when the zoom changes, the area
@@ -330,5 +340,6 @@
   }
 
   champ.describePicture = describePicture;
+  champ.setPrintFrame = setPrintFrame;
   champ.pictureFileName = pictureFileName;
 })();
