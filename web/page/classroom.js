@@ -79,17 +79,36 @@
     return t ? t.textContent.trim() : '';
   }
   function announce(force) {
-    if (!live) return;
+    const now = performance.now();
+    if (!live || (!force && now - lastAnnounced < announceEvery)) return;
     const value = displayedTime();
     if (!value) return;
     const text = `Time: ${value} s`;
     if (text === live.textContent) return;
-    const now = performance.now();
-    if (!force && now - lastAnnounced < announceEvery) return;
     lastAnnounced = now;
     live.textContent = text;
   }
-  hooks.idle = () => announce(true);
+  // The display's changes are watched only when one may be said: after a change the
+  // watch pauses until the spacing has passed, so that a run costs one callback every
+  // few seconds, not one per step; an idle page has no timer.
+  let watch = null;
+  let resume = 0;
+  function watchTime() {
+    resume = 0;
+    if (area) watch.observe(area, { subtree: true, characterData: true, childList: true });
+  }
+  function timeChanged() {
+    announce(false);
+    watch.disconnect();
+    resume = setTimeout(watchTime, Math.max(0, lastAnnounced + announceEvery - performance.now()));
+  }
+  hooks.idle = () => {
+    announce(true);
+    if (resume) {
+      clearTimeout(resume);
+      watchTime();
+    }
+  };
 
   // ---- The picture's description ----------------------------------------------------------
   // The program's own description of the picture replaces this text once the backend
@@ -286,12 +305,15 @@
     live.setAttribute('role', 'status');
     live.setAttribute('aria-live', 'polite');
     live.setAttribute('aria-atomic', 'true');
-    new MutationObserver(() => announce(false)).observe(area, { subtree: true, characterData: true, childList: true });
+    watch = new MutationObserver(timeChanged);
+    watchTime();
 
     fit();
   };
   hooks.ended = () => {
     closeMenu(false);
+    if (watch) watch.disconnect();
+    clearTimeout(resume);
     for (const e of document.querySelectorAll('.print-caption')) e.remove();
     canvas = area = live = description = caption = null;
   };
