@@ -134,7 +134,7 @@ test('OK with an incomplete number beeps and keeps the dialog; Cancel and Escape
   assert.equal(await u.typeAnswer(page, '-'), '-');
   const before = await u.beeps(page);
   await page.keyboard.press('Enter');
-  await page.waitForFunction((b) => Number(document.body.dataset.beeps) === b + 1, {}, before);
+  await u.until(page, (b) => Number(document.body.dataset.beeps) === b + 1, {}, before);
   assert.equal((await u.dialog(page)).caption, 'Speed horizontal, 320 km above earth');
   await u.clickButton(page, 'Cancel');
   await u.dialog(page, u.DURATION);
@@ -156,7 +156,7 @@ test('Stop, Resume, Reset and Clear Screen', async () => {
   await page.keyboard.press('Enter');
   await u.waitTimeAbove(page, 2000);
   await u.chooseByMouse(page, 'Simulate', ITEM.stop);
-  await page.waitForFunction(() => document.querySelector('.menuitem[data-id="107"]').getAttribute('aria-disabled') === 'false');
+  await u.until(page, () => document.querySelector('.menuitem[data-id="107"]').getAttribute('aria-disabled') === 'false');
   assert.deepEqual(await u.enabledItems(page), stoppedItems);
   const stoppedAt = await u.timeDisplay(page);
   await new Promise((r) => setTimeout(r, 300));
@@ -164,11 +164,11 @@ test('Stop, Resume, Reset and Clear Screen', async () => {
   await u.chooseByKeyboard(page, 's', 'r');
   await u.waitTimeAbove(page, Number(stoppedAt));
   await u.chooseByKeyboard(page, 's', 'p');
-  await page.waitForFunction(() => document.querySelector('.menuitem[data-id="108"]').getAttribute('aria-disabled') === 'false');
+  await u.until(page, () => document.querySelector('.menuitem[data-id="108"]').getAttribute('aria-disabled') === 'false');
   const drawn = await u.canvasPixels(page);
   assert.notDeepEqual(drawn.data, startup.data, 'the orbit is on the screen');
   await u.chooseByKeyboard(page, 's', 't');
-  await page.waitForFunction(() => document.querySelector('.modeless [data-id="1001"]').textContent.trim() === '0');
+  await u.until(page, () => document.querySelector('.modeless [data-id="1001"]').textContent.trim() === '0');
   assert.deepEqual(await u.enabledItems(page), idleItems);
   assert.deepEqual((await u.canvasPixels(page)).data, drawn.data, 'Reset leaves the orbit');
   await u.chooseByKeyboard(page, 'f', 'c');
@@ -176,7 +176,7 @@ test('Stop, Resume, Reset and Clear Screen', async () => {
   let i = 0;
   while (drawn.data.readUInt32BE(i) === startup.data.readUInt32BE(i)) i += 4;
   const at = { x: (i / 4) % drawn.width, y: Math.floor(i / 4 / drawn.width), value: startup.data.readUInt32BE(i) };
-  await page.waitForFunction(({ x, y, value }) => {
+  await u.until(page, ({ x, y, value }) => {
     const p = document.querySelector('canvas.picture').getContext('2d').getImageData(x, y, 1, 1).data;
     return ((p[0] << 24) | (p[1] << 16) | (p[2] << 8) | p[3]) >>> 0 === value;
   }, {}, at);
@@ -187,7 +187,7 @@ test('Stop, Resume, Reset and Clear Screen', async () => {
 test('Ticks then Large scale shows the option error box; the options keep their marks', async () => {
   const page = await u.open(browser, site.url);
   await u.chooseByMouse(page, 'Options', ITEM.ticks);
-  await page.waitForFunction(() => document.querySelector('.menuitem[data-id="104"]').getAttribute('aria-checked') === 'true');
+  await u.until(page, () => document.querySelector('.menuitem[data-id="104"]').getAttribute('aria-checked') === 'true');
   const before = await u.beeps(page);
   await u.chooseByKeyboard(page, 'o', 'l');
   const d = await u.dialog(page);
@@ -202,7 +202,7 @@ test('Ticks then Large scale shows the option error box; the options keep their 
   // Without ticks the large scale is taken and greys Ticks.
   await u.chooseByMouse(page, 'Options', ITEM.ticks);
   await u.chooseByMouse(page, 'Options', ITEM.large);
-  await page.waitForFunction(() => document.querySelector('.menuitem[data-id="110"]').getAttribute('aria-checked') === 'true');
+  await u.until(page, () => document.querySelector('.menuitem[data-id="110"]').getAttribute('aria-checked') === 'true');
   assert.equal((await u.item(page, ITEM.ticks)).enabled, false);
   await page.close();
 });
@@ -216,7 +216,7 @@ test('Motion asks again until the speed is in 1..100', async () => {
   assert.equal(await u.typeAnswer(page, '0'), '0');
   await page.keyboard.press('Enter');
   // The number is accepted, but out of range: a new dialog shows it.
-  await page.waitForFunction((first) => {
+  await u.until(page, (first) => {
     const open = document.querySelector('dialog[open]');
     return open && open.dataset.handle !== first && open.querySelector('input')?.value === '0';
   }, {}, d.handle);
@@ -347,5 +347,21 @@ test('Reloading the page during a run starts the program afresh', async () => {
   await u.waitStarted(page);
   assert.deepEqual(await u.enabledItems(page), idleItems);
   assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('A refused key leaves the last accepted text, with the caret back by one', async () => {
+  const page = await u.open(browser, site.url);
+  await u.chooseByKeyboard(page, 's', 's');
+  await u.dialog(page, u.SPEED);
+  assert.equal(await u.typeAnswer(page, '7.5'), '7.5');
+  await page.keyboard.press('ArrowLeft');
+  const before = await u.beeps(page);
+  await page.keyboard.type('x');
+  await u.until(page, (b) => Number(document.body.dataset.beeps) === b + 1, {}, before);
+  const field = () => page.$eval('dialog[open] input', (e) => [e.value, e.selectionStart]);
+  assert.deepEqual(await field(), ['7.5', 2]);
+  await page.keyboard.type('9');
+  assert.deepEqual(await field(), ['7.95', 3]);
   await page.close();
 });

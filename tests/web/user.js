@@ -5,6 +5,11 @@
 const SPEED = 'Speed horizontal, 320 km above earth';
 const DURATION = 'Duration in real time';
 
+// Waits until fn is true in the page, testing it every 20 ms: no animation frames needed.
+function until(page, fn, options, ...args) {
+  return page.waitForFunction(fn, { polling: 20, timeout: 30000, ...options }, ...args);
+}
+
 const ITEM = { exit: 101, clearScreen: 102, stop: 103, ticks: 104, motion: 105, start: 106,
                resume: 107, reset: 108, about: 109, large: 110, rev: 111 };
 
@@ -22,7 +27,7 @@ async function open(browser, url, viewport = { width: 800, height: 640 }) {
 }
 
 async function waitStarted(page) {
-  await page.waitForFunction(() => {
+  await until(page, () => {
     const t = document.querySelector('.modeless [data-id="1001"]');
     return t && t.textContent.trim() === '0' && document.querySelector('.menubar');
   }, { timeout: 15000 });
@@ -73,7 +78,7 @@ async function chooseByMouse(page, menuTitle, id) {
 // With a caption, waits for the dialog of that caption: the one before it may still be
 // open while the program takes the key that closes it.
 async function dialog(page, caption) {
-  await page.waitForFunction((c) => {
+  await until(page, (c) => {
     const d = document.querySelector('dialog[open]');
     return d && (!c || d.querySelector('.caption')?.textContent === c);
   }, { timeout: 10000 }, caption);
@@ -88,7 +93,7 @@ async function dialog(page, caption) {
 }
 
 async function noDialog(page) {
-  await page.waitForFunction(() => !document.querySelector('dialog[open]'), { timeout: 10000 });
+  await until(page, () => !document.querySelector('dialog[open]'), { timeout: 10000 });
 }
 
 // Replaces the edit field's text by typing, one key at a time, as a user does.
@@ -116,23 +121,21 @@ async function clickButton(page, label) {
 
 // A run has ended (or never started) when Start can be chosen again.
 async function waitIdle(page, timeout = 60000) {
-  await page.waitForFunction((id) => {
+  await until(page, (id) => {
     const e = document.querySelector(`.menuitem[data-id="${id}"]`);
     return e && e.getAttribute('aria-disabled') === 'false';
   }, { timeout }, ITEM.start);
 }
 
 async function waitTimeAbove(page, seconds) {
-  await page.waitForFunction((s) => {
+  await until(page, (s) => {
     const t = document.querySelector('.modeless [data-id="1001"]');
     return t && Number(t.textContent) > s;
-  }, { timeout: 30000 }, seconds);
+  }, {}, seconds);
 }
 
 // The canvas's pixels as RGBA bytes.
 async function canvasPixels(page) {
-  // What the program drew reaches the canvas at the next animation frame.
-  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   const r = await page.$eval('canvas.picture', (c) => {
     const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
     let s = '';
@@ -162,6 +165,6 @@ async function decodePng(page, file) {
   return { width: r.width, height: r.height, data: Buffer.from(r.data, 'base64') };
 }
 
-module.exports = { ITEM, SPEED, DURATION, open, waitStarted, timeDisplay, item, enabledItems, beeps,
+module.exports = { ITEM, SPEED, DURATION, until, open, waitStarted, timeDisplay, item, enabledItems, beeps,
                    chooseByKeyboard, chooseByMouse, dialog, noDialog, typeAnswer, clickButton,
                    waitIdle, waitTimeAbove, canvasPixels, decodePng };

@@ -323,9 +323,7 @@ Module.champ = (function () {
     hooks.areaCreated(area, canvas);
   }
   // Shows columns left..right, rows top..bottom of the pixels at ptr (R, G, B, A bytes,
-  // width x height): at the next animation frame, together with whatever else changes
-  // until then, so that a run at 1 ms a step puts one rectangle per frame, not per step.
-  let pending = null; // {left, top, right, bottom} to be put at the next frame
+  // width x height): one putImageData of the rectangle from a view of the wasm heap.
   function present(ptr, width, height, left, top, right, bottom) {
     const heap = HEAPU8.buffer;
     if (!image || imageBuffer !== heap || imagePtr !== ptr) {
@@ -333,25 +331,7 @@ Module.champ = (function () {
       imageBuffer = heap;
       imagePtr = ptr;
     }
-    if (pending) {
-      pending.left = Math.min(pending.left, left);
-      pending.top = Math.min(pending.top, top);
-      pending.right = Math.max(pending.right, right);
-      pending.bottom = Math.max(pending.bottom, bottom);
-      return;
-    }
-    pending = { left, top, right, bottom };
-    requestAnimationFrame(() => {
-      const p = pending;
-      pending = null;
-      if (!context) return;
-      if (imageBuffer !== HEAPU8.buffer) {
-        image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, imagePtr, image.width * image.height * 4),
-                              image.width, image.height);
-        imageBuffer = HEAPU8.buffer;
-      }
-      context.putImageData(image, 0, 0, p.left, p.top, p.right - p.left + 1, p.bottom - p.top + 1);
-    });
+    context.putImageData(image, 0, 0, left, top, right - left + 1, bottom - top + 1);
   }
 
   // Text in the display font, black on an opaque white box, drawn into champ's bitmap
@@ -441,7 +421,7 @@ Module.champ = (function () {
       c.type = 'button';
       c.textContent = text;
       if (isDefault) c.classList.add('default');
-      c.addEventListener('click', () => post({ kind: 2, a: handle, b: id }));
+      c.addEventListener('click', (e) => { if (fromThisDialog(d, e)) post({ kind: 2, a: handle, b: id }); });
     } else if (kind === 'icon') {
       c = el('canvas', 'icon', d.body);
       c.width = iconW;
@@ -466,6 +446,15 @@ Module.champ = (function () {
       d.controls.set(id, c);
     }
   }
+  // A key that was pressed before the dialog opened (Enter on a menu item, say) must not
+  // press its buttons: a click from the keyboard counts only after a key went down in it.
+  function fromThisDialog(d, e) {
+    return e.detail !== 0 || d.armed;
+  }
+  function arm(d) {
+    d.element.addEventListener('keydown', () => { d.armed = true; }, true);
+  }
+
   function showDialog(handle, x, y) {
     const d = dialogs.get(handle);
     const r = area.getBoundingClientRect();
@@ -494,6 +483,7 @@ Module.champ = (function () {
         statics.forEach((t, i) => { t.id = `dialog-${handle}-text-${i}`; });
         input.setAttribute('aria-labelledby', statics.map((t) => t.id).join(' '));
       }
+      arm(d);
       modalDepth += 1;
       closeMenus(false);
       hooks.dialogShown(d.element);
@@ -558,13 +548,13 @@ Module.champ = (function () {
     ok.type = 'button';
     ok.textContent = 'OK';
     ok.dataset.id = '1';
-    ok.addEventListener('click', () => post({ kind: 2, a: handle, b: 1 }));
+    ok.addEventListener('click', (e) => { if (fromThisDialog(d, e)) post({ kind: 2, a: handle, b: 1 }); });
     if (withCancel) {
       const cancel = el('button', 'button', row);
       cancel.type = 'button';
       cancel.textContent = 'Cancel';
       cancel.dataset.id = '2';
-      cancel.addEventListener('click', () => post({ kind: 2, a: handle, b: 2 }));
+      cancel.addEventListener('click', (e) => { if (fromThisDialog(d, e)) post({ kind: 2, a: handle, b: 2 }); });
     }
     const r = area ? area.getBoundingClientRect() : { left: 40, top: 40, width: 400, height: 300 };
     d.element.dataset.centre = '1';
@@ -573,6 +563,7 @@ Module.champ = (function () {
     d.element.addEventListener('keydown', (e) => {
       if (e.key === 'Enter') { e.preventDefault(); post({ kind: 2, a: handle, b: Number((document.activeElement && document.activeElement.dataset.id) || 1) }); }
     });
+    arm(d);
     modalDepth += 1;
     closeMenus(false);
     hooks.dialogShown(d.element);
