@@ -131,6 +131,12 @@ test('The context menu is offered between runs and while stopped, never during a
     assert.equal(await page.evaluate(() => document.activeElement.className), 'picture',
                  'Escape gives the focus back to the drawing area');
   }
+  // F10 takes the focus to the menu bar, and the context menu goes.
+  await requests[0][1](page);
+  await page.keyboard.press('F10');
+  assert.equal(await contextMenu(page), null, 'F10 closes the context menu');
+  assert.equal(await page.evaluate(() => document.activeElement.className), 'menutitle');
+  await page.keyboard.press('Escape');
 
   await u.chooseByKeyboard(page, 's', 's');
   await page.keyboard.press('Enter');

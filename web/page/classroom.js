@@ -145,6 +145,10 @@
       item.addEventListener('mouseenter', () => item.focus());
     }
     menu.addEventListener('keydown', menuKey);
+    // F10 or Tab takes the focus to another element: the menu goes.
+    menu.addEventListener('focusout', (e) => {
+      if (menu && e.relatedTarget && !menu.contains(e.relatedTarget)) closeMenu(false);
+    });
     const box = menu.getBoundingClientRect();
     const left = Math.max(0, Math.min(x, window.innerWidth - box.width));
     const top = Math.max(0, Math.min(y, window.innerHeight - box.height));
