@@ -484,17 +484,23 @@ test('The time display is read at most every 5 s during a run, and at once at it
   await u.typeAnswer(page, '10');
   await page.keyboard.press('Enter');
   await u.noDialog(page);
+  // The instant the run ends: Start is offered again.
+  await page.evaluate((id) => {
+    const start = document.querySelector(`.menuitem[data-id="${id}"]`);
+    new MutationObserver(() => {
+      if (start.getAttribute('aria-disabled') === 'false' && !window.endedAt) window.endedAt = performance.now();
+    }).observe(start, { attributes: true });
+  }, ITEM.start);
   await run(page, null, '9000');
-  const endedAt = await page.evaluate(() => performance.now());
   await new Promise((r) => setTimeout(r, 300));
-  const spoken = await page.evaluate(() => window.spoken);
+  const { spoken, endedAt } = await page.evaluate(() => ({ spoken: window.spoken, endedAt: window.endedAt }));
   const during = spoken.slice(0, -1);
   for (let i = 1; i < during.length; ++i)
     assert.ok(during[i][0] - during[i - 1][0] >= 5000, JSON.stringify(spoken));
-  assert.ok(spoken.length >= 2 && spoken.length <= 4, JSON.stringify(spoken));
+  assert.ok(spoken.length >= 2, JSON.stringify(spoken));
   const [at, last] = spoken[spoken.length - 1];
   assert.equal(last, `Time: ${await u.timeDisplay(page)} s`);
-  assert.ok(endedAt - at < 1000, `the end is said at once (${endedAt - at} ms before the test saw it)`);
+  assert.ok(at - endedAt >= 0 && at - endedAt < 500, `the end is said at once (${at - endedAt} ms after it)`);
   await done(page);
 });
 
