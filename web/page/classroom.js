@@ -31,6 +31,7 @@
     const dialog = e.target.closest && e.target.closest('dialog');
     if (!dialog) return;
     if (e.type === 'click' && e.target.dataset.id) lastButton.set(dialog, Number(e.target.dataset.id));
+    if (e.type === 'keydown' && e.key === 'Escape') lastButton.set(dialog, 2);
     if (e.type === 'keydown' && e.key === 'Enter') {
       const b = document.activeElement;
       lastButton.set(dialog, b && b.tagName === 'BUTTON' ? Number(b.dataset.id || 0) : 1);
