@@ -59,11 +59,20 @@ async function done(page) {
   await page.close();
 }
 
-// Start with the dialogs' answers typed (or the initial ones, with null), run to the end.
+// Start with the dialogs' answers typed (or the initial ones, with null; Escape with
+// CANCEL), run to the end.
+const CANCEL = Symbol('cancel');
 async function run(page, speed = null, duration = null) {
   await u.chooseByKeyboard(page, 's', 's');
-  for (const answer of [speed, duration]) {
-    await u.dialog(page);
+  for (const [answer, caption] of [[speed, 'Speed horizontal, 320 km above earth'], [duration, 'Duration in real time']]) {
+    await page.waitForFunction((c) => {
+      const d = document.querySelector('dialog[open] .caption');
+      return d && d.textContent === c;
+    }, {}, caption);
+    if (answer === CANCEL) {
+      await page.keyboard.press('Escape');
+      continue;
+    }
     if (answer !== null) await u.typeAnswer(page, answer);
     await page.keyboard.press('Enter');
   }
@@ -175,6 +184,9 @@ test('Save picture as… downloads a PNG named after the run, equal to the canva
   const cases = [
     { speed: null, duration: null, name: 'orbit-9.5kms-16000s.png' },
     { speed: '7.25', duration: '3000', name: 'orbit-7.25kms-3000s.png' },
+    // Cancel launches with the value the dialog started with.
+    { speed: CANCEL, duration: '5000', name: 'orbit-9.5kms-5000s.png' },
+    { speed: '8', duration: CANCEL, name: 'orbit-8kms-16000s.png' },
   ];
   for (const c of cases) {
     await run(page, c.speed, c.duration);

@@ -23,6 +23,7 @@
   // "Initial speed in km/s" answered 9.5 and "Total time in s" answered 16000 give
   // orbit-9.5kms-16000s.png. A menu command starts a new set of answers with its first
   // answer that has a unit, so that answers without one (Motion) keep the run's name.
+  // A dialog left with Cancel (or Escape) counts with the value it started with.
   let answers = [];
   let newCommand = false;
   const lastButton = new WeakMap(); // dialog element -> id of the last button pressed
@@ -39,9 +40,11 @@
   }
   document.addEventListener('click', noteButton, true);
   document.addEventListener('keydown', noteButton, true);
+  const initialText = new WeakMap();
   function recordAnswer(dialog) {
     const input = dialog.querySelector('input');
-    if (!input || lastButton.get(dialog) !== 1) return;
+    if (!input) return;
+    const value = lastButton.get(dialog) === 1 ? input.value : initialText.get(dialog);
     const prompt = Array.from(dialog.querySelectorAll('.static')).map((s) => s.textContent).join(' ');
     const unit = /\bin\s+(\S+)\s*$/.exec(prompt.trim());
     if (!unit) return;
@@ -49,7 +52,7 @@
       answers = [];
       newCommand = false;
     }
-    answers.push(input.value.trim() + unit[1].replace(/[^A-Za-z0-9]/g, ''));
+    answers.push(String(value).trim() + unit[1].replace(/[^A-Za-z0-9]/g, ''));
   }
   function pictureFileName() {
     const safe = answers.map((a) => a.replace(/[^A-Za-z0-9.+-]/g, ''));
@@ -59,6 +62,8 @@
   // ---- Focus: back where it was when a dialog closes -------------------------------------
   const returnTo = new WeakMap();
   hooks.dialogShown = (dialog) => {
+    const input = dialog.querySelector('input');
+    if (input) initialText.set(dialog, input.value);
     const from = document.activeElement;
     returnTo.set(dialog, from && from !== document.body ? from : canvas);
   };
