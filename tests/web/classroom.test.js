@@ -516,16 +516,29 @@ test('The time display is read at most every 5 s during a run, and at once at it
   await done(page);
 });
 
-test('The policy is enforced and the page keeps nothing about the user', async () => {
-  const page = await open();
-  // A script the policy forbids: the violation is reported, and it does not run.
+// Adds an inline script, which the policy forbids: true when it ran.
+async function inlineScriptRuns(page) {
   await page.evaluate(() => {
     const s = document.createElement('script');
     s.textContent = 'window.inlineRan = true;';
     document.body.appendChild(s);
   });
   await new Promise((r) => setTimeout(r, 200));
-  assert.equal(await page.evaluate(() => window.inlineRan), undefined);
+  return page.evaluate(() => window.inlineRan === true);
+}
+
+test('The policy is enforced and the page keeps nothing about the user', async () => {
+  // A server that sends no policy of its own: the page's copy still holds.
+  const plain = await serve(build);
+  const bare = await open(plain.url);
+  assert.equal(await inlineScriptRuns(bare), false, 'refused by the page\'s own policy');
+  assert.ok(bare.violations.length === 1 && /^script-src/.test(bare.violations[0]), JSON.stringify(bare.violations));
+  bare.violations.length = 0;
+  await done(bare);
+  plain.close();
+
+  const page = await open();
+  assert.equal(await inlineScriptRuns(page), false);
   // Once for the header and once for the page's own copy of the policy.
   assert.ok(page.violations.length >= 1, 'the violation is seen');
   for (const v of page.violations) assert.match(v, /^script-src/);
