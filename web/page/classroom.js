@@ -175,8 +175,7 @@
   }
   function choose(c) {
     closeMenu(true);
-    // The program may have moved on since the menu opened (a run started from the menu
-    // bar is not possible while it is open, but a page event could be queued).
+    // Only if the program is still waiting as it was when the menu opened.
     if (!offered()) return;
     c.run();
   }
@@ -345,7 +344,6 @@
     area.style.transform = Math.abs(scale - 1) < 1e-9 ? '' : `scale(${scale})`;
     const devicePerBitmap = scale * window.devicePixelRatio * base.width / canvas.width;
     canvas.style.imageRendering = devicePerBitmap >= 1 ? 'pixelated' : 'auto';
-    area.dataset.scale = String(scale);
   }
   window.addEventListener('resize', fit);
   function watchRatio() {
