@@ -9,17 +9,20 @@ bash "$root/scripts/setup.sh"
 bash "$root/scripts/build-web.sh"
 echo "ORBLINE in a browser: http://localhost:$port/"
 echo "The single file (works from disk): $build/orbline.html"
-# Python's file server with the cross-origin isolation headers, which give the page's
-# clock its fine resolution.
+# Python's file server with the page's Content Security Policy and the cross-origin
+# isolation headers, which give the page's clock its fine resolution.
 cd "$build"
 exec python3 - "$port" <<'PY'
 import http.server, sys
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".js": "text/javascript"}
+                      ".wasm": "application/wasm", ".js": "text/javascript",
+                      ".webmanifest": "application/manifest+json"}
 
     def end_headers(self):
+        self.send_header("Content-Security-Policy",
+                         "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'")
         self.send_header("Cross-Origin-Opener-Policy", "same-origin")
         self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
         self.send_header("Cache-Control", "no-store")

@@ -4,6 +4,13 @@
 file(READ ${PAGE} page)
 file(READ ${STYLE} style)
 file(READ ${SCRIPT} script)
+file(READ ${CLASSROOM_STYLE} classroom_style)
+# From disk there is no site around the file: no policy header to repeat, no manifest,
+# no icon file, and the script and styles are inline.
+string(REGEX REPLACE "<meta http-equiv=\"Content-Security-Policy\"[^>]*>\n" "" page "${page}")
+string(REGEX REPLACE "<link rel=\"(manifest|icon)\"[^>]*>\n" "" page "${page}")
+string(REPLACE "<link rel=\"stylesheet\" href=\"classroom.css\">"
+       "<style>\n${classroom_style}</style>" page "${page}")
 string(REPLACE "<link rel=\"stylesheet\" href=\"orbline.css\">" "<style>\n${style}</style>"
        page "${page}")
 # "</script" inside the script would end the element early.

@@ -46,8 +46,17 @@ EM_JS(int, champ_menu_bar_height, (), {
 });
 EM_JS(int, champ_inner_width, (), { return typeof window !== "undefined" ? window.innerWidth : 800; });
 EM_JS(int, champ_inner_height, (), { return typeof window !== "undefined" ? window.innerHeight : 600; });
-EM_JS(void, champ_create_area, (const char* title, int width, int height), {
-    if (Module.champ.hasDom) Module.champ.createArea(UTF8ToString(title), width, height);
+EM_JS(double, champ_pixel_ratio, (), {
+    return typeof window !== "undefined" && window.devicePixelRatio > 0 ? window.devicePixelRatio : 1;
+});
+EM_JS(void, champ_create_area, (const char* title, int width, int height, int deviceWidth,
+                                int deviceHeight), {
+    if (Module.champ.hasDom)
+        Module.champ.createArea(UTF8ToString(title), width, height, deviceWidth, deviceHeight);
+});
+EM_JS(void, champ_set_print_frame, (const char* frame, const char* fill, const char* caption), {
+    if (Module.champ.hasDom && Module.champ.setPrintFrame)
+        Module.champ.setPrintFrame(UTF8ToString(frame), UTF8ToString(fill), UTF8ToString(caption));
 });
 EM_JS(void, champ_describe_area, (const char* name, const char* description), {
     if (Module.champ.hasDom) Module.champ.describeArea(UTF8ToString(name), UTF8ToString(description));
@@ -167,8 +176,15 @@ int menuBarHeight() { return champ_menu_bar_height(); }
 int innerWidth() { return champ_inner_width(); }
 int innerHeight() { return champ_inner_height(); }
 
-void createArea(const std::string& title, int width, int height) {
-    champ_create_area(title.c_str(), width, height);
+double pixelRatio() { return champ_pixel_ratio(); }
+
+void createArea(const std::string& title, int width, int height, int deviceWidth,
+                int deviceHeight) {
+    champ_create_area(title.c_str(), width, height, deviceWidth, deviceHeight);
+}
+
+void setPrintFrame(const std::string& frame, const std::string& fill, const std::string& caption) {
+    champ_set_print_frame(frame.c_str(), fill.c_str(), caption.c_str());
 }
 
 void present(const uint32_t* pixels, int width, int height, int left, int top, int right,

@@ -50,11 +50,19 @@ int menuBarHeight();
 int innerWidth();
 int innerHeight();
 
-void createArea(const std::string& title, int width, int height);
+// Device pixels per CSS pixel of the page's screen, at its present zoom.
+double pixelRatio();
+// The drawing area, width x height CSS pixels, whose canvas has deviceWidth x deviceHeight
+// pixels.
+void createArea(const std::string& title, int width, int height, int deviceWidth,
+                int deviceHeight);
 // The picture's name and description for assistive technology.
 void describeArea(const std::string& name, const std::string& description);
 void present(const uint32_t* pixels, int width, int height, int left, int top, int right,
              int bottom);
+// How the page prints the picture: frame and fill colours (CSS, empty for none) and the
+// caption above it (empty for none).
+void setPrintFrame(const std::string& frame, const std::string& fill, const std::string& caption);
 struct TextMetrics {
     int advance = 0;
     int ascent = 0;

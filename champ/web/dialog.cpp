@@ -4,6 +4,7 @@
 #include "champ/dialog.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <sstream>
@@ -173,9 +174,11 @@ void destroy(DialogPeer& d) {
 
 // Shows the element at its place in the owner's drawing area, which it stays inside.
 void place(DialogPeer& d, CPWindowBase& owner, CP::Corner corner, CPPosition offset) {
+    // Dialogs are laid out in CSS pixels, the area's bitmap may have more.
     const auto* canvas = dynamic_cast<const CPCanvas*>(&owner);
-    const int areaW = canvas ? canvas->width() : 0;
-    const int areaH = canvas ? canvas->height() : 0;
+    const double ratio = owner.peer().pixelRatio;
+    const int areaW = canvas ? int(std::lround(canvas->width() / ratio)) : 0;
+    const int areaH = canvas ? int(std::lround(canvas->height() / ratio)) : 0;
     const int w = px(d, d.tmpl.width);
     const int h = py(d, d.tmpl.height);
     int x = px(d, d.tmpl.x);

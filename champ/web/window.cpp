@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window in the browser: the page's menu bar above a canvas that shows the
 // core's bitmap. The drawing area gets its size by the desktop's rule, from the browser
-// window's inner size.
+// window's inner size; as on the desktop's high-density screens, the bitmap has the
+// device's pixels of that area, so that a line is one device pixel wide.
 #include "champ/window.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "bridge.h"
 #include "champ/language.h"
@@ -21,6 +25,22 @@ constexpr int pageMargin = 8;
 CPColor printFrame{0, 0, 0};
 CPColor printFill = CPColor::none();
 bool printWithCaption = false;
+std::string shownTitle; // the title of the window on the page, once there is one
+
+// A colour as CSS writes it, or an empty text for none.
+std::string cssColor(CPColor c) {
+    if (c.isNone()) return {};
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", unsigned(c.argb() & 0xffffffu));
+    return text;
+}
+
+// The page's print style sheet frames and captions the picture as these settings say.
+void showPrintFrame() {
+    if (shownTitle.empty()) return;
+    champ::web::setPrintFrame(cssColor(printFrame), cssColor(printFill),
+                              printWithCaption ? shownTitle : std::string());
+}
 
 // Shows the menu's model in the page's menu bar, once; item changes follow it there.
 void showMenu(CPMenu& menu) {
@@ -60,15 +80,20 @@ uint32_t canvasOrder(uint32_t argb) {
 } // namespace
 
 CPWindow::CPWindow(const char* title, CPMenu& menu, int, CPPosition position)
-    : CPWindow(title, menu, areaForPage(menu), 1.0, position) {}
+    : CPWindow(title, menu, areaForPage(menu), champ::web::pixelRatio(), position) {}
 
 CPWindow::CPWindow(const char* title, CPMenu& menu, CP::AreaSize area, double pixelRatio,
                    CPPosition)
-    : CPCanvas(area.width, area.height, pixelRatio), w_(std::make_unique<champ::WindowPeer>()) {
+    : CPCanvas(int(std::lround(area.width * pixelRatio)), int(std::lround(area.height * pixelRatio)),
+               pixelRatio),
+      w_(std::make_unique<champ::WindowPeer>()) {
     w_->menu = &menu;
-    w_->staging.resize(std::size_t(area.width) * std::size_t(area.height));
+    w_->pixelRatio = pixelRatio;
+    w_->staging.resize(std::size_t(width()) * std::size_t(height()));
     menu.model().owner = this;
-    champ::web::createArea(CP::translate("program", title), area.width, area.height);
+    champ::web::createArea(CP::translate("program", title), area.width, area.height, width(), height());
+    shownTitle = CP::translate("program", title);
+    showPrintFrame();
     champ::web::setMenuHandler([&menu](const champ::web::Event& e) { menu.choose(unsigned(e.target)); });
     champ::web::setRepaintHook([this] {
         if (!w_->held) releaseRepaints();
@@ -136,6 +161,7 @@ void CPWindow::setPrintFrame(CPColor frame, CPColor fill, bool withCaption) {
     printFrame = frame;
     printFill = fill;
     printWithCaption = withCaption;
+    showPrintFrame();
 }
 CPColor CPWindow::printFrameColor() { return printFrame; }
 CPColor CPWindow::printFillColor() { return printFill; }

@@ -43,10 +43,12 @@ async function launch(width = 800, height = 620) {
 }
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.css': 'text/css' };
+                '.css': 'text/css', '.png': 'image/png', '.svg': 'image/svg+xml',
+                '.webmanifest': 'application/manifest+json' };
 
-// Serves the files of dir on a free port of the loopback interface.
-function serve(dir) {
+// Serves the files of dir on a free port of the loopback interface, with the extra
+// response headers given.
+function serve(dir, headers = {}) {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(dir, name === '/' ? 'index.html' : name);
@@ -60,12 +62,15 @@ function serve(dir) {
     res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
                          'Cache-Control': 'no-store',
                          'Cross-Origin-Opener-Policy': 'same-origin',
-                         'Cross-Origin-Embedder-Policy': 'require-corp' });
+                         'Cross-Origin-Embedder-Policy': 'require-corp', ...headers });
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => {
-      resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() });
+      resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => {
+        server.close();
+        server.closeAllConnections();
+      } });
     });
   });
 }

@@ -145,13 +145,13 @@ async function canvasPixels(page) {
   return { width: r.width, height: r.height, data: Buffer.from(r.data, 'base64') };
 }
 
-// Decodes a PNG file in the page, into RGBA bytes.
+// Decodes a PNG file in the page, into RGBA bytes. From bytes, not from a URL, which the
+// page's Content Security Policy would refuse.
 async function decodePng(page, file) {
-  const url = 'data:image/png;base64,' + require('fs').readFileSync(file).toString('base64');
-  const r = await page.evaluate(async (u) => {
-    const img = new Image();
-    img.src = u;
-    await img.decode();
+  const png = require('fs').readFileSync(file).toString('base64');
+  const r = await page.evaluate(async (b64) => {
+    const bytes = Uint8Array.from(atob(b64), (ch) => ch.charCodeAt(0));
+    const img = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
     const c = document.createElement('canvas');
     c.width = img.width;
     c.height = img.height;
@@ -161,7 +161,7 @@ async function decodePng(page, file) {
     let s = '';
     for (let i = 0; i < data.length; i += 0x8000) s += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
     return { width: c.width, height: c.height, data: btoa(s) };
-  }, url);
+  }, png);
   return { width: r.width, height: r.height, data: Buffer.from(r.data, 'base64') };
 }
 

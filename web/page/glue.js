@@ -8,6 +8,10 @@ Module.champ = (function () {
   'use strict';
   const hasDom = typeof document !== 'undefined';
 
+  // Other parts of the page (web/page/classroom.js) follow the glue through these.
+  const hooks = { areaCreated() {}, dialogShown() {}, dialogClosed() {}, menuChosen() {},
+                  idle() {}, ended() {} };
+
   // ---- Events: pushed by DOM listeners, taken by the program when it yields ----------
   const queue = [];
   let wake = null; // resolves the program's wait for the next event
@@ -40,6 +44,7 @@ Module.champ = (function () {
   }
   function waitForEvent() {
     if (queue.length) return tick();
+    if (hasDom) hooks.idle();
     return new Promise((resolve) => { wake = resolve; });
   }
   // The alarm wait: a timeout for the bulk of a long period (set from a channel turn, it
@@ -235,6 +240,7 @@ Module.champ = (function () {
     const it = items.get(id);
     if (!it || !it.enabled) return;
     leaveBar();
+    hooks.menuChosen(id);
     post({ kind: 1, a: id });
   }
   function showMenu(index, focusFirst) {
@@ -337,19 +343,23 @@ Module.champ = (function () {
   function menuBarHeight() {
     return bar ? bar.getBoundingClientRect().height : 0;
   }
-  function createArea(title, width, height) {
+  // width x height CSS pixels, shown by a canvas of the device's pixels.
+  function createArea(title, width, height, deviceWidth, deviceHeight) {
     document.title = title;
     area = el('div', 'area', root());
     area.style.width = width + 'px';
     area.style.height = height + 'px';
     canvas = el('canvas', 'picture', area);
-    canvas.width = width;
-    canvas.height = height;
+    canvas.width = deviceWidth || width;
+    canvas.height = deviceHeight || height;
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
     canvas.setAttribute('role', 'img');
     canvas.setAttribute('aria-label', title);
     context = canvas.getContext('2d', { alpha: false, willReadFrequently: false });
     document.addEventListener('keydown', pageKey);
     root().dataset.state = 'running';
+    hooks.areaCreated(area, canvas);
   }
   // The picture's name and what it shows, for assistive technology: the description is a
   // hidden paragraph that the canvas refers to.
@@ -365,17 +375,14 @@ Module.champ = (function () {
     }
     text.textContent = description;
   }
-  // A dialog's name; presented as one element (the time display), a polite status whose
-  // text is the value, with its own controls hidden from assistive technology.
-  function setDialogAccessible(handle, name, asOne, value) {
+  // A dialog's name for assistive technology. The time display, presented as one element,
+  // is read through the page's own live region (classroom.js), so its controls are hidden.
+  function setDialogAccessible(handle, name, asOne) {
     const d = dialogs.get(handle);
     if (!d) return;
-    d.element.setAttribute('aria-label', name);
-    if (!asOne) return;
-    d.element.setAttribute('role', 'status');
-    d.body.setAttribute('aria-hidden', 'true');
-    if (!d.value) d.value = el('span', 'accessible-value', d.element);
-    d.value.textContent = value;
+    // Only an element with a role may carry a name: the modal dialogs.
+    if (d.modal) d.element.setAttribute('aria-label', name);
+    if (asOne) d.body.setAttribute('aria-hidden', 'true');
   }
   // Shows columns left..right, rows top..bottom of the pixels at ptr (R, G, B, A bytes,
   // width x height): one putImageData of the rectangle from a view of the wasm heap.
@@ -539,9 +546,17 @@ Module.champ = (function () {
           if (target) post({ kind: 2, a: handle, b: Number(target.dataset.id || 0) });
         }
       });
+      // The edit field is named by the dialog's static texts: the prompt.
+      const input = d.body.querySelector('input');
+      const statics = Array.from(d.body.querySelectorAll('.static'));
+      if (input && statics.length) {
+        statics.forEach((t, i) => { t.id = `dialog-${handle}-text-${i}`; });
+        input.setAttribute('aria-labelledby', statics.map((t) => t.id).join(' '));
+      }
       arm(d);
       modalDepth += 1;
       closeMenus(false);
+      hooks.dialogShown(d.element);
       d.element.showModal();
       const first = d.body.querySelector('input') || d.body.querySelector('button');
       if (first) {
@@ -563,6 +578,7 @@ Module.champ = (function () {
     }
     d.element.remove();
     dialogs.delete(handle);
+    hooks.dialogClosed(d.element);
   }
   function setTitle(handle, title) {
     const d = dialogs.get(handle);
@@ -620,6 +636,7 @@ Module.champ = (function () {
     arm(d);
     modalDepth += 1;
     closeMenus(false);
+    hooks.dialogShown(d.element);
     d.element.showModal();
     const box = d.element.getBoundingClientRect();
     d.element.style.left = Math.round(r.left + window.scrollX + (r.width - box.width) / 2) + 'px';
@@ -638,6 +655,7 @@ Module.champ = (function () {
     items.clear();
   }
   function ended(code) {
+    hooks.ended();
     closeChannel();
     teardownArea();
     for (const h of Array.from(dialogs.keys())) destroyDialog(h);
@@ -661,10 +679,13 @@ Module.champ = (function () {
     baseUnits, menuBarHeight, addMenu, addItem, addSeparator, setItem,
     createArea, describeArea, present, measureText, drawText, teardownArea, setDialogAccessible,
     createDialog, addControl, showDialog, destroyDialog, setTitle, setControlText,
-    focusControl, messageBox, ended, textBoxes,
+    focusControl, messageBox, ended, textBoxes, hooks, modalOpen,
     wantedLanguages, setLanguage,
     pageTextCount: () => englishTexts.length,
     pageTextSource: (index) => englishTexts[index],
     setPageText: (index, text) => { pageTexts[index] = text; },
+    // The program waits for the page's next event: between runs, while a run is stopped,
+    // or in a dialog; never inside a step.
+    waiting: () => wake !== null,
   };
 })();

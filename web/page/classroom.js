@@ -1,0 +1,375 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page in the classroom, beside the glue: the drawing area's context menu with the
+// picture commands (copy, save as PNG, print), focus that returns after a dialog, the
+// time display for screen readers, the picture kept whole when the window changes, and
+// the offline copy of the site.
+(function () {
+  'use strict';
+  if (typeof document === 'undefined') return;
+  const champ = Module.champ;
+  const hooks = champ.hooks;
+
+  let canvas = null;
+  let area = null;
+
+  function el(tag, cls, parent) {
+    const e = document.createElement(tag);
+    if (cls) e.className = cls;
+    if (parent) parent.appendChild(e);
+    return e;
+  }
+
+  // ---- The picture's name: the numbers last entered, each with its prompt's unit -------
+  // "Initial speed in km/s" answered 9.5 and "Total time in s" answered 16000 give
+  // orbit-9.5kms-16000s.png. A menu command starts a new set of answers with its first
+  // answer that has a unit, so that answers without one (Motion) keep the run's name.
+  // A dialog left with Cancel (or Escape) counts with the value it started with.
+  let answers = [];
+  let newCommand = false;
+  const lastButton = new WeakMap(); // dialog element -> id of the last button pressed
+  hooks.menuChosen = () => { newCommand = true; };
+  function noteButton(e) {
+    const dialog = e.target.closest && e.target.closest('dialog');
+    if (!dialog) return;
+    if (e.type === 'click' && e.target.dataset.id) lastButton.set(dialog, Number(e.target.dataset.id));
+    if (e.type === 'keydown' && e.key === 'Escape') lastButton.set(dialog, 2);
+    if (e.type === 'keydown' && e.key === 'Enter') {
+      const b = document.activeElement;
+      lastButton.set(dialog, b && b.tagName === 'BUTTON' ? Number(b.dataset.id || 0) : 1);
+    }
+  }
+  document.addEventListener('click', noteButton, true);
+  document.addEventListener('keydown', noteButton, true);
+  const initialText = new WeakMap();
+  function recordAnswer(dialog) {
+    const input = dialog.querySelector('input');
+    if (!input) return;
+    const value = lastButton.get(dialog) === 1 ? input.value : initialText.get(dialog);
+    const prompt = Array.from(dialog.querySelectorAll('.static')).map((s) => s.textContent).join(' ');
+    const unit = /\bin\s+(\S+)\s*$/.exec(prompt.trim());
+    if (!unit) return;
+    if (newCommand) {
+      answers = [];
+      newCommand = false;
+    }
+    answers.push(String(value).trim() + unit[1].replace(/[^A-Za-z0-9]/g, ''));
+  }
+  function pictureFileName() {
+    const safe = answers.map((a) => a.replace(/[^A-Za-z0-9.+-]/g, ''));
+    return ['orbit', ...safe].join('-') + '.png';
+  }
+
+  // ---- Focus: back where it was when a dialog closes -------------------------------------
+  const returnTo = new WeakMap();
+  hooks.dialogShown = (dialog) => {
+    const input = dialog.querySelector('input');
+    if (input) initialText.set(dialog, input.value);
+    const from = document.activeElement;
+    returnTo.set(dialog, from && from !== document.body ? from : canvas);
+  };
+  hooks.dialogClosed = (dialog) => {
+    recordAnswer(dialog);
+    const target = returnTo.get(dialog);
+    if (target && target.isConnected && !document.querySelector('dialog[open]')) target.focus();
+  };
+
+  // ---- The time display, for screen readers -----------------------------------------------
+  // The display changes with every step; a live region beside it says the time at most
+  // every few seconds during a run, and at once when the program waits again (the run
+  // has ended, is stopped or was reset).
+  const announceEvery = 5000; // ms
+  let live = null;
+  let lastAnnounced = 0;
+  function displayedTime() {
+    const t = document.querySelector('.modeless [data-id="1001"]');
+    return t ? t.textContent.trim() : '';
+  }
+  function announce(force) {
+    const now = performance.now();
+    if (!live || (!force && now - lastAnnounced < announceEvery)) return;
+    const value = displayedTime();
+    if (!value) return;
+    const text = `Time: ${value} s`;
+    if (text === live.textContent) return;
+    lastAnnounced = now;
+    live.textContent = text;
+  }
+  // The display's changes are watched only when one may be said: after a change the
+  // watch pauses until the spacing has passed, so that a run costs one callback every
+  // few seconds, not one per step; an idle page has no timer.
+  let watch = null;
+  let resume = 0;
+  function watchTime() {
+    resume = 0;
+    if (area) watch.observe(area, { subtree: true, characterData: true, childList: true });
+  }
+  function timeChanged() {
+    announce(false);
+    watch.disconnect();
+    resume = setTimeout(watchTime, Math.max(0, lastAnnounced + announceEvery - performance.now()));
+  }
+  hooks.idle = () => {
+    announce(true);
+    if (resume) {
+      clearTimeout(resume);
+      watchTime();
+    }
+  };
+
+  // ---- The picture's description ----------------------------------------------------------
+  // The program's own description of the picture replaces this text once the backend
+  // passes it (describePicture below); until then the page says what the area is.
+  let description = null;
+  function describePicture(text) {
+    if (description) description.textContent = text;
+  }
+
+  // ---- Context menu of the drawing area -------------------------------------------------
+  const commands = [
+    { text: 'Copy to clipboard', run: copyPicture },
+    { text: 'Save picture as\u2026', run: savePicture },
+    { text: 'Print\u2026', run: printPicture },
+  ];
+  let menu = null;
+
+  // Offered only while the program waits for the page with no dialog open: between runs
+  // and while a run is stopped.
+  const offered = () => champ.waiting() && !champ.modalOpen() && canvas && canvas.isConnected;
+
+  function openMenu(x, y) {
+    closeMenu(false);
+    if (!offered()) return;
+    menu = el('div', 'contextmenu', document.getElementById('orbline'));
+    menu.setAttribute('role', 'menu');
+    menu.setAttribute('aria-label', 'Picture');
+    for (const c of commands) {
+      const item = el('div', 'menuitem', menu);
+      item.setAttribute('role', 'menuitem');
+      item.tabIndex = -1;
+      item.textContent = c.text;
+      item.addEventListener('click', () => choose(c));
+      item.addEventListener('mouseenter', () => item.focus());
+    }
+    menu.addEventListener('keydown', menuKey);
+    // F10 or Tab takes the focus to another element: the menu goes.
+    menu.addEventListener('focusout', (e) => {
+      if (menu && e.relatedTarget && !menu.contains(e.relatedTarget)) closeMenu(false);
+    });
+    const box = menu.getBoundingClientRect();
+    const left = Math.max(0, Math.min(x, window.innerWidth - box.width));
+    const top = Math.max(0, Math.min(y, window.innerHeight - box.height));
+    menu.style.left = Math.round(left + window.scrollX) + 'px';
+    menu.style.top = Math.round(top + window.scrollY) + 'px';
+    menu.firstChild.focus();
+    document.addEventListener('mousedown', outside, true);
+  }
+  function closeMenu(refocus) {
+    if (!menu) return;
+    menu.remove();
+    menu = null;
+    document.removeEventListener('mousedown', outside, true);
+    if (refocus && canvas && canvas.isConnected) canvas.focus();
+  }
+  function outside(e) {
+    if (menu && !menu.contains(e.target)) closeMenu(false);
+  }
+  function choose(c) {
+    closeMenu(true);
+    // Only if the program is still waiting as it was when the menu opened.
+    if (!offered()) return;
+    c.run();
+  }
+  function menuKey(e) {
+    const entries = Array.from(menu.children);
+    const pos = entries.indexOf(document.activeElement);
+    if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
+      const n = entries.length;
+      entries[pos < 0 ? 0 : (pos + (e.key === 'ArrowDown' ? 1 : n - 1)) % n].focus();
+    } else if (e.key === 'Home' || e.key === 'End') {
+      entries[e.key === 'Home' ? 0 : entries.length - 1].focus();
+    } else if (e.key === 'Enter' || e.key === ' ') {
+      if (pos >= 0) choose(commands[pos]);
+    } else if (e.key === 'Escape' || e.key === 'Tab') {
+      closeMenu(true);
+    } else {
+      return;
+    }
+    e.preventDefault();
+    e.stopPropagation();
+  }
+  function canvasMenuRequest(e) {
+    // The browser's own menu of a canvas would offer to save a scaled copy: never shown.
+    e.preventDefault();
+    if (e.type === 'keydown') {
+      const r = canvas.getBoundingClientRect();
+      openMenu(r.left + r.width / 2, r.top + r.height / 2);
+    } else if (e.button === 2 || e.type === 'contextmenu') {
+      const r = canvas.getBoundingClientRect();
+      // The Menu key fires contextmenu at the element's corner, without a mouse position.
+      const mouse = e.clientX > 0 || e.clientY > 0;
+      openMenu(mouse ? e.clientX : r.left + r.width / 2, mouse ? e.clientY : r.top + r.height / 2);
+    }
+  }
+  function canvasKey(e) {
+    if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey && !e.altKey && !e.ctrlKey)) {
+      e.stopPropagation();
+      canvasMenuRequest(e);
+    }
+  }
+
+  // ---- The picture commands --------------------------------------------------------------
+  // The canvas holds champ's bitmap pixel for pixel, so its PNG is the picture.
+  const png = () => new Promise((resolve, reject) => {
+    canvas.toBlob((b) => (b ? resolve(b) : reject(new Error('no image'))), 'image/png');
+  });
+
+  let notice = null;
+  function tell(title, text) {
+    if (notice) notice.remove();
+    notice = el('dialog', 'dialog notice', document.body);
+    notice.setAttribute('aria-labelledby', 'notice-caption');
+    notice.setAttribute('aria-describedby', 'notice-text');
+    const cap = el('div', 'caption', notice);
+    cap.id = 'notice-caption';
+    cap.textContent = title;
+    const p = el('p', 'msgtext', notice);
+    p.id = 'notice-text';
+    p.textContent = text;
+    const row = el('div', 'msgbuttons', notice);
+    const ok = el('button', 'button default', row);
+    ok.type = 'button';
+    ok.textContent = 'OK';
+    const done = () => {
+      notice.close();
+      notice.remove();
+      notice = null;
+      if (canvas && canvas.isConnected) canvas.focus();
+    };
+    ok.addEventListener('click', done);
+    notice.addEventListener('cancel', (e) => { e.preventDefault(); done(); });
+    notice.showModal();
+    ok.focus();
+  }
+
+  function copyPicture() {
+    if (!navigator.clipboard || typeof ClipboardItem === 'undefined') {
+      tell('Copy to clipboard', 'This browser does not let a page put pictures on the clipboard.');
+      return;
+    }
+    // The item is handed over at once, inside the user's action; its PNG follows.
+    navigator.clipboard.write([new ClipboardItem({ 'image/png': png() })]).then(
+      () => { document.body.dataset.copied = String(Number(document.body.dataset.copied || 0) + 1); },
+      (err) => tell('Copy to clipboard', `The picture could not be copied:\n${err.message}`));
+  }
+
+  function savePicture() {
+    const name = pictureFileName();
+    png().then((blob) => {
+      const url = URL.createObjectURL(blob);
+      const a = el('a', null, document.body);
+      a.href = url;
+      a.download = name;
+      a.hidden = true;
+      a.click();
+      a.remove();
+      // The download has taken the data once the click has been handled.
+      setTimeout(() => URL.revokeObjectURL(url), 60000);
+    }, (err) => tell('Save picture as', `The picture could not be saved:\n${err.message}`));
+  }
+
+  // The print style sheet (classroom.css) shows only the caption and the framed picture.
+  function printPicture() {
+    window.print();
+  }
+
+  // The framework's print settings: the frame's and the fill's colours ('' for none) and
+  // the caption ('' for none), which the print style sheet uses.
+  let caption = null;
+  function setPrintFrame(frame, fill, text) {
+    if (!area) return;
+    area.style.setProperty('--print-frame', frame || 'transparent');
+    area.style.setProperty('--print-fill', fill || 'transparent');
+    caption.textContent = text;
+    caption.classList.toggle('empty', !text);
+  }
+
+  // ---- The drawing area: its context menu, description, and the window's changes ---------
+  hooks.areaCreated = (a, c) => {
+    area = a;
+    canvas = c;
+    canvas.tabIndex = 0;
+    description = el('p', 'sr-only', area);
+    description.id = 'picture-description';
+    description.textContent = 'The orbit plot: the Earth, the plot frame with its scale, and the paths drawn.';
+    canvas.setAttribute('aria-describedby', description.id);
+    canvas.addEventListener('contextmenu', canvasMenuRequest);
+    canvas.addEventListener('keydown', canvasKey);
+
+    caption = el('p', 'print-caption', null);
+    caption.setAttribute('aria-hidden', 'true');
+    area.parentNode.insertBefore(caption, area);
+
+    live = el('div', 'sr-only', area);
+    live.id = 'elapsed-time';
+    live.setAttribute('role', 'status');
+    live.setAttribute('aria-live', 'polite');
+    live.setAttribute('aria-atomic', 'true');
+    watch = new MutationObserver(timeChanged);
+    watchTime();
+
+    fit();
+  };
+  hooks.ended = () => {
+    closeMenu(false);
+    if (watch) watch.disconnect();
+    clearTimeout(resume);
+    for (const e of document.querySelectorAll('.print-caption')) e.remove();
+    canvas = area = live = description = caption = null;
+  };
+
+  // The bitmap keeps its pixels for the window's life: when the zoom changes, the area
+  // keeps its size in device pixels, so that each bitmap pixel stays one device pixel;
+  // when that no longer fits the window, the area is shrunk to fit. The browser scales
+  // the same bitmap, nothing is drawn again. Nearest-neighbour scaling keeps lines hard
+  // when it enlarges; shrinking averages, so that no line drops out.
+  let base = null; // CSS size and device pixel ratio at creation
+  function fit() {
+    if (!area) return;
+    if (!base) base = { width: area.offsetWidth, height: area.offsetHeight, ratio: window.devicePixelRatio };
+    const top = area.getBoundingClientRect().top + window.scrollY;
+    const k = Math.min((window.innerWidth - 16) / base.width,
+                       (window.innerHeight - top - 8) / base.height);
+    const scale = Math.max(0.1, Math.min(base.ratio / window.devicePixelRatio, k));
+    area.style.transformOrigin = '0 0';
+    area.style.transform = Math.abs(scale - 1) < 1e-9 ? '' : `scale(${scale})`;
+    const devicePerBitmap = scale * window.devicePixelRatio * base.width / canvas.width;
+    canvas.style.imageRendering = devicePerBitmap >= 1 ? 'pixelated' : 'auto';
+  }
+  window.addEventListener('resize', fit);
+  function watchRatio() {
+    const q = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+    q.addEventListener('change', () => { fit(); watchRatio(); }, { once: true });
+  }
+  watchRatio();
+
+  // ---- Offline ------------------------------------------------------------------------------
+  // The service worker keeps a copy of the site; it runs only for pages served over http(s).
+  // A new version takes over on the first visit with the network after it was put on
+  // the server: the page reloads into it unless the user has begun to work with it.
+  let used = false;
+  document.addEventListener('mousedown', () => { used = true; }, true);
+  document.addEventListener('keydown', () => { used = true; }, true);
+  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol) &&
+      document.querySelector('link[rel="manifest"]')) {
+    let controlled = !!navigator.serviceWorker.controller;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (controlled && !used) location.reload();
+      controlled = true;
+    });
+    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(() => {});
+  }
+
+  champ.describePicture = describePicture;
+  champ.setPrintFrame = setPrintFrame;
+  champ.pictureFileName = pictureFileName;
+})();
