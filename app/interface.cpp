@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/interface.h"
 
 #include "app/app.h"
@@ -8,8 +9,8 @@
 
 ProgramInterface::ProgramInterface() : menu_("ORBLINE_MENU", menuItems) {
     bindCommands(menu_);
-    wnd_ = std::make_unique<CPWindow>(CP_TEXT("Earth Satellite Simulation"), menu_,
-                                      CP::WinBig4by3, CPPosition(0, 0));
+    wnd_ = std::make_unique<CPWindow>(CP_TEXT("Earth Satellite Simulation"), menu_, CP::WinBig4by3,
+                                      CPPosition(0, 0));
     wnd_->registerClose(doCloseWindow);
     dlg_ = std::make_unique<CPModelessDialog>("EDIT_DIALOG", CPSize{0, 0});
     pEdit = new CPEdit(*dlg_, 1001);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user interface as start-up builds it, without the pacing loop: the menu with its
 // eleven commands, the main window with its close callback, the time display, the small
 // scale, the static scene and reset. gmain builds it and enters the pacing loop; tests,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run to the end of time: a circular orbit (7.715 km/s) with a duration beyond every
 // time that t can reach, ticks off and no picture kept, on the program's hidden window,
 // until adding delta no longer changes t. Figures: the calls until t stopped growing and

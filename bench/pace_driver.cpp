@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole paced runs: the default run (9.5 km/s for 16000 s, what Start takes after Cancel
 // in both dialogs) at the animation speeds given on the command line, each repeated. For
 // every speed it prints the median of wall time / (steps x period) and the median CPU
@@ -74,8 +75,7 @@ CP_ENTRY {
         const std::string suffix = "_speed" + std::to_string(request.speed);
         bench::report("pacing" + suffix, bench::median(ratios), "ratio",
                       pacingTarget(request.speed));
-        bench::report("cpu_run" + suffix, bench::median(cpuShares), "%",
-                      cpuTarget(request.speed));
+        bench::report("cpu_run" + suffix, bench::median(cpuShares), "%", cpuTarget(request.speed));
     }
     // The alarm wait's own measure of how late this machine wakes: its latest sleeps.
     const CP::WakeLateness& lateness = CPAlarmTimer::wakeLateness();

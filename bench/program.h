@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's window as its start-up builds it, for benchmarks that drive it from
 // outside: the menu with its eleven commands, the main window, the time display, the
 // small scale, the static scene and reset.
@@ -8,14 +9,14 @@
 namespace bench {
 
 class Program {
-  public:
+public:
     CPWindow& window() { return ui_.window(); }
 
     // Runs the pacing loop until the run in progress has ended and its last period has
     // passed, then returns.
     void runToEnd();
 
-  private:
+private:
     ProgramInterface ui_;
 };
 

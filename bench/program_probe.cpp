@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An observer inside the real program: linked with the program's own entry, it watches
 // the unchanged start-up sequence and main loop and prints three figures.
 //
@@ -59,7 +60,7 @@ bool parseLaunchTime(const char* text, double& seconds) {
 }
 
 class Probe : public QObject {
-  public:
+public:
     Probe() : QObject(QCoreApplication::instance()) {
         const QStringList args = QCoreApplication::arguments();
         if (args.size() > 1) idleSeconds_ = args[1].toDouble();
@@ -69,7 +70,7 @@ class Probe : public QObject {
                               &QAbstractEventDispatcher::aboutToBlock, this, &Probe::aboutToBlock);
     }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && mainWindow() &&
             watched == mainWindow()->centralWidget())
@@ -77,7 +78,7 @@ class Probe : public QObject {
         return false;
     }
 
-  private:
+private:
     void aboutToBlock() {
         QMainWindow* main = mainWindow();
         if (!areaPainted_ || !main || !main->windowHandle() || !main->windowHandle()->isExposed())
@@ -126,9 +127,7 @@ class Probe : public QObject {
     std::unique_ptr<testing_support::DialogScript> answers_;
 };
 
-void installProbe() {
-    new Probe;
-}
+void installProbe() { new Probe; }
 
 } // namespace
 

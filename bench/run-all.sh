@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks and prints every performance figure as "name value unit target":
 # the cost of a stepping pass offscreen and on an X server, whole paced runs beside the
 # machine's wake-up lateness, quiet and with every other core busy (stress-ng), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of a stepping pass: one integration step with everything it does on the screen,
 // the segment drawn into the bitmap, the update of the time display and the repaint of
 // what changed, as the pacing loop runs it. The platform is the one QT_QPA_PLATFORM
@@ -64,8 +65,7 @@ CP_ENTRY {
     for (const QString& argument : QCoreApplication::arguments())
         texts.push_back(argument.toStdString());
     std::vector<char*> args;
-    for (std::string& text : texts)
-        args.push_back(text.data());
+    for (std::string& text : texts) args.push_back(text.data());
     int argc = int(args.size());
     benchmark::Initialize(&argc, args.data());
     if (benchmark::ReportUnrecognizedArguments(argc, args.data())) std::exit(2);

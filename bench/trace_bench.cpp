@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Throughput of orbline-trace: runs of 1 000 001 calls (the circular orbit, 7.715 km/s,
 // for 10 000 000 s), the rows written to a file as orbline-trace writes them, every row,
 // every millionth row, and every row with the PNG picture of the drawing area saved after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process's own accounting of time and memory, and the line format of the figures.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The fuzz targets need clang's libFuzzer. Every library that they call is compiled with
 # its coverage instrumentation and the sanitizers, so that a fault stops the fuzzer.
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

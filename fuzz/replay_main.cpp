@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds files to the fuzz target without libFuzzer, for builds with any compiler: each
 // argument is a file or a folder of files, and each file is one input.
 #include <cstdint>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz target of the input dialog's acceptance test with clang and fuzzes it
 # for the given number of seconds (default 60), starting from the seed corpus. Inputs
 # that reach new code are kept in the build folder's corpus/ for the next run; an input

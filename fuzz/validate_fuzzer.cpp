@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the acceptance test of the numeric input dialog with both number types. Every
 // input is one text of the edit field; a broken property prints the text and aborts.
 //
@@ -76,8 +77,7 @@ void checkFloat(const std::string& text) {
     char* end = nullptr;
     const double read = std::strtod(begin, &end);
     check(end != begin, "float: std::strtod reads a number", text);
-    while (end < stop && isBlank(*end))
-        ++end;
+    while (end < stop && isBlank(*end)) ++end;
     check(end == stop, "float: std::strtod takes the whole text", text);
     float expected = static_cast<float>(read);
     if (std::isinf(expected)) expected = std::copysign(FLT_MAX, expected);

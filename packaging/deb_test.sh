@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package in a build directory, checks what it holds and declares,
 # installs it with apt, starts the installed program the way the desktop's menu does,
 # under Xvfb, ends it through File > Exit and purges the package again.

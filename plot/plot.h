@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot: the two scales and the static scene under the trajectory.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "champ/color.h"
 #include "champ/window.h"
 #include "plot/plot.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing and builds ORBLINE into build/ (or $ORBLINE_BUILD_DIR).
 # Arguments go to CMake's configuration, e.g. -DORBLINE_SANITIZE=ON.
 set -euo pipefail

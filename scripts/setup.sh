@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing ORBLINE need.
 # Idempotent: packages already present are skipped, and the package lists are
 # refreshed only when something is missing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds ORBLINE with warnings as errors and runs the whole
 # test suite; ends with CTest's summary. Arguments go to CMake, so that a second build
 # folder can hold a variant of the build, for example

@@ -40,17 +40,17 @@ std::string endingText(const PictureFacts& f) {
 std::string distances(const PictureFacts& f) {
     // The point that ends a fall lies inside the Earth's disc: the satellite reached the
     // surface there, at 0 km.
-    return " Nearest to the Earth's surface " + whole(std::max(0.0, f.nearest)) +
-           " km, farthest " + whole(std::max(0.0, f.farthest)) + " km.";
+    return " Nearest to the Earth's surface " + whole(std::max(0.0, f.nearest)) + " km, farthest " +
+           whole(std::max(0.0, f.farthest)) + " km.";
 }
 
 } // namespace
 
 std::string describePicture(const PictureFacts& f) {
     std::string text = std::string("Orbit plot at the ") + (f.largeScale ? "large" : "small") +
-                       " scale, from " + whole(-double(f.xminframe)) + " km left of the Earth's centre to " +
-                       whole(f.xmaxframe) + " km right of it and " + whole(f.ymaxframe) +
-                       " km above and below.";
+                       " scale, from " + whole(-double(f.xminframe)) +
+                       " km left of the Earth's centre to " + whole(f.xmaxframe) +
+                       " km right of it and " + whole(f.ymaxframe) + " km above and below.";
     const std::string launch = " Path of a satellite launched at " + speedText(f.launchSpeed) +
                                " km/s, " + whole(h) + " km above the surface:";
     switch (f.run) {
@@ -60,8 +60,8 @@ std::string describePicture(const PictureFacts& f) {
         text += launch + " the run is stopped after " + whole(f.elapsed) + " s." + distances(f);
         break;
     case PictureFacts::Run::ended:
-        text += launch + " the run ended after " + whole(f.elapsed) + " s: " + endingText(f) +
-                "." + distances(f);
+        text += launch + " the run ended after " + whole(f.elapsed) + " s: " + endingText(f) + "." +
+                distances(f);
         break;
     case PictureFacts::Run::reset:
         text += launch + " the run was reset after " + whole(f.elapsed) + " s." + distances(f);

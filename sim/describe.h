@@ -16,8 +16,8 @@ struct PictureFacts {
         ended,   // the last run has ended; `ending` says why
         reset,   // the last run was stopped and then reset; its path stays
     };
-    bool largeScale = false;        // the scale in use
-    float xminframe = 0.0f;         // plot frame, km from the Earth's centre
+    bool largeScale = false; // the scale in use
+    float xminframe = 0.0f;  // plot frame, km from the Earth's centre
     float xmaxframe = 0.0f;
     float ymaxframe = 0.0f;
     Run run = Run::none;            // the latest run on the screen

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cfenv>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
-#include <cstdio>
 
 #include "champ/dialog.h"
 #include "champ/input.h"
@@ -28,15 +29,15 @@ using AvailabilitySet = ItemState[9];
 
 // The nine run and option items, in the order in which every set is applied:
 // Start, Stop, Resume, Reset, Large scale, Ticks, One revolution, Motion, Clear Screen.
-constexpr AvailabilitySet idleSet = {
-    {startItem, E}, {stopItem, Gr}, {resumeItem, Gr}, {resetItem, Gr},      {largeItem, E},
-    {ticksItem, E}, {revItem, E},   {motionItem, E},  {clearScreenItem, E}};
-constexpr AvailabilitySet runningSet = {
-    {startItem, Gr}, {stopItem, E}, {resumeItem, Gr}, {resetItem, Gr},       {largeItem, Gr},
-    {ticksItem, Gr}, {revItem, Gr}, {motionItem, Gr}, {clearScreenItem, Gr}};
-constexpr AvailabilitySet stoppedSet = {
-    {startItem, Gr}, {stopItem, Gr}, {resumeItem, E}, {resetItem, E},        {largeItem, Gr},
-    {ticksItem, Gr}, {revItem, Gr},  {motionItem, Gr}, {clearScreenItem, Gr}};
+constexpr AvailabilitySet idleSet = {{startItem, E},  {stopItem, Gr},  {resumeItem, Gr},
+                                     {resetItem, Gr}, {largeItem, E},  {ticksItem, E},
+                                     {revItem, E},    {motionItem, E}, {clearScreenItem, E}};
+constexpr AvailabilitySet runningSet = {{startItem, Gr}, {stopItem, E},    {resumeItem, Gr},
+                                        {resetItem, Gr}, {largeItem, Gr},  {ticksItem, Gr},
+                                        {revItem, Gr},   {motionItem, Gr}, {clearScreenItem, Gr}};
+constexpr AvailabilitySet stoppedSet = {{startItem, Gr}, {stopItem, Gr},   {resumeItem, E},
+                                        {resetItem, E},  {largeItem, Gr},  {ticksItem, Gr},
+                                        {revItem, Gr},   {motionItem, Gr}, {clearScreenItem, Gr}};
 
 void apply(CPWindow& wnd, const AvailabilitySet& set) {
     for (const ItemState& item : set) wnd.menu().setMenuItemState(item.id, item.state);
@@ -65,10 +66,9 @@ void start(CPWindow& wnd) {
     const float v0 = askNumber(wnd, CP_TEXT("Speed horizontal, 320 km above earth"),
                                CP_TEXT("\nInitial speed in km/s"), defaultLaunchSpeed);
     // One revolution needs no duration: t1 keeps its value, which step does not read.
-    const float duration =
-        oneRev ? t1
-               : askNumber(wnd, CP_TEXT("Duration in real time"), CP_TEXT("\nTotal time in s"),
-                           defaultDuration);
+    const float duration = oneRev ? t1
+                                  : askNumber(wnd, CP_TEXT("Duration in real time"),
+                                              CP_TEXT("\nTotal time in s"), defaultDuration);
     launch(wnd, v0, duration);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The orbit simulation: its process-wide state, the integration step, the run commands
 // and the pacing loop.
 #pragma once
@@ -32,11 +33,11 @@ inline extended extendedSqrt(double v) {
 }
 
 // Physical constants.
-inline constexpr float delta = 10.0f;  // integration time step, s
-inline constexpr float RE = 6370.0f;   // Earth radius, km
-inline constexpr float G = 6.67e-11f;  // gravitational constant, m^3 kg^-1 s^-2
-inline constexpr float M = 5.97e24f;   // Earth mass, kg
-inline constexpr float h = 320.0f;     // launch height above the surface, km
+inline constexpr float delta = 10.0f; // integration time step, s
+inline constexpr float RE = 6370.0f;  // Earth radius, km
+inline constexpr float G = 6.67e-11f; // gravitational constant, m^3 kg^-1 s^-2
+inline constexpr float M = 5.97e24f;  // Earth mass, kg
+inline constexpr float h = 320.0f;    // launch height above the surface, km
 
 // What Start uses when its dialogs are cancelled.
 inline constexpr float defaultLaunchSpeed = 9.5f;  // km/s
@@ -63,22 +64,22 @@ inline constexpr unsigned menuItems[] = {clearScreenItem, stopItem,   startItem,
                                          revItem,         motionItem, aboutItem};
 
 // Options.
-extern int16_t speed;   // relative animation speed, 1..100; 100 is the fastest. Default: 100.
-extern bool showTicks;  // tick mark across the path every 500 s. Default: false.
-extern bool showLarge;  // the large scale is in use. Default: false.
-extern bool oneRev;     // end a run after one revolution instead of after t1. Default: false.
+extern int16_t speed;  // relative animation speed, 1..100; 100 is the fastest. Default: 100.
+extern bool showTicks; // tick mark across the path every 500 s. Default: false.
+extern bool showLarge; // the large scale is in use. Default: false.
+extern bool oneRev;    // end a run after one revolution instead of after t1. Default: false.
 
 // Plot geometry, km; written only by the scale routines.
-extern float xmin, xmax, ymin, ymax;                 // world window: the whole drawing area
+extern float xmin, xmax, ymin, ymax;                     // world window: the whole drawing area
 extern float xminframe, xmaxframe, yminframe, ymaxframe; // plot frame inside it
 extern char txmin[20], txmax[20], tymin[20], txnull[20], tymax[20]; // label texts
 
 // Motion state, SI units; Earth's centre at the origin, launch on the positive x axis.
-extern float t;           // simulated time since the launch, s
-extern float t1;          // requested duration of a run, s (ignored while oneRev is set)
-extern float x, y;        // current position, m
-extern float xold, yold;  // position before the last step, m
-extern float vx, vy;      // velocity, half a step ahead of the position, m/s
+extern float t;          // simulated time since the launch, s
+extern float t1;         // requested duration of a run, s (ignored while oneRev is set)
+extern float x, y;       // current position, m
+extern float xold, yold; // position before the last step, m
+extern float vx, vy;     // velocity, half a step ahead of the position, m/s
 
 // Run state.
 enum RunState : int16_t {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A binary floating-point type in software with the x87 extended format's 64-bit
 // significand and exponent range, rounding to nearest with ties to even: the stand-in for
 // long double where that is not the 80-bit type.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 #include <cstdint>
 
@@ -42,7 +43,7 @@ Gravity gravity(float px, float py) {
 }
 
 void drawTicks(CPWindow& wnd) {
-    const float length = 500000.0f; // tick length, m
+    const float length = 500000.0f;                                  // tick length, m
     const extended dx = extended(x) - xold, dy = extended(y) - yold; // the last step, m
     const float len = float(extendedSqrt(double(normSquared(dx, dy))));
     // At right angles to the last step, on the right of the direction of motion.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window activation in tests: a desktop activates a window that opens, the offscreen
 // platform leaves it inactive until it is asked.
 #pragma once

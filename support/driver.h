@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real program pieces in tests, benchmarks and orbline-trace: the program's
 // window with its menu and time display, the state at its load values, and modal dialogs
 // answered as a user would.

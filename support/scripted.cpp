@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/scripted.h"
 
 #include <QAbstractEventDispatcher>
@@ -38,13 +39,13 @@ QAction* menuItem(QWidget* window, const char* text) {
 
 void atFirstIdle(std::function<void()> action) {
     auto* connection = new QMetaObject::Connection;
-    *connection = QObject::connect(
-        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-        [connection, action = std::move(action)] {
-            QObject::disconnect(*connection);
-            delete connection;
-            QTimer::singleShot(0, action);
-        });
+    *connection = QObject::connect(QAbstractEventDispatcher::instance(),
+                                   &QAbstractEventDispatcher::aboutToBlock,
+                                   [connection, action = std::move(action)] {
+                                       QObject::disconnect(*connection);
+                                       delete connection;
+                                       QTimer::singleShot(0, action);
+                                   });
 }
 
 } // namespace testing_support

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For programs that run the real entry with a scripted user: find the main window and
 // its menu items, and end the process at a broken expectation.
 #pragma once

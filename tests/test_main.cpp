@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared main of the test programs: one application object for all tests.
 #include <QApplication>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the same launches with orbline-trace from two builds, one computing in long double
 # and one in the software extended type, and fails unless their rows and pictures are
 # identical byte for byte: the duration run of 1602 calls and the one-revolution run of

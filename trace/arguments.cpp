@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "trace/arguments.h"
 
 #include <algorithm>
@@ -22,11 +23,12 @@ struct OptionInfo {
 constexpr OptionInfo optionInfos[] = {
     {"speed", "KM_PER_S",
      CP_TEXT("Horizontal launch speed 320 km above the Earth, km/s; negative values launch "
-     "clockwise. Default: 9.5.")},
+             "clockwise. Default: 9.5.")},
     {"duration", "S",
      CP_TEXT("Duration of the run in simulated time, s; not used with --one-revolution. "
-     "Default: 16000.")},
-    {"one-revolution", nullptr, CP_TEXT("End the run after one revolution instead of after the duration.")},
+             "Default: 16000.")},
+    {"one-revolution", nullptr,
+     CP_TEXT("End the run after one revolution instead of after the duration.")},
     {"large-scale", nullptr, CP_TEXT("Use the large scale, ten times coarser than the small one.")},
     {"ticks", nullptr, CP_TEXT("Draw a tick mark across the path every 500 s of simulated time.")},
     {"picture", "FILE.png",
@@ -35,7 +37,7 @@ constexpr OptionInfo optionInfos[] = {
      "legend of the speeds."},
     {"max-calls", "N",
      CP_TEXT("Stop a run that has not ended after N calls of the step, as Stop does. "
-     "Default: 10000000.")},
+             "Default: 10000000.")},
     {"every", "K", CP_TEXT("Write only every K-th row, and the last. Default: 1.")},
     {"summary", nullptr,
      "Write one summary row for the run instead of a row per call (see Summary below)."},
@@ -122,9 +124,7 @@ bool wholeNumber(const std::string& s, int64_t& value) {
     return true;
 }
 
-std::string quoted(const std::string& text) {
-    return '"' + text + '"';
-}
+std::string quoted(const std::string& text) { return '"' + text + '"'; }
 
 // The options as given on the command line: the last value of each, and the switches.
 struct Given {
@@ -283,8 +283,6 @@ std::string usage() {
     return text;
 }
 
-std::string versionLine() {
-    return "orbline-trace " ORBLINE_VERSION;
-}
+std::string versionLine() { return "orbline-trace " ORBLINE_VERSION; }
 
 } // namespace trace

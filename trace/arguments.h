@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of orbline-trace.
 #pragma once
 
@@ -12,15 +13,15 @@ namespace trace {
 struct Options {
     float speed = defaultLaunchSpeed; // launch speed, km/s. Default: Start's, 9.5.
     float duration = defaultDuration; // duration of the run, s. Default: Start's, 16000.
-    bool oneRevolution = false;    // end the run after one revolution instead
-    bool largeScale = false;       // the large scale instead of the small one
-    bool ticks = false;            // a tick mark across the path every 500 s
-    std::string picture;           // PNG file for the drawing area after the run; empty: none
-    int64_t maxCalls = 10'000'000; // calls of step after which a run still going is stopped
-    int64_t every = 1;             // write every K-th row, and the last
-    bool summary = false;          // one summary row per run instead of the rows of the calls
-    std::vector<float> speeds;     // launch speeds of a family, km/s; empty: one run at speed
-    int64_t jobs = 0;              // runs of a family at once; 0: one per processor core
+    bool oneRevolution = false;       // end the run after one revolution instead
+    bool largeScale = false;          // the large scale instead of the small one
+    bool ticks = false;               // a tick mark across the path every 500 s
+    std::string picture;              // PNG file for the drawing area after the run; empty: none
+    int64_t maxCalls = 10'000'000;    // calls of step after which a run still going is stopped
+    int64_t every = 1;                // write every K-th row, and the last
+    bool summary = false;             // one summary row per run instead of the rows of the calls
+    std::vector<float> speeds;        // launch speeds of a family, km/s; empty: one run at speed
+    int64_t jobs = 0;                 // runs of a family at once; 0: one per processor core
 };
 
 struct Arguments {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV rows of orbline-trace: the motion state after each call of the step.
 #pragma once
 

@@ -36,13 +36,11 @@ namespace {
 
 // Pixels of the first pass of colours are the path itself; each later pass widens the
 // path by one pixel on every side, so that two runs of one colour still differ.
-int widening(size_t run) {
-    return int(run / familyColours.size());
-}
+int widening(size_t run) { return int(run / familyColours.size()); }
 
 // Counts of occupied pixels over rectangles, in constant time each.
 class Occupancy {
-  public:
+public:
     Occupancy(int width, int height) : w_(width), sums_(size_t(width + 1) * (height + 1), 0) {}
     void build(const std::vector<bool>& occupied, int height) {
         for (int yy = 0; yy < height; ++yy)
@@ -55,7 +53,7 @@ class Occupancy {
                at(r.right() + 1, r.top()) + at(r.left(), r.top());
     }
 
-  private:
+private:
     int& at(int xx, int yy) { return sums_[size_t(yy) * (w_ + 1) + xx]; }
     int at(int xx, int yy) const { return sums_[size_t(yy) * (w_ + 1) + xx]; }
     int w_;
@@ -118,9 +116,7 @@ void drawLegend(QImage& picture, const std::vector<bool>& occupied,
     }
 }
 
-std::string text(const QString& s) {
-    return s.toStdString();
-}
+std::string text(const QString& s) { return s.toStdString(); }
 
 } // namespace
 

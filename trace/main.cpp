@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orbline-trace: the numbers and the picture of a run of ORBLINE, without a window.
 
 #include <cstdio>
@@ -20,14 +21,9 @@ int main(int argc, char** argv) {
     case trace::Arguments::refused:
         std::fprintf(stderr, "orbline-trace: %s\n", parsed.message.c_str());
         return 2;
-    case trace::Arguments::help:
-        std::fputs(trace::usage().c_str(), stdout);
-        return 0;
-    case trace::Arguments::version:
-        std::puts(trace::versionLine().c_str());
-        return 0;
-    case trace::Arguments::run:
-        break;
+    case trace::Arguments::help: std::fputs(trace::usage().c_str(), stdout); return 0;
+    case trace::Arguments::version: std::puts(trace::versionLine().c_str()); return 0;
+    case trace::Arguments::run: break;
     }
 
     std::ios::sync_with_stdio(false);

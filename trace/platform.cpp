@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "trace/platform.h"
 
 #include <QDir>
@@ -50,7 +51,8 @@ QByteArray installQuietHandler(QByteArray platform) {
 } // namespace
 
 OffscreenApplication::OffscreenApplication(char* program, const OffscreenScreen& screen)
-    : platform_(installQuietHandler(screen.platform())),
-      argv_{program, option_, platform_.data(), nullptr}, app_(argc_, argv_) {}
+    : platform_(installQuietHandler(screen.platform())), argv_{program, option_, platform_.data(),
+                                                               nullptr},
+      app_(argc_, argv_) {}
 
 } // namespace trace

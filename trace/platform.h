@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's offscreen platform with a screen on which the window gets its 720 x 540 area.
 #pragma once
 

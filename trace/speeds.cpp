@@ -24,9 +24,7 @@ std::vector<std::string> split(const std::string& text, char separator) {
     }
 }
 
-std::string quoted(const std::string& text) {
-    return '"' + text + '"';
-}
+std::string quoted(const std::string& text) { return '"' + text + '"'; }
 
 // A number as the input dialog accepts it, read in double precision, so that a range
 // such as 7:8.5:0.1 counts its steps from 0.1 and not from the float nearest to it.
@@ -37,9 +35,7 @@ bool readExact(const std::string& text, double& value) {
     return std::isfinite(value);
 }
 
-SpeedList refused(std::string fault) {
-    return {{}, std::move(fault)};
-}
+SpeedList refused(std::string fault) { return {{}, std::move(fault)}; }
 
 SpeedList readRange(const std::string& list, const std::vector<std::string>& parts) {
     if (parts.size() != 3)
@@ -64,8 +60,7 @@ SpeedList readRange(const std::string& list, const std::vector<std::string>& par
         return refused(quoted(list) + " makes more than " + std::to_string(maxFamilyRuns) +
                        " runs");
     SpeedList result;
-    for (int k = 0; k < count; ++k)
-        result.speeds.push_back(float(from + k * step));
+    for (int k = 0; k < count; ++k) result.speeds.push_back(float(from + k * step));
     return result;
 }
 

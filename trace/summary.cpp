@@ -20,8 +20,7 @@ const double launchRadius = double((RE + h) * 1000.0f); // m: the launch point, 
 // A text field in quotes, any quote in it doubled.
 std::string quotedField(const std::string& text) {
     std::string field = "\"";
-    for (char c : text)
-        field += c == '"' ? std::string("\"\"") : std::string(1, c);
+    for (char c : text) field += c == '"' ? std::string("\"\"") : std::string(1, c);
     return field + '"';
 }
 

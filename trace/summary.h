@@ -14,7 +14,7 @@ namespace trace {
 void writeSummaryHeader(std::ostream& out);
 
 class Summary {
-  public:
+public:
     // For a run launched at speed km/s.
     explicit Summary(float speed);
 
@@ -28,7 +28,7 @@ class Summary {
     // The time of the first return to the launch ray, s, once it has been seen.
     std::optional<double> period() const { return period_; }
 
-  private:
+private:
     // min, max and mean of a quantity over the calls.
     struct Spread {
         double min = std::numeric_limits<double>::infinity();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run of the program without a window: the CSV rows, the end line and the picture.
 #pragma once
 

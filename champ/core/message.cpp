@@ -53,8 +53,7 @@ int msgBox(const char* caption, unsigned flags, const char* format, ...) {
     const std::string text = formatText(translatedFormat.c_str(), args);
     va_end(args);
     beep();
-    return champ::backend::messageBox(champ::backend::translated("program", caption), flags,
-                                      text);
+    return champ::backend::messageBox(champ::backend::translated("program", caption), flags, text);
 }
 
 void error(const char* format, ...) {

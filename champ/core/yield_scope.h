@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether window messages are being dispatched from inside CP::yield.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "champ/entry.h"
 
 #include <QApplication>
@@ -70,7 +71,8 @@ void answerInformationOptions(int argc, char** argv, const CP::ProgramInfo& info
     QCommandLineParser parser;
     // The toolkit's options are words after a single dash: -platform, -style.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    if (info.description) parser.setApplicationDescription(QString::fromLocal8Bit(info.description));
+    if (info.description)
+        parser.setApplicationDescription(QString::fromLocal8Bit(info.description));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     for (const ToolkitOption& o : toolkitOptions) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "champ/qt/testing.h"
 
 #include <QAction>
@@ -61,11 +62,10 @@ void savePictureAs(const CPCanvas& canvas, QWidget* parent) {
     // The suffix follows the chosen type, so that the dialog's question before it
     // overwrites a file is asked about the file that will be written.
     dialog.setDefaultSuffix(QStringLiteral("png"));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog, bmp](const QString& filter) {
-                         dialog.setDefaultSuffix(filter == bmp ? QStringLiteral("bmp")
-                                                                     : QStringLiteral("png"));
-                     });
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, bmp](const QString& filter) {
+            dialog.setDefaultSuffix(filter == bmp ? QStringLiteral("bmp") : QStringLiteral("png"));
+        });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString fileName = dialog.selectedFiles().constFirst();
     const QString error = writeImage(champ::qt::imageOf(canvas), fileName);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The context menu of a graphics window's drawing area with the picture commands.
 #pragma once
 

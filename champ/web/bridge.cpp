@@ -208,8 +208,8 @@ void createDialog(int handle, bool modal, const std::string& title, int width, i
     champ_create_dialog(handle, modal, title.c_str(), width, height, caption);
 }
 
-void addControl(int handle, const std::string& kind, int id, const std::string& text, int x,
-                int y, int width, int height, const std::string& align, bool isDefault,
+void addControl(int handle, const std::string& kind, int id, const std::string& text, int x, int y,
+                int width, int height, const std::string& align, bool isDefault,
                 const uint32_t* icon, int iconWidth, int iconHeight) {
     champ_add_control(handle, kind.c_str(), id, text.c_str(), x, y, width, height, align.c_str(),
                       isDefault, icon, iconWidth, iconHeight);
@@ -217,7 +217,9 @@ void addControl(int handle, const std::string& kind, int id, const std::string& 
 
 void showDialog(int handle, int x, int y) { champ_show_dialog(handle, x, y); }
 void destroyDialog(int handle) { champ_destroy_dialog(handle); }
-void setDialogTitle(int handle, const std::string& title) { champ_set_title(handle, title.c_str()); }
+void setDialogTitle(int handle, const std::string& title) {
+    champ_set_title(handle, title.c_str());
+}
 void describeArea(const std::string& name, const std::string& description) {
     champ_describe_area(name.c_str(), description.c_str());
 }
@@ -260,8 +262,6 @@ std::string pageTextSource(int index) {
     return buffer.data();
 }
 
-void setPageText(int index, const std::string& text) {
-    champ_set_page_text(index, text.c_str());
-}
+void setPageText(int index, const std::string& text) { champ_set_page_text(index, text.c_str()); }
 
 } // namespace champ::web

@@ -14,9 +14,9 @@ namespace champ::web {
 struct Event {
     enum Kind { none = 0, menu = 1, button = 2, edit = 3, closeRequest = 4 };
     int kind = none;
-    int target = 0;  // menu: item id; otherwise the dialog's handle
-    int control = 0; // control id of a button or edit event
-    int caret = 0;   // edit: the caret position after the change
+    int target = 0;   // menu: item id; otherwise the dialog's handle
+    int control = 0;  // control id of a button or edit event
+    int caret = 0;    // edit: the caret position after the change
     std::string text; // edit: the field's text after the change
 };
 
@@ -54,8 +54,7 @@ int innerHeight();
 double pixelRatio();
 // The drawing area, width x height CSS pixels, whose canvas has deviceWidth x deviceHeight
 // pixels.
-void createArea(const std::string& title, int width, int height, int deviceWidth,
-                int deviceHeight);
+void createArea(const std::string& title, int width, int height, int deviceWidth, int deviceHeight);
 // The picture's name and description for assistive technology.
 void describeArea(const std::string& name, const std::string& description);
 void present(const uint32_t* pixels, int width, int height, int left, int top, int right,
@@ -77,16 +76,15 @@ void drawText(uint32_t* pixels, int width, int height, int x, int y, const std::
 
 void createDialog(int handle, bool modal, const std::string& title, int width, int height,
                   bool caption);
-void addControl(int handle, const std::string& kind, int id, const std::string& text, int x,
-                int y, int width, int height, const std::string& align, bool isDefault,
+void addControl(int handle, const std::string& kind, int id, const std::string& text, int x, int y,
+                int width, int height, const std::string& align, bool isDefault,
                 const uint32_t* icon, int iconWidth, int iconHeight);
 void showDialog(int handle, int x, int y);
 void destroyDialog(int handle);
 void setDialogTitle(int handle, const std::string& title);
 // The dialog's name for assistive technology; presented as one element, it is a status
 // whose text is value and whose controls are not read.
-void setDialogAccessible(int handle, const std::string& name, bool asOne,
-                         const std::string& value);
+void setDialogAccessible(int handle, const std::string& name, bool asOne, const std::string& value);
 // caret < 0 leaves the caret where the browser puts it.
 void setControlText(int handle, int id, const std::string& text, int caret);
 void focusControl(int handle, int id);

@@ -13,8 +13,8 @@
 #include "backend.h"
 #include "bridge.h"
 #include "champ/language.h"
-#include "champ/web/headless.h"
 #include "champ/message.h"
+#include "champ/web/headless.h"
 #include "champ/window.h"
 #include "events.h"
 #include "web_backend.h"
@@ -66,7 +66,8 @@ Icon loadIcon(const std::string& name) {
     for (int row = 0; row < icon.height; ++row) {
         const std::string& s = strings[std::size_t(1 + colours + row)];
         for (int col = 0; col < icon.width; ++col) {
-            const auto it = palette.find(s.substr(std::size_t(col * perPixel), std::size_t(perPixel)));
+            const auto it =
+                palette.find(s.substr(std::size_t(col * perPixel), std::size_t(perPixel)));
             icon.pixels[std::size_t(row * icon.width + col)] = it == palette.end() ? 0 : it->second;
         }
     }
@@ -200,8 +201,7 @@ void place(DialogPeer& d, CPWindowBase& owner, CP::Corner corner, CPPosition off
 
 } // namespace
 
-CPDialog::CPDialog(const CPResourceId& templateName, CPSize)
-    : d_(std::make_unique<DialogPeer>()) {
+CPDialog::CPDialog(const CPResourceId& templateName, CPSize) : d_(std::make_unique<DialogPeer>()) {
     d_->tmpl = champ::loadDialogTemplate(templateName.name());
     d_->title = champ::templateText(d_->tmpl.name, d_->tmpl.caption);
 }
@@ -218,7 +218,8 @@ void CPDialog::setTitle(const char* title) {
 
 void CPDialog::setAccessibleName(const std::string& name) {
     d_->accessibleName = name;
-    if (d_->handle) champ::web::setDialogAccessible(d_->handle, name, d_->asOne, d_->accessibleValue);
+    if (d_->handle)
+        champ::web::setDialogAccessible(d_->handle, name, d_->asOne, d_->accessibleValue);
 }
 
 void CPDialog::presentAsOne(const std::string& name) {

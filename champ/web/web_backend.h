@@ -36,9 +36,9 @@ public:
     std::string title;
     std::vector<CPControl*> controls;
     std::vector<std::unique_ptr<ControlPeer>> bound; // the peers of the bound controls
-    int handle = 0;     // the page's element, 0 while none exists
-    std::string accessibleName;  // what assistive technology calls it, when not its title
-    bool asOne = false;          // presented as one element whose value is accessibleValue
+    int handle = 0;                                  // the page's element, 0 while none exists
+    std::string accessibleName; // what assistive technology calls it, when not its title
+    bool asOne = false;         // presented as one element whose value is accessibleValue
     std::string accessibleValue;
     bool closed = false;
     int code = 0;

@@ -68,8 +68,7 @@ CP::AreaSize areaForPage(CPMenu& menu) {
     showMenu(menu);
     const int w = champ::web::innerWidth();
     const int h = champ::web::innerHeight();
-    return CP::drawingAreaSize(w, w, h, 2 * pageMargin,
-                               pageMargin + champ::web::menuBarHeight());
+    return CP::drawingAreaSize(w, w, h, 2 * pageMargin, pageMargin + champ::web::menuBarHeight());
 }
 
 // 0xAARRGGBB as the bytes R, G, B, A of the canvas's image data.
@@ -84,17 +83,19 @@ CPWindow::CPWindow(const char* title, CPMenu& menu, int, CPPosition position)
 
 CPWindow::CPWindow(const char* title, CPMenu& menu, CP::AreaSize area, double pixelRatio,
                    CPPosition)
-    : CPCanvas(int(std::lround(area.width * pixelRatio)), int(std::lround(area.height * pixelRatio)),
-               pixelRatio),
+    : CPCanvas(int(std::lround(area.width * pixelRatio)),
+               int(std::lround(area.height * pixelRatio)), pixelRatio),
       w_(std::make_unique<champ::WindowPeer>()) {
     w_->menu = &menu;
     w_->pixelRatio = pixelRatio;
     w_->staging.resize(std::size_t(width()) * std::size_t(height()));
     menu.model().owner = this;
-    champ::web::createArea(CP::translate("program", title), area.width, area.height, width(), height());
+    champ::web::createArea(CP::translate("program", title), area.width, area.height, width(),
+                           height());
     shownTitle = CP::translate("program", title);
     showPrintFrame();
-    champ::web::setMenuHandler([&menu](const champ::web::Event& e) { menu.choose(unsigned(e.target)); });
+    champ::web::setMenuHandler(
+        [&menu](const champ::web::Event& e) { menu.choose(unsigned(e.target)); });
     champ::web::setRepaintHook([this] {
         if (!w_->held) releaseRepaints();
     });

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the PNG sizes of the icon from its SVG (rsvg-convert, Debian's librsvg2-bin).
 # Run it after changing the SVG; the PNGs are kept in the tree.
 set -eu

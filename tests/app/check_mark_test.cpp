@@ -37,7 +37,8 @@ protected:
     // The Options menu, drawn in the given style, and the row of the item in it.
     QImage drawnRow(QStyle* style) {
         const QString text = QString::fromStdString(program.menu().itemText(GetParam().item));
-        for (QAction* title : champ::qt::nativeWindow(program.window())->findChild<QMenuBar*>()->actions()) {
+        for (QAction* title :
+             champ::qt::nativeWindow(program.window())->findChild<QMenuBar*>()->actions()) {
             QMenu* menu = title->menu();
             if (!menu) continue;
             for (QAction* action : menu->actions()) {
@@ -79,8 +80,7 @@ TEST_P(CheckMarkTest, WithoutTheMarkTheItemLooksAsBeforeItWasSwitched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, CheckMarkTest,
-                         ::testing::Values(OptionItem{"LargeScale", 110},
-                                           OptionItem{"Ticks", 104},
+                         ::testing::Values(OptionItem{"LargeScale", 110}, OptionItem{"Ticks", 104},
                                            OptionItem{"OneRevolution", 111}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The option commands chosen from the menu, their check marks and item states, the
 // "Option error" box, Motion's repetition and the about box.
 #include <gtest/gtest.h>
@@ -332,8 +333,7 @@ void press(QDialog* d, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModi
 INSTANTIATE_TEST_SUITE_P(
     Ways, AboutCloseTest,
     ::testing::Values(
-        Closing{"Ok",
-                [](QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("1"))->click(); }},
+        Closing{"Ok", [](QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("1"))->click(); }},
         Closing{"Return", [](QDialog* d) { press(d, Qt::Key_Return); }},
         Closing{"KeypadEnter", [](QDialog* d) { press(d, Qt::Key_Enter, Qt::KeypadModifier); }},
         Closing{"Escape", [](QDialog* d) { press(d, Qt::Key_Escape); }}),

@@ -3,11 +3,11 @@
 // window, the time display and every dialog and message box.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QWidget>
@@ -34,7 +34,7 @@ void expectTheProgramsIcon(const QIcon& icon, const std::string& where) {
     ASSERT_FALSE(icon.isNull()) << where << " has no icon";
     for (int size : {16, 32, 48, 64, 128, 256}) {
         const QString file = QStringLiteral(ORBLINE_SOURCE_DIR "/packaging/icons/%1x%1/"
-                                            "org.orbline.Orbline.png")
+                                                               "org.orbline.Orbline.png")
                                  .arg(size);
         const QImage installed(file);
         ASSERT_FALSE(installed.isNull()) << file.toStdString();
@@ -42,9 +42,8 @@ void expectTheProgramsIcon(const QIcon& icon, const std::string& where) {
         constexpr QImage::Format format = QImage::Format_ARGB32_Premultiplied;
         const QImage shown = icon.pixmap(QSize(size, size)).toImage().convertToFormat(format);
         EXPECT_TRUE(shown == installed.convertToFormat(format))
-            << where << " at " << size << " pixels: " << shown.width() << " x "
-            << shown.height() << ", the file " << installed.width() << " x "
-            << installed.height();
+            << where << " at " << size << " pixels: " << shown.width() << " x " << shown.height()
+            << ", the file " << installed.width() << " x " << installed.height();
     }
 }
 

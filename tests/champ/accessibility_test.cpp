@@ -122,7 +122,8 @@ TEST_P(InputDialogField, IsNamedByItsPromptAndTheDialogByItsTitle) {
         fieldName = f->text(QAccessible::Name);
         dialogName = QAccessible::queryAccessibleInterface(d)->text(QAccessible::Name);
         for (const auto& [other, relation] : f->relations(QAccessible::Label))
-            labelled = labelled || other->object() == d->findChild<QLabel*>(QStringLiteral("13002"));
+            labelled =
+                labelled || other->object() == d->findChild<QLabel*>(QStringLiteral("13002"));
         d->reject();
     });
     dialog.showModal(wnd);
@@ -133,11 +134,11 @@ TEST_P(InputDialogField, IsNamedByItsPromptAndTheDialogByItsTitle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Prompts, InputDialogField,
-    ::testing::Values(
-        Prompt{"Speed horizontal, 320 km above earth", "\nInitial speed in km/s",
-               "Initial speed in km/s"},
-        Prompt{"Duration in real time", "\nTotal time in s", "Total time in s"},
-        Prompt{"Select delayed motion", "\nRelative speed (1..100)", "Relative speed (1..100)"}));
+    ::testing::Values(Prompt{"Speed horizontal, 320 km above earth", "\nInitial speed in km/s",
+                             "Initial speed in km/s"},
+                      Prompt{"Duration in real time", "\nTotal time in s", "Total time in s"},
+                      Prompt{"Select delayed motion", "\nRelative speed (1..100)",
+                             "Relative speed (1..100)"}));
 
 TEST_F(Accessibility, AnOptionReportsCheckedExactlyWhenItsCheckMarkShows) {
     for (unsigned id : {104u, 111u, 110u}) {

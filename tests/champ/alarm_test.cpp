@@ -46,7 +46,10 @@ TEST(WakeLateness, MarginFollowsTheLatenessWithinItsBounds) {
     const MarginCase cases[] = {
         {"no samples: the floor", {}, 1 * ms, 0, 20 * us},
         {"a quiet machine: the floor", {3 * us, 4 * us, 2 * us, 5 * us}, 10 * ms, 4 * us, 20 * us},
-        {"75th percentile and 10 us", {100 * us, 60 * us, 80 * us, 90 * us}, 10 * ms, 90 * us,
+        {"75th percentile and 10 us",
+         {100 * us, 60 * us, 80 * us, 90 * us},
+         10 * ms,
+         90 * us,
          100 * us},
         {"nearest rank over 64 samples", sixtyFour, 10 * ms, 48 * us, 58 * us},
         {"at most a tenth of the period", {200 * us, 200 * us}, 1 * ms, 200 * us, 100 * us},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric input dialog as a user works it: keys typed into its edit field, OK,
 // Cancel, Enter, Escape and the close command, its initial text and its layout.
 #include <gtest/gtest.h>
@@ -195,16 +196,15 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, LeaveTest,
     ::testing::Values(
         Leaving{"Ok", [](QDialog* d, QLineEdit*) { button(d, 1)->click(); }, 1, 42},
-        Leaving{"Return", [](QDialog*, QLineEdit* e) { QTest::keyClick(e, Qt::Key_Return); },
-                1, 42},
-        Leaving{"KeypadEnter",
-                [](QDialog*, QLineEdit* e) {
-                    QTest::keyClick(e, Qt::Key_Enter, Qt::KeypadModifier);
-                },
-                1, 42},
+        Leaving{"Return", [](QDialog*, QLineEdit* e) { QTest::keyClick(e, Qt::Key_Return); }, 1,
+                42},
+        Leaving{
+            "KeypadEnter",
+            [](QDialog*, QLineEdit* e) { QTest::keyClick(e, Qt::Key_Enter, Qt::KeypadModifier); },
+            1, 42},
         Leaving{"Cancel", [](QDialog* d, QLineEdit*) { button(d, 2)->click(); }, 2, 100},
-        Leaving{"Escape", [](QDialog*, QLineEdit* e) { QTest::keyClick(e, Qt::Key_Escape); },
-                2, 100},
+        Leaving{"Escape", [](QDialog*, QLineEdit* e) { QTest::keyClick(e, Qt::Key_Escape); }, 2,
+                100},
         Leaving{"CloseCommand", [](QDialog* d, QLineEdit*) { d->close(); }, 2, 100}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -264,9 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
         Opening{"Small", with<CPInputFloat>(0.0001f), "0.0001"},
         Opening{"Negative", with<CPInputFloat>(-2.0f), "-2"},
         Opening{"FloatVariable",
-                [] {
-                    return std::make_unique<CPInputFloat>("Caption", "\nPrompt", floatVariable);
-                },
+                [] { return std::make_unique<CPInputFloat>("Caption", "\nPrompt", floatVariable); },
                 "0.1"},
         Opening{"IntInitial", with<CPInputInt>(int16_t(100)), "100"},
         Opening{"IntVariable",
@@ -277,38 +275,40 @@ INSTANTIATE_TEST_SUITE_P(
 // The template's geometry in dialog units, which are the same for every control.
 TEST_F(InputDialogTest, FollowsItsTemplateInDialogUnits) {
     EXPECT_EQ(show([this](QDialog* d, QLineEdit*) {
-        const double ux = d->width() / 194.0, uy = d->height() / 119.0;
-        const QPoint area = champ::qt::drawingArea(program.window())->mapToGlobal(QPoint(0, 0));
-        EXPECT_NEAR(d->x() - area.x(), 51 * ux, 1.0);
-        EXPECT_NEAR(d->y() - area.y(), 64 * uy, 1.0);
+                  const double ux = d->width() / 194.0, uy = d->height() / 119.0;
+                  const QPoint area =
+                      champ::qt::drawingArea(program.window())->mapToGlobal(QPoint(0, 0));
+                  EXPECT_NEAR(d->x() - area.x(), 51 * ux, 1.0);
+                  EXPECT_NEAR(d->y() - area.y(), 64 * uy, 1.0);
 
-        struct Control {
-            int id;
-            int x, y, width, height;
-        };
-        for (const Control& c : {Control{13001, 19, 58, 156, 12}, Control{1, 33, 91, 50, 14},
-                                 Control{2, 110, 90, 50, 14}, Control{13002, 20, 20, 156, 25}}) {
-            const QWidget* w = d->findChild<QWidget*>(QString::number(c.id));
-            ASSERT_NE(w, nullptr) << c.id;
-            EXPECT_NEAR(w->x(), c.x * ux, 1.0) << c.id;
-            EXPECT_NEAR(w->y(), c.y * uy, 1.0) << c.id;
-            EXPECT_NEAR(w->width(), c.width * ux, 1.0) << c.id;
-            EXPECT_NEAR(w->height(), c.height * uy, 1.0) << c.id;
-        }
-        EXPECT_GT(button(d, 1)->y(), button(d, 2)->y()) << "OK sits one unit lower";
-        EXPECT_FALSE(button(d, 1)->isDefault());
-        EXPECT_EQ(button(d, 1)->text(), "OK");
-        EXPECT_EQ(button(d, 2)->text(), "Cancel");
+                  struct Control {
+                      int id;
+                      int x, y, width, height;
+                  };
+                  for (const Control& c :
+                       {Control{13001, 19, 58, 156, 12}, Control{1, 33, 91, 50, 14},
+                        Control{2, 110, 90, 50, 14}, Control{13002, 20, 20, 156, 25}}) {
+                      const QWidget* w = d->findChild<QWidget*>(QString::number(c.id));
+                      ASSERT_NE(w, nullptr) << c.id;
+                      EXPECT_NEAR(w->x(), c.x * ux, 1.0) << c.id;
+                      EXPECT_NEAR(w->y(), c.y * uy, 1.0) << c.id;
+                      EXPECT_NEAR(w->width(), c.width * ux, 1.0) << c.id;
+                      EXPECT_NEAR(w->height(), c.height * uy, 1.0) << c.id;
+                  }
+                  EXPECT_GT(button(d, 1)->y(), button(d, 2)->y()) << "OK sits one unit lower";
+                  EXPECT_FALSE(button(d, 1)->isDefault());
+                  EXPECT_EQ(button(d, 1)->text(), "OK");
+                  EXPECT_EQ(button(d, 2)->text(), "Cancel");
 
-        // Tab order: the template order of the controls that take the focus.
-        QWidget* w = editField(d);
-        for (const char* next : {"1", "2", "13001"}) {
-            do w = w->nextInFocusChain();
-            while (!(w->focusPolicy() & Qt::TabFocus));
-            EXPECT_EQ(w->objectName(), next);
-        }
-        button(d, 2)->click();
-    }),
+                  // Tab order: the template order of the controls that take the focus.
+                  QWidget* w = editField(d);
+                  for (const char* next : {"1", "2", "13001"}) {
+                      do w = w->nextInFocusChain();
+                      while (!(w->focusPolicy() & Qt::TabFocus));
+                      EXPECT_EQ(w->objectName(), next);
+                  }
+                  button(d, 2)->click();
+              }),
               2);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Repaints held back during a stepping pass: nothing drawn while the pass holds them is
 // repainted before the release, the release repaints it, and a repaint that is not yet
 // due when the pass ends, or that a pass held up beyond a frame is waiting for, comes
@@ -25,13 +26,11 @@ using testing_support::Program;
 namespace {
 
 // Comfortably longer than a display frame; no message is dispatched meanwhile.
-void waitBeyondAFrame() {
-    QThread::msleep(40);
-}
+void waitBeyondAFrame() { QThread::msleep(40); }
 
 // Counts the paint events of the drawing area that reach a watched rectangle.
 class PaintCounter : public QObject {
-  public:
+public:
     explicit PaintCounter(QWidget* area) : area_(area) { area_->installEventFilter(this); }
     ~PaintCounter() override { area_->removeEventFilter(this); }
 
@@ -41,7 +40,7 @@ class PaintCounter : public QObject {
     }
     int count() const { return count_; }
 
-  protected:
+protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (object == area_ && event->type() == QEvent::Paint &&
             static_cast<QPaintEvent*>(event)->region().intersects(watched_))
@@ -49,14 +48,14 @@ class PaintCounter : public QObject {
         return false;
     }
 
-  private:
+private:
     QWidget* area_;
     QRect watched_;
     int count_ = 0;
 };
 
 class RepaintHoldTest : public ::testing::Test {
-  protected:
+protected:
     Program program;
     CPWindow& wnd = program.window();
     PaintCounter paints{champ::qt::drawingArea(wnd)};
@@ -147,8 +146,8 @@ TEST_F(RepaintHoldTest, APassHeldUpBeyondAFrameIsRepaintedWhileStillHolding) {
 // times, as real ones do; a long step that repaints is followed by a short one.
 struct Pace {
     const char* name;
-    int periodMs;    // 100 / speed
-    bool everyPass;  // every pass is repainted at its release
+    int periodMs;   // 100 / speed
+    bool everyPass; // every pass is repainted at its release
 };
 
 void PrintTo(const Pace& row, std::ostream* out) { *out << row.name; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a screen with two device pixels per logical pixel (QT_SCALE_FACTOR=2
 // on a screen 1280 device pixels wide, 640 logical): the drawing area keeps the logical
 // size of a 640-pixel screen, the bitmap and the mapping have the device pixels.
@@ -78,7 +79,8 @@ TEST_P(LineWidth, IsOneDevicePixel) {
     const int across = c.horizontal ? wnd.deviceX(c.along) : wnd.deviceY(c.along);
     std::string run;
     for (int d = -3; d <= 3; ++d) {
-        const QRgb p = c.horizontal ? bitmap.pixel(across, line + d) : bitmap.pixel(line + d, across);
+        const QRgb p =
+            c.horizontal ? bitmap.pixel(across, line + d) : bitmap.pixel(line + d, across);
         run += isBlack(p) ? '#' : '.';
     }
     EXPECT_EQ(run, "...#...") << c;
@@ -139,8 +141,8 @@ TEST_F(HighDpi, ARepaintCoversEveryDevicePixelThatChanged) {
     // Lines of odd and even device columns and rows, steep and flat.
     const struct {
         double x0, y0, x1, y1;
-    } lines[] = {{-25000, -10000, 5000, 9000}, {-12345, 4321, -12000, -11000},
-                 {1001, 7777, 7000, 7801}};
+    } lines[] = {
+        {-25000, -10000, 5000, 9000}, {-12345, 4321, -12000, -11000}, {1001, 7777, 7000, 7801}};
     for (const auto& l : lines) {
         const QImage before = champ::qt::imageOf(wnd).copy();
         PaintRecorder recorder(champ::qt::drawingArea(wnd));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pdf_tools.h"
 
 #include <QProcess>
@@ -19,10 +20,9 @@ QByteArray run(const QString& program, const QStringList& args) {
 
 int pdfPages(const QString& pdf) {
     const QString info = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf}));
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
-                           QRegularExpression::MultilineOption)
-            .match(info);
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                                         QRegularExpression::MultilineOption)
+                                          .match(info);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -33,10 +33,10 @@ QString pdfText(const QString& pdf) {
 
 QImage pdfPage(const QString& pdf, int dpi) {
     const QByteArray png =
-        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi),
-                                         QStringLiteral("-singlefile"), QStringLiteral("-png"),
-                                         QStringLiteral("-aa"), QStringLiteral("no"),
-                                         QStringLiteral("-aaVector"), QStringLiteral("no"), pdf});
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile"),
+             QStringLiteral("-png"), QStringLiteral("-aa"), QStringLiteral("no"),
+             QStringLiteral("-aaVector"), QStringLiteral("no"), pdf});
     return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What poppler's command-line tools read from a PDF file.
 #pragma once
 

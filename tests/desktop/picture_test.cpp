@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture commands on the drawing area's context menu: how the menu opens, when it is
 // offered, and what copying, saving and printing produce.
 #include <gtest/gtest.h>
@@ -115,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, RequestTest,
 // Where the pacing loop is when the request arrives, and whether the menu opens then.
 struct Phase {
     const char* name; // idle between runs, running, stopped
-    bool run;     // a run is started first
-    bool stopped; // and stopped
+    bool run;         // a run is started first
+    bool stopped;     // and stopped
     RunState seen;
     bool offered;
 };
@@ -235,12 +236,12 @@ TEST_P(SaveTest, WritesTheBitmapPixelForPixel) {
     EXPECT_EQ(asRgb32(QImage(file.fileName())), champ::qt::imageOf(wnd)) << c;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PngAndBmp, SaveTest,
-    ::testing::Values(SaveCase{"orbit.png", &pngFilter, "orbit.png", "\x89PNG"},
-                      SaveCase{"orbit", &pngFilter, "orbit.png", "\x89PNG"},
-                      SaveCase{"orbit", &bmpFilter, "orbit.bmp", "BM"},
-                      SaveCase{"orbit.bmp", &pngFilter, "orbit.bmp", "BM"}));
+INSTANTIATE_TEST_SUITE_P(PngAndBmp, SaveTest,
+                         ::testing::Values(SaveCase{"orbit.png", &pngFilter, "orbit.png",
+                                                    "\x89PNG"},
+                                           SaveCase{"orbit", &pngFilter, "orbit.png", "\x89PNG"},
+                                           SaveCase{"orbit", &bmpFilter, "orbit.bmp", "BM"},
+                                           SaveCase{"orbit.bmp", &pngFilter, "orbit.bmp", "BM"}));
 
 TEST_F(PictureTest, SaveAsksBeforeItReplacesAFileAndLeavesItOnNo) {
     QFile old(dir.filePath(QStringLiteral("orbit.png")));
@@ -250,9 +251,9 @@ TEST_F(PictureTest, SaveAsksBeforeItReplacesAFileAndLeavesItOnNo) {
     SaveDialogAnswer answer(dir.path(), QStringLiteral("orbit"), pngFilter);
     QString question;
     DialogScript script;
-    script.then(answer())
-        .then(noteMessage(question, QMessageBox::No))
-        .then([](QDialog* d) { d->reject(); });
+    script.then(answer()).then(noteMessage(question, QMessageBox::No)).then([](QDialog* d) {
+        d->reject();
+    });
     choose(saveText);
     EXPECT_EQ(script.opened(), 3) << "the question, then the dialog again";
     EXPECT_TRUE(question.contains(QStringLiteral("orbit.png"))) << question.toStdString();
@@ -292,21 +293,23 @@ TEST_P(FailedSaveTest, ShowsTheErrorAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, FailedSaveTest,
-    ::testing::Values(
-        Unwritable{"missing",
-                   [](const QTemporaryDir& d) { return d.filePath(QStringLiteral("none/a.png")); }},
-        Unwritable{"readOnly",
-                   [](const QTemporaryDir& d) {
-                       QDir(d.path()).mkdir(QStringLiteral("locked"));
-                       QFile::setPermissions(d.filePath(QStringLiteral("locked")),
-                                             QFile::ReadOwner | QFile::ExeOwner);
-                       return d.filePath(QStringLiteral("locked/a.png"));
-                   }},
-        Unwritable{"aFile", [](const QTemporaryDir& d) {
-                       QFile file(d.filePath(QStringLiteral("plain")));
-                       file.open(QIODevice::WriteOnly);
-                       return d.filePath(QStringLiteral("plain/a.png"));
-                   }}),
+    ::testing::Values(Unwritable{"missing",
+                                 [](const QTemporaryDir& d) {
+                                     return d.filePath(QStringLiteral("none/a.png"));
+                                 }},
+                      Unwritable{"readOnly",
+                                 [](const QTemporaryDir& d) {
+                                     QDir(d.path()).mkdir(QStringLiteral("locked"));
+                                     QFile::setPermissions(d.filePath(QStringLiteral("locked")),
+                                                           QFile::ReadOwner | QFile::ExeOwner);
+                                     return d.filePath(QStringLiteral("locked/a.png"));
+                                 }},
+                      Unwritable{"aFile",
+                                 [](const QTemporaryDir& d) {
+                                     QFile file(d.filePath(QStringLiteral("plain")));
+                                     file.open(QIODevice::WriteOnly);
+                                     return d.filePath(QStringLiteral("plain/a.png"));
+                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PictureTest, PrintOffersTheHighQualityAndPrintsOnePageWithTheCaption) {

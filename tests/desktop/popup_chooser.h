@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the popup menus that open from now on as a user would: notes the texts of
 // their items and chooses one by its text, or closes the menu.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page: one page with the picture in its frame and the caption above it, as
 // the print settings ask.
 #include <gtest/gtest.h>
@@ -33,9 +34,7 @@ std::ostream& operator<<(std::ostream& out, const PrintCase& c) { return out << 
 
 class PrintTest : public ::testing::TestWithParam<PrintCase> {
 protected:
-    ~PrintTest() override {
-        CPWindow::setPrintFrame(CPColor::toRGB(0), CPColor::toRGB(-1), true);
-    }
+    ~PrintTest() override { CPWindow::setPrintFrame(CPColor::toRGB(0), CPColor::toRGB(-1), true); }
 
     Program program;
     QTemporaryDir dir;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program on a real X server, driven from the keyboard as a user would: start
 // a run with the dialogs' defaults, wait for its end, compare the screen with the mapping,
 // and quit through File, Exit.
@@ -77,7 +78,8 @@ TEST_F(EndToEnd, RunFromTheKeyboardDrawsWhereTheMappingSaysAndExitsWithZero) {
     ASSERT_FALSE(main.isEmpty()) << "the main window appears";
     QThread::msleep(300);
     typeInto(main, QStringLiteral("alt+s s"));
-    const QString speedDialog = waitForWindow(QStringLiteral("Speed horizontal, 320 km above earth"));
+    const QString speedDialog =
+        waitForWindow(QStringLiteral("Speed horizontal, 320 km above earth"));
     ASSERT_FALSE(speedDialog.isEmpty());
     typeInto(speedDialog, QStringLiteral("Return"));
     const QString durationDialog = waitForWindow(QStringLiteral("Duration in real time"));
@@ -132,7 +134,8 @@ TEST_F(EndToEnd, RunFromTheKeyboardDrawsWhereTheMappingSaysAndExitsWithZero) {
     // The frame's corners and the Earth's disc.
     const int left = wnd.deviceX(-30000), right = wnd.deviceX(8000);
     const int upper = wnd.deviceY(12000), lower = wnd.deviceY(-12000);
-    for (const auto& [c, r] : {std::pair{left, upper}, {right, upper}, {left, lower}, {right, lower}})
+    for (const auto& [c, r] :
+         {std::pair{left, upper}, {right, upper}, {left, lower}, {right, lower}})
         EXPECT_TRUE(isBlack(shot.pixel(c, r + top))) << "frame corner " << c << "," << r;
     EXPECT_EQ(shot.pixel(wnd.deviceX(3000), wnd.deviceY(3000) + top) & 0xffffff, 0xc0c0c0u);
     EXPECT_EQ(shot.pixel(wnd.deviceX(0), wnd.deviceY(0) + top) & 0xffffff, 0u);

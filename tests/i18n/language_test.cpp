@@ -23,16 +23,13 @@ TEST_P(LocaleName, GivesItsLanguage) {
         << "locale \"" << GetParam().locale << "\"";
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, LocaleName,
-                         ::testing::Values(LocaleCase{"de_DE.UTF-8", "de"},
-                                           LocaleCase{"de_AT.UTF-8@euro", "de"},
-                                           LocaleCase{"fr", "fr"}, LocaleCase{"pt-BR", "pt"},
-                                           LocaleCase{"PL_pl", "pl"}, LocaleCase{"nds_DE", "nds"},
-                                           LocaleCase{"en_GB.UTF-8", "en"},
-                                           LocaleCase{"C", "en"}, LocaleCase{"C.UTF-8", "en"},
-                                           LocaleCase{"POSIX", "en"}, LocaleCase{"", "en"},
-                                           LocaleCase{"deutsch", "en"},
-                                           LocaleCase{"x", "en"}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, LocaleName,
+    ::testing::Values(LocaleCase{"de_DE.UTF-8", "de"}, LocaleCase{"de_AT.UTF-8@euro", "de"},
+                      LocaleCase{"fr", "fr"}, LocaleCase{"pt-BR", "pt"}, LocaleCase{"PL_pl", "pl"},
+                      LocaleCase{"nds_DE", "nds"}, LocaleCase{"en_GB.UTF-8", "en"},
+                      LocaleCase{"C", "en"}, LocaleCase{"C.UTF-8", "en"}, LocaleCase{"POSIX", "en"},
+                      LocaleCase{"", "en"}, LocaleCase{"deutsch", "en"}, LocaleCase{"x", "en"}));
 
 // Sets or removes the three variables for the life of the object.
 class Environment {
@@ -123,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OptionCase{"absent", {"--version"}, true, "xx", {"--version"}},
                       OptionCase{"separate", {"--lang", "de"}, true, "de", {}},
                       OptionCase{"joined", {"--lang=pt_BR"}, true, "pt_BR", {}},
-                      OptionCase{"amongOthers", {"-a", "--lang", "fr", "-b"}, true, "fr",
-                                 {"-a", "-b"}},
+                      OptionCase{
+                          "amongOthers", {"-a", "--lang", "fr", "-b"}, true, "fr", {"-a", "-b"}},
                       OptionCase{"lastWins", {"--lang", "fr", "--lang=it"}, true, "it", {}},
                       OptionCase{"noCode", {"--lang"}, false, "xx", {}},
                       OptionCase{"optionForCode", {"--lang", "--help"}, false, "xx", {"--help"}},

@@ -66,8 +66,7 @@ TEST_P(TraceHelp, SpeaksTheLanguageOfTheLocale) {
     EXPECT_NE(help.out, english.out);
     EXPECT_EQ(options(help.out), options(english.out)) << help.out.toStdString();
     for (const char* fixed : {"call,t,x,y,vx,vy,state,r,v,energy",
-                              "end: REASON after N calls, time display T", "KM_PER_S",
-                              "FILE.png"})
+                              "end: REASON after N calls, time display T", "KM_PER_S", "FILE.png"})
         EXPECT_TRUE(help.out.contains(QLatin1String(fixed))) << fixed;
     EXPECT_LE(longestLine(help.out), longestLine(english.out)) << help.out.toStdString();
 }
@@ -87,8 +86,8 @@ TEST(TraceHelp, IsEnglishForCPosixAndLanguagesWithoutTranslation) {
 }
 
 TEST(LanguageOption, WithoutACodeEndsOrblineWithTwo) {
-    for (const QStringList& arguments : {QStringList{QStringLiteral("--lang")},
-                                         QStringList{QStringLiteral("--lang=")}}) {
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("--lang")}, QStringList{QStringLiteral("--lang=")}}) {
         const Output r = run(ORBLINE, arguments, QStringLiteral("C.UTF-8"));
         EXPECT_EQ(r.code, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(QLatin1String("--lang needs a language code")))

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "champ/language.h"
-#include "champ/qt/testing.h"
 #include "champ/message.h"
+#include "champ/qt/testing.h"
 #include "i18n/translations.h"
 #include "popup_chooser.h"
 #include "sim/sim.h"
@@ -127,9 +127,9 @@ protected:
             expectCovered(label->font(), text, name.c_str());
             ++checked;
             const QRect room = label->contentsRect();
-            const QRect need = QFontMetrics(label->font())
-                                   .boundingRect(room, int(label->alignment()) | Qt::TextWordWrap,
-                                                 text);
+            const QRect need =
+                QFontMetrics(label->font())
+                    .boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, text);
             EXPECT_LE(need.width(), room.width()) << name << ": \"" << text.toStdString() << "\"";
             EXPECT_LE(need.height(), room.height())
                 << name << ": \"" << text.toStdString() << "\" needs " << need.height()
@@ -248,8 +248,8 @@ TEST_P(InLanguage, MenusAreTranslatedWithUniqueMnemonics) {
                 << english[m][i].toStdString() << "\" has one";
             if (letter.isNull()) continue;
             EXPECT_TRUE(letters.insert(letter).second)
-                << "mnemonic '" << QString(letter).toStdString() << "' of \""
-                << text.toStdString() << "\" is taken in menu " << m;
+                << "mnemonic '" << QString(letter).toStdString() << "' of \"" << text.toStdString()
+                << "\" is taken in menu " << m;
         }
     }
     const QString title = champ::qt::nativeWindow(program.window())->windowTitle();
@@ -365,8 +365,7 @@ TEST_P(InLanguage, CommaKeyTypesThePointWhereTheLanguageWritesADecimalComma) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::ValuesIn(everyLanguage()),
                          [](const auto& info) { return info.param; });
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLanguage,
-                         ::testing::ValuesIn(translatedLanguages()),
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLanguage, ::testing::ValuesIn(translatedLanguages()),
                          [](const auto& info) { return info.param; });
 
 // The languages of the build are those of the table, each with the same number of texts.

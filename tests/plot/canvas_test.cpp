@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas operations of the drawing area: the mapping, clearing, fill colour, ellipse,
 // text and lines in pixels, the palette, and which operations dispatch pending messages.
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ using namespace plot_test;
 namespace {
 
 class Canvas : public ::testing::Test {
-  protected:
+protected:
     testing_support::Program program;
     CPWindow& wnd = program.window();
 
@@ -267,8 +268,7 @@ struct LineCase {
 
 std::vector<QPoint> run(QPoint from, QPoint step, int n) {
     std::vector<QPoint> points;
-    for (int i = 0; i < n; ++i)
-        points.push_back(from + i * step);
+    for (int i = 0; i < n; ++i) points.push_back(from + i * step);
     return points;
 }
 
@@ -290,8 +290,7 @@ TEST_P(Line, SetsItsPixelsFromTheFirstToTheLastIncluded) {
     std::sort(got.begin(), got.end(), less);
     std::sort(want.begin(), want.end(), less);
     EXPECT_EQ(got, want);
-    for (const QPoint p : got)
-        EXPECT_TRUE(isBlack(wnd.pixel(p.x(), p.y())));
+    for (const QPoint p : got) EXPECT_TRUE(isBlack(wnd.pixel(p.x(), p.y())));
 }
 
 INSTANTIATE_TEST_SUITE_P(

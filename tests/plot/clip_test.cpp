@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines to points far outside the drawing area, at the limits of double and at non-finite
 // points: the visible part of the true segment is drawn, and nothing else happens.
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ std::ostream& operator<<(std::ostream& out, const Segment& s) {
 }
 
 class ClipFixture : public ::testing::Test {
-  protected:
+protected:
     testing_support::Program program;
     CPWindow& wnd = program.window();
 
@@ -48,8 +49,7 @@ class ClipFixture : public ::testing::Test {
         wnd.move(s.x0, s.y0);
         wnd.draw(s.x1, s.y1);
         std::vector<QPoint> changed = plot_test::changedPixels(before, champ::qt::imageOf(wnd));
-        for (const QPoint p : changed)
-            EXPECT_TRUE(isBlack(wnd.pixel(p.x(), p.y())));
+        for (const QPoint p : changed) EXPECT_TRUE(isBlack(wnd.pixel(p.x(), p.y())));
         return changed;
     }
 
@@ -181,9 +181,7 @@ struct NonFiniteCase {
 
 class NonFiniteEnds : public ClipFixture, public ::testing::WithParamInterface<NonFiniteCase> {};
 
-bool same(double a, double b) {
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
+bool same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
 // Such a segment has no visible part: nothing is drawn, but the point still becomes the
 // current point, and lines from it draw nothing either until the next move.

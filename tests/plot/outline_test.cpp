@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ellipse's outline: closed around its fill, one pixel thick, symmetric, and one
 // run of pixels in every row and column of its box; the Earth's outline is round.
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ const OutlineCase outlineCases[] = {
 };
 
 class EllipseOutline : public ::testing::TestWithParam<OutlineCase> {
-  protected:
+protected:
     CPCanvas canvas{W, H};
 };
 

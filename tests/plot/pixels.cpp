@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pixels.h"
 
 #include <algorithm>
@@ -5,15 +6,9 @@
 
 namespace plot_test {
 
-bool isBlack(QRgb pixel) {
-    return (pixel & 0xffffff) == 0;
-}
-bool isWhite(QRgb pixel) {
-    return (pixel & 0xffffff) == 0xffffff;
-}
-bool isGrey(QRgb pixel) {
-    return (pixel & 0xffffff) == 0xc0c0c0;
-}
+bool isBlack(QRgb pixel) { return (pixel & 0xffffff) == 0; }
+bool isWhite(QRgb pixel) { return (pixel & 0xffffff) == 0xffffff; }
+bool isGrey(QRgb pixel) { return (pixel & 0xffffff) == 0xc0c0c0; }
 
 std::ostream& operator<<(std::ostream& out, const PixelBox& box) {
     return out << "columns " << box.left << ".." << box.right << ", rows " << box.top << ".."

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel queries over the canvas bitmap, shared by the plot suites.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window repaints itself from the rectangles that the canvas reports as changed:
 // every pixel an operation changes must lie in them, lines cut at the edge included.
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ namespace {
 
 // A canvas with the small scale's world window that collects its change reports.
 class ReportingCanvas : public CPCanvas {
-  public:
+public:
     ReportingCanvas() : CPCanvas(W, H) { window(-31000, 9000, -15000, 15000); }
     std::vector<PixelBox> reports;
 
@@ -31,7 +32,7 @@ class ReportingCanvas : public CPCanvas {
         });
     }
 
-  protected:
+protected:
     void changed(const CPRect& r) override {
         reports.push_back({r.left, r.top, r.right, r.bottom});
     }

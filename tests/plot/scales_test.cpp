@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two scales in the 600 x 450 drawing area: what they store, the mapping they set, and
 // where the frame, the origin, the Earth and the world window fall, in numbers and in the
 // pixels of the bitmap.
@@ -53,7 +54,7 @@ constexpr int frameLeft = 15, frameRight = 584, frameTop = 45, frameBottom = 404
 constexpr int originColumn = 464;
 
 class Scale : public ::testing::TestWithParam<ScaleCase> {
-  protected:
+protected:
     testing_support::Program program;
     CPWindow& wnd = program.window();
 };

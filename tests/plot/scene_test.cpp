@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The static scene: the operations of clearScreen in their order, and the picture they
 // leave at either scale.
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ std::ostream& operator<<(std::ostream& out, const Event& e) {
 // The program's main window that logs every change of its bitmap and, through an event
 // that posts itself again whenever it is delivered, every dispatch of pending messages.
 class RecordingWindow : public CPWindow {
-  public:
+public:
     explicit RecordingWindow(CPMenu& menu)
         : CPWindow("Earth Satellite Simulation", menu, CP::WinBig4by3, CPPosition(0, 0)),
           probe_(*this) {}
@@ -58,15 +59,15 @@ class RecordingWindow : public CPWindow {
         QCoreApplication::postEvent(&probe_, new QEvent(QEvent::User));
     }
 
-  protected:
+protected:
     void changed(const CPRect& rect) override {
         log.push_back({Event::paint, _userX, _userY, rect});
         CPWindow::changed(rect);
     }
 
-  private:
+private:
     class Probe : public QObject {
-      public:
+    public:
         explicit Probe(RecordingWindow& owner) : owner_(owner) {}
         bool event(QEvent* e) override {
             if (e->type() != QEvent::User) return QObject::event(e);
@@ -75,7 +76,7 @@ class RecordingWindow : public CPWindow {
             return true;
         }
 
-      private:
+    private:
         RecordingWindow& owner_;
     };
     Probe probe_;
@@ -179,7 +180,7 @@ TEST_P(Scene, ClearScreenClearsThenDrawsEarthFrameLabelsAndAxesInOrder) {
 }
 
 class SceneOnProgram : public Scene {
-  protected:
+protected:
     testing_support::Program program;
     CPWindow& wnd = program.window();
     void SetUp() override {
@@ -266,7 +267,7 @@ struct RunCase {
 };
 
 class ClearScreenAfterRun : public ::testing::TestWithParam<RunCase> {
-  protected:
+protected:
     testing_support::Program program;
     CPWindow& wnd = program.window();
 };
@@ -281,8 +282,7 @@ TEST_P(ClearScreenAfterRun, LeavesExactlyTheStaticScene) {
     dialogs.enter("9.5").enter("16000");
     program.choose(startItem);
     ASSERT_EQ(state, running);
-    while (state == running || state == closed)
-        step(wnd);
+    while (state == running || state == closed) step(wnd);
     ASSERT_EQ(dialogs.unexpected(), 0);
     ASSERT_GT(plot_test::changedPixels(scene, champ::qt::imageOf(wnd)).size(), 100u);
 

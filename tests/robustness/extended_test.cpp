@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The software extended type against the x87 type that it stands in for: the same
 // significand and exponent range, and every operation that the integration uses rounds
 // to the same bits, including the reductions to float and double (rounded once, from 64

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extreme launches: speeds from zero to the largest float either way, durations that end
 // a run at once or never, with and without One revolution, ticks on, at both scales. Each
 // launch runs through orbline-trace as a process and on the program's own window; each
@@ -69,9 +70,7 @@ const Mode modes[] = {
     {"Forever", "1e38"}, {"OneRevolution", nullptr},
 };
 
-void PrintTo(const Launch& launch, std::ostream* out) {
-    *out << launch.speed << " km/s";
-}
+void PrintTo(const Launch& launch, std::ostream* out) { *out << launch.speed << " km/s"; }
 void PrintTo(const Mode& mode, std::ostream* out) {
     *out << (mode.duration ? mode.duration : "one revolution");
 }
@@ -102,8 +101,7 @@ int blackPixels(const QImage& image) {
 std::vector<std::string> lines(const QByteArray& text) {
     std::vector<std::string> result;
     std::istringstream in(text.toStdString());
-    for (std::string line; std::getline(in, line);)
-        result.push_back(line);
+    for (std::string line; std::getline(in, line);) result.push_back(line);
     return result;
 }
 
@@ -150,17 +148,12 @@ TEST_P(ExtremeLaunch, ThroughOrblineTrace) {
 
 const char* reasonOf(EndTest test) {
     switch (test) {
-    case EndTest::duration:
-        return "duration";
-    case EndTest::revolution:
-        return "one revolution";
+    case EndTest::duration: return "duration";
+    case EndTest::revolution: return "one revolution";
     case EndTest::leftOfFrame:
-    case EndTest::outsideBand:
-        return "left the plot";
-    case EndTest::insideEarth:
-        return "hit the Earth";
-    case EndTest::none:
-        break;
+    case EndTest::outsideBand: return "left the plot";
+    case EndTest::insideEarth: return "hit the Earth";
+    case EndTest::none: break;
     }
     return "stopped";
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A user inside the real program, linked with its unchanged entry: once the main window
 // is up, Start with 9.5 km/s for 2000 s, wait for the run to end by itself, then Exit.
 // Each step waits for the program's own state rather than for a clock, so the script
@@ -56,9 +57,7 @@ private:
     QTimer poll_;
 };
 
-void startScript() {
-    new ScriptedUser;
-}
+void startScript() { new ScriptedUser; }
 
 } // namespace
 

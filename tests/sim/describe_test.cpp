@@ -76,20 +76,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DescriptionCase{"SceneOnly", smallScene(), smallFrame + " No path is drawn."},
         DescriptionCase{"LargeSceneOnly", largeScene(), largeFrame + " No path is drawn."},
-        DescriptionCase{"Running", ran(smallScene(), Run::running, EndTest::none, 9.5f, 10, 320, 320),
+        DescriptionCase{"Running",
+                        ran(smallScene(), Run::running, EndTest::none, 9.5f, 10, 320, 320),
                         smallFrame + launched + " the run is in progress."},
-        DescriptionCase{"TimeUp",
-                        ran(smallScene(), Run::ended, EndTest::duration, 9.5f, 16020, 320.0,
-                            14600.8552),
-                        smallFrame + launched +
-                            " the run ended after 16020 s: the time was up. Nearest to the "
-                            "Earth's surface 320 km, farthest 14601 km."},
-        DescriptionCase{"Revolution",
-                        ran(largeScene(), Run::ended, EndTest::revolution, 9.5f, 16170, 320.0,
-                            14620.2),
-                        largeFrame + launched +
-                            " the run ended after 16170 s: one revolution closed. Nearest to "
-                            "the Earth's surface 320 km, farthest 14620 km."},
+        DescriptionCase{
+            "TimeUp",
+            ran(smallScene(), Run::ended, EndTest::duration, 9.5f, 16020, 320.0, 14600.8552),
+            smallFrame + launched +
+                " the run ended after 16020 s: the time was up. Nearest to the "
+                "Earth's surface 320 km, farthest 14601 km."},
+        DescriptionCase{
+            "Revolution",
+            ran(largeScene(), Run::ended, EndTest::revolution, 9.5f, 16170, 320.0, 14620.2),
+            largeFrame + launched +
+                " the run ended after 16170 s: one revolution closed. Nearest to "
+                "the Earth's surface 320 km, farthest 14620 km."},
         // The last point of a fall lies inside the disc: it counts as the surface.
         DescriptionCase{"HitTheEarth",
                         ran(smallScene(), Run::ended, EndTest::insideEarth, 0.0f, 280, -9.7, 320.0),
@@ -97,20 +98,18 @@ INSTANTIATE_TEST_SUITE_P(
                             " Path of a satellite launched at 0 km/s, 320 km above the surface: "
                             "the run ended after 280 s: it hit the Earth. Nearest to the Earth's "
                             "surface 0 km, farthest 320 km."},
-        DescriptionCase{"LeftAtTheTop",
-                        ran(smallScene(), Run::ended, EndTest::outsideBand, 10.5f, 1530, 320.0,
-                            7000.4, true),
-                        smallFrame +
-                            " Path of a satellite launched at 10.5 km/s, 320 km above the "
-                            "surface: the run ended after 1530 s: it left the plot at the top. "
-                            "Nearest to the Earth's surface 320 km, farthest 7000 km."},
-        DescriptionCase{"LeftAtTheBottom",
-                        ran(smallScene(), Run::ended, EndTest::outsideBand, -10.5f, 1530, 320.0,
-                            7000.6, false),
-                        smallFrame +
-                            " Path of a satellite launched at -10.5 km/s, 320 km above the "
-                            "surface: the run ended after 1530 s: it left the plot at the "
-                            "bottom. Nearest to the Earth's surface 320 km, farthest 7001 km."},
+        DescriptionCase{
+            "LeftAtTheTop",
+            ran(smallScene(), Run::ended, EndTest::outsideBand, 10.5f, 1530, 320.0, 7000.4, true),
+            smallFrame + " Path of a satellite launched at 10.5 km/s, 320 km above the "
+                         "surface: the run ended after 1530 s: it left the plot at the top. "
+                         "Nearest to the Earth's surface 320 km, farthest 7000 km."},
+        DescriptionCase{
+            "LeftAtTheBottom",
+            ran(smallScene(), Run::ended, EndTest::outsideBand, -10.5f, 1530, 320.0, 7000.6, false),
+            smallFrame + " Path of a satellite launched at -10.5 km/s, 320 km above the "
+                         "surface: the run ended after 1530 s: it left the plot at the "
+                         "bottom. Nearest to the Earth's surface 320 km, farthest 7001 km."},
         DescriptionCase{"LeftOnTheLeft",
                         ran(smallScene(), Run::ended, EndTest::leftOfFrame, 10.6f, 9000, 320.0,
                             23631.0, false, 1),
@@ -119,27 +118,28 @@ INSTANTIATE_TEST_SUITE_P(
                             "surface: the run ended after 9000 s: it left the plot on the left. "
                             "Nearest to the Earth's surface 320 km, farthest 23631 km. The path "
                             "of an earlier run is also drawn."},
-        DescriptionCase{"Stopped",
-                        ran(smallScene(), Run::stopped, EndTest::none, 9.5f, 5000, 320.0, 9000.0,
-                            false, 3),
-                        smallFrame + launched +
-                            " the run is stopped after 5000 s. Nearest to the Earth's surface "
-                            "320 km, farthest 9000 km. The paths of 3 earlier runs are also "
-                            "drawn."},
-        DescriptionCase{"Reset",
-                        ran(smallScene(), Run::reset, EndTest::none, 7.123456f, 5000, 320.0,
-                            900.0),
-                        smallFrame +
-                            " Path of a satellite launched at 7.12346 km/s, 320 km above the "
-                            "surface: the run was reset after 5000 s. Nearest to the Earth's "
-                            "surface 320 km, farthest 900 km."}),
+        DescriptionCase{
+            "Stopped",
+            ran(smallScene(), Run::stopped, EndTest::none, 9.5f, 5000, 320.0, 9000.0, false, 3),
+            smallFrame + launched +
+                " the run is stopped after 5000 s. Nearest to the Earth's surface "
+                "320 km, farthest 9000 km. The paths of 3 earlier runs are also "
+                "drawn."},
+        DescriptionCase{
+            "Reset", ran(smallScene(), Run::reset, EndTest::none, 7.123456f, 5000, 320.0, 900.0),
+            smallFrame + " Path of a satellite launched at 7.12346 km/s, 320 km above the "
+                         "surface: the run was reset after 5000 s. Nearest to the Earth's "
+                         "surface 320 km, farthest 900 km."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ElapsedTime, IsTheWholeSecondsWithoutPaddingAndTheUnit) {
     const struct {
         float time;
         const char* text;
-    } cases[] = {{0.0f, "0 s"}, {0.4f, "0 s"}, {10.0f, "10 s"}, {16020.0f, "16020 s"},
+    } cases[] = {{0.0f, "0 s"},
+                 {0.4f, "0 s"},
+                 {10.0f, "10 s"},
+                 {16020.0f, "16020 s"},
                  {268435456.0f, "268435456 s"}};
     for (const auto& c : cases) EXPECT_EQ(elapsedTimeText(c.time), c.text) << "time " << c.time;
 }
@@ -151,11 +151,11 @@ TEST(AnnouncementPacer, LetsOneAnnouncementThroughEveryFiveSecondsAndFinalOnesAt
         bool final;
         bool due;
     } steps[] = {
-        {0ms, false, true},     // the first one goes out
-        {10ms, false, false},   {4999ms, false, false},
-        {5000ms, false, true},  // 5 s after the last one
-        {5001ms, false, false}, {6000ms, true, true}, // the end of the run: at once
-        {6010ms, true, true},   // so is a reset right after it
+        {0ms, false, true}, // the first one goes out
+        {10ms, false, false},    {4999ms, false, false},
+        {5000ms, false, true},                         // 5 s after the last one
+        {5001ms, false, false},  {6000ms, true, true}, // the end of the run: at once
+        {6010ms, true, true},                          // so is a reset right after it
         {11009ms, false, false}, {11010ms, false, true},
     };
     AnnouncementPacer pacer;
@@ -239,14 +239,13 @@ TEST_P(PictureOfARun, EndsWithTheReasonTheTimeAndTheDistances) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, PictureOfARun,
-    ::testing::Values(RunCase{"TimeUp", "9.5", "16000", false, EndTest::duration, 16020.0f},
-                      RunCase{"NegativeDuration", "9.5", "-1", false, EndTest::duration, 10.0f},
-                      RunCase{"Fall", "0", "16000", false, EndTest::insideEarth, 280.0f},
-                      RunCase{"AboveTheFrame", "10.5", "100000", false, EndTest::outsideBand,
-                              1530.0f},
-                      RunCase{"OneRevolution", "9.5", "", true, EndTest::revolution, 16170.0f},
-                      RunCase{"ClockwiseRevolution", "-9.5", "", true, EndTest::revolution,
-                              130.0f}),
+    ::testing::Values(
+        RunCase{"TimeUp", "9.5", "16000", false, EndTest::duration, 16020.0f},
+        RunCase{"NegativeDuration", "9.5", "-1", false, EndTest::duration, 10.0f},
+        RunCase{"Fall", "0", "16000", false, EndTest::insideEarth, 280.0f},
+        RunCase{"AboveTheFrame", "10.5", "100000", false, EndTest::outsideBand, 1530.0f},
+        RunCase{"OneRevolution", "9.5", "", true, EndTest::revolution, 16170.0f},
+        RunCase{"ClockwiseRevolution", "-9.5", "", true, EndTest::revolution, 130.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class PictureFollowsTheCommands : public ::testing::Test {

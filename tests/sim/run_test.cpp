@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run commands, availability sets, the time display and the pacing loop.
 #include <gtest/gtest.h>
 
@@ -21,9 +22,8 @@ using testing_support::Program;
 namespace {
 
 // The nine items in the order in which every availability set is applied.
-const std::vector<unsigned> setOrder = {startItem, stopItem,   resumeItem, resetItem,
-                                        largeItem, ticksItem,  revItem,    motionItem,
-                                        clearScreenItem};
+const std::vector<unsigned> setOrder = {startItem, stopItem, resumeItem, resetItem,      largeItem,
+                                        ticksItem, revItem,  motionItem, clearScreenItem};
 
 class RunTest : public ::testing::Test {
 protected:
@@ -163,9 +163,10 @@ TEST_F(RunTest, ResetAfterStopKeepsMotionAndPicture) {
 }
 
 TEST_F(RunTest, WriteEditFormatsWholeSecondsInTenColumns) {
-    const std::pair<float, const char*> cases[] = {
-        {0.0f, "         0"}, {0.4f, "         0"}, {16000.0f, "     16000"},
-        {268435456.0f, " 268435456"}};
+    const std::pair<float, const char*> cases[] = {{0.0f, "         0"},
+                                                   {0.4f, "         0"},
+                                                   {16000.0f, "     16000"},
+                                                   {268435456.0f, " 268435456"}};
     for (const auto& [time, text] : cases) {
         writeEdit(time);
         EXPECT_EQ(program.timeText(), text) << "time " << time;
@@ -173,13 +174,13 @@ TEST_F(RunTest, WriteEditFormatsWholeSecondsInTenColumns) {
 }
 
 TEST(StepPeriod, IsOneHundredDividedBySpeed) {
-    const std::pair<int16_t, uint32_t> cases[] = {{100, 1}, {51, 1}, {50, 2}, {34, 2},
-                                                  {33, 3},  {1, 100}};
+    const std::pair<int16_t, uint32_t> cases[] = {{100, 1}, {51, 1}, {50, 2},
+                                                  {34, 2},  {33, 3}, {1, 100}};
     for (const auto& [s, period] : cases) EXPECT_EQ(stepPeriod(s), period) << "speed " << s;
     std::set<uint32_t> periods;
     for (int16_t s = 1; s <= 100; ++s) periods.insert(stepPeriod(s));
-    EXPECT_EQ(periods, (std::set<uint32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 20,
-                                           25, 33, 50, 100}));
+    EXPECT_EQ(periods, (std::set<uint32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 20, 25,
+                                           33, 50, 100}));
 }
 
 // Quitting during a run: the step in progress completes and no further step runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integration step against the worked numbers of the orbit: every value is exact.
 #include <gtest/gtest.h>
 
@@ -32,8 +33,8 @@ std::vector<uint32_t> around(const CPWindow& wnd, int column, int row, int reach
 // Whether a call drew more than its segment from device point (c0, r0) to (c1, r1): a
 // pixel around (c0, r0) that changed from before and lies more than a pixel away from the
 // segment's box.
-bool drewBeyondTheSegment(const CPWindow& wnd, const std::vector<uint32_t>& before, int c0,
-                          int r0, int c1, int r1, int reach) {
+bool drewBeyondTheSegment(const CPWindow& wnd, const std::vector<uint32_t>& before, int c0, int r0,
+                          int c1, int r1, int reach) {
     const std::vector<uint32_t> after = around(wnd, c0, r0, reach);
     const int side = 2 * reach + 1;
     for (int i = 0; i < side * side; ++i) {
@@ -69,13 +70,12 @@ struct Row {
 
 TEST_F(StepTest, FirstThreeCallsAt9500MetresPerSecondAreExact) {
     const Row rows[] = {
-        {6690, 0, 6690000, -8.8970890045166015625f, -0.0f, -44.485443115234375f, 9500,
-         6689555, 95000, 10},
+        {6690, 0, 6690000, -8.8970890045166015625f, -0.0f, -44.485443115234375f, 9500, 6689555,
+         95000, 10},
         {6689.555, 95, 6690229.5f, -8.89558124542236328125f, -0.1263283193111419677734375f,
          -133.441253662109375f, 9498.736328125f, 6688220.5f, 189987.359375f, 20},
-        {6688.2205, 189.987359375, 6690918.5f, -8.89105987548828125f,
-         -0.2525617778301239013671875f, -222.3518524169921875f, 9496.2109375f, 6685997,
-         284949.46875f, 30},
+        {6688.2205, 189.987359375, 6690918.5f, -8.89105987548828125f, -0.2525617778301239013671875f,
+         -222.3518524169921875f, 9496.2109375f, 6685997, 284949.46875f, 30},
     };
     launch(wnd, 9.5f, 16000);
     float prevX = x, prevY = y;
@@ -303,29 +303,27 @@ TEST_P(StrictBoundTest, EqualityEndsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bounds, StrictBoundTest,
-    ::testing::Values(BoundCase{"OnTheLeftFrameSide", -30000000.0f, 0, false},
-                      BoundCase{"LeftOfTheLeftFrameSide", -30000002.0f, 0, true},
-                      BoundCase{"OnTheUpperBound", 0, 12000000.0f, false},
-                      BoundCase{"AboveTheUpperBound", 0, 12000001.0f, true},
-                      BoundCase{"OnTheLowerBound", 0, -12000000.0f, false},
-                      BoundCase{"BelowTheLowerBound", 0, -12000001.0f, true},
-                      // The lower bound is -1000 ymaxframe, whatever yminframe holds.
-                      BoundCase{"BelowARaisedLowerFrameSide", -9000000.0f, -6000000.0f, false,
-                                -5000},
-                      BoundCase{"BelowTheBandAboveALoweredFrameSide", 0, -12000001.0f, true,
-                                -20000},
-                      BoundCase{"RightOfTheRightFrameSide", 9000000.0f, 0, false},
-                      // rSquare is 6370000.0519 m squared, after its rounding to float.
-                      BoundCase{"JustOutsideTheEarth", 6370000.5f, 0, false},
-                      BoundCase{"JustInsideTheEarth", 6370000.0f, 0, true},
-                      // No float position has x^2 + y^2 equal to rSquare: 7 divides rSquare
-                      // once, so it is no sum of two squares of binary fractions, and none of
-                      // the sums that round in extended precision rounds onto it. These are
-                      // the nearest positions on either side, 0.097 m^2 inside and 0.002 m^2
-                      // outside, which a sum in float precision would not tell apart.
-                      BoundCase{"NearestInsideTheSurface", 6370000.0f, 813.1715087890625f, true},
-                      BoundCase{"NearestOutsideTheSurface", 6370000.0f, 813.17156982421875f,
-                                false}),
+    ::testing::Values(
+        BoundCase{"OnTheLeftFrameSide", -30000000.0f, 0, false},
+        BoundCase{"LeftOfTheLeftFrameSide", -30000002.0f, 0, true},
+        BoundCase{"OnTheUpperBound", 0, 12000000.0f, false},
+        BoundCase{"AboveTheUpperBound", 0, 12000001.0f, true},
+        BoundCase{"OnTheLowerBound", 0, -12000000.0f, false},
+        BoundCase{"BelowTheLowerBound", 0, -12000001.0f, true},
+        // The lower bound is -1000 ymaxframe, whatever yminframe holds.
+        BoundCase{"BelowARaisedLowerFrameSide", -9000000.0f, -6000000.0f, false, -5000},
+        BoundCase{"BelowTheBandAboveALoweredFrameSide", 0, -12000001.0f, true, -20000},
+        BoundCase{"RightOfTheRightFrameSide", 9000000.0f, 0, false},
+        // rSquare is 6370000.0519 m squared, after its rounding to float.
+        BoundCase{"JustOutsideTheEarth", 6370000.5f, 0, false},
+        BoundCase{"JustInsideTheEarth", 6370000.0f, 0, true},
+        // No float position has x^2 + y^2 equal to rSquare: 7 divides rSquare
+        // once, so it is no sum of two squares of binary fractions, and none of
+        // the sums that round in extended precision rounds onto it. These are
+        // the nearest positions on either side, 0.097 m^2 inside and 0.002 m^2
+        // outside, which a sum in float precision would not tell apart.
+        BoundCase{"NearestInsideTheSurface", 6370000.0f, 813.1715087890625f, true},
+        BoundCase{"NearestOutsideTheSurface", 6370000.0f, 813.17156982421875f, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StepTest, StrictDurationAndClosureBounds) {

@@ -50,11 +50,13 @@ void PrintTo(const Answered& c, std::ostream* os) { *os << c.name; }
 
 // The toolkit's options that orbline's --help lists; each is one the application object
 // reads from the command line.
-const std::vector<std::string> toolkitOptions = {
-    "--platform <",   "--platformpluginpath <", "--platformtheme <", "--plugin <",
-    "--display <",    "--geometry <",           "--qwindowgeometry <", "--qwindowicon <",
-    "--qwindowtitle <", "--reverse",            "--session <",       "--style <",
-    "--stylesheet <", "--widgetcount"};
+const std::vector<std::string> toolkitOptions = {"--platform <",        "--platformpluginpath <",
+                                                 "--platformtheme <",   "--plugin <",
+                                                 "--display <",         "--geometry <",
+                                                 "--qwindowgeometry <", "--qwindowicon <",
+                                                 "--qwindowtitle <",    "--reverse",
+                                                 "--session <",         "--style <",
+                                                 "--stylesheet <",      "--widgetcount"};
 
 std::vector<std::string> withToolkitOptions(std::vector<std::string> texts) {
     texts.insert(texts.end(), toolkitOptions.begin(), toolkitOptions.end());
@@ -69,16 +71,27 @@ const std::vector<Answered> answered = {
      {"-platform", "xcb", "--version"},
      "orbline 2.05\n",
      {}},
-    {"Help", ORBLINE_BINARY, {"--help"}, "Usage: orbline [options]\n",
+    {"Help",
+     ORBLINE_BINARY,
+     {"--help"},
+     "Usage: orbline [options]\n",
      withToolkitOptions({"-h, --help", "-v, --version", "Exit code"})},
-    {"ShortHelp", ORBLINE_BINARY, {"-h"}, "Usage: orbline [options]\n",
+    {"ShortHelp", ORBLINE_BINARY, {"-h"}, "Usage: orbline [options]\n", withToolkitOptions({})},
+    {"HelpAll",
+     ORBLINE_BINARY,
+     {"--help-all"},
+     "Usage: orbline [options]\n",
      withToolkitOptions({})},
-    {"HelpAll", ORBLINE_BINARY, {"--help-all"}, "Usage: orbline [options]\n",
-     withToolkitOptions({})},
-    {"HelpAmongOtherArguments", ORBLINE_BINARY, {"-style", "Fusion", "stray", "--help"},
-     "Usage: orbline [options]\n", {}},
+    {"HelpAmongOtherArguments",
+     ORBLINE_BINARY,
+     {"-style", "Fusion", "stray", "--help"},
+     "Usage: orbline [options]\n",
+     {}},
     {"TraceVersion", ORBLINE_TRACE_BINARY, {"--version"}, "orbline-trace 2.05\n", {}},
-    {"TraceHelp", ORBLINE_TRACE_BINARY, {"--help"}, "Usage: orbline-trace ",
+    {"TraceHelp",
+     ORBLINE_TRACE_BINARY,
+     {"--help"},
+     "Usage: orbline-trace ",
      {"--version", "Exit code"}},
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program's entry with a scripted user: each scenario quits in one way, and the
 // process must end with exit code 0. A failed expectation ends it with code 3.
 #include <QAction>

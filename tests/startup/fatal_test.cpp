@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The framework's fatal errors: a message box, then exit code 1.
 #include <gtest/gtest.h>
 
@@ -45,32 +46,33 @@ TEST_P(FatalError, ShowsItsMessageAndEndsWithExitCode1) {
 
 INSTANTIATE_TEST_SUITE_P(
     Framework, FatalError,
-    ::testing::Values(
-        FatalCase{"MissingMenu", [] { CPMenu menu("NO_SUCH_MENU"); }, "NO_SUCH_MENU"},
-        FatalCase{"MenuWithoutANeededItem",
-                  [] {
-                      const unsigned needed[] = {exitItem, 112};
-                      CPMenu menu("ORBLINE_MENU", needed);
-                  },
-                  "ORBLINE_MENU\" has no item 112"},
-        FatalCase{"MissingDialog", [] { CPModalDialog d("NO_SUCH_DIALOG", CPSize{}); },
-                  "NO_SUCH_DIALOG"},
-        FatalCase{"VersionMismatch", [] { CP::VersionCheck check(267); }, "267"},
-        FatalCase{"DuplicateRegistration",
-                  [] {
-                      CPMenu menu("orbline_menu"); // names match without regard to case
-                      menu.registerMenuItem(exitItem, doExit, false);
-                      menu.registerMenuItem(exitItem, doExit, false);
-                  },
-                  "registered twice"},
-        FatalCase{"ControlMissingFromItsDialog",
-                  [] {
-                      testing_support::Program program;
-                      CPModalDialog dialog("EDIT_DIALOG", CPSize{});
-                      CPEdit edit(dialog, 4711);
-                      dialog.showModal(program.window());
-                  },
-                  "no control 4711"}),
+    ::testing::Values(FatalCase{"MissingMenu", [] { CPMenu menu("NO_SUCH_MENU"); }, "NO_SUCH_MENU"},
+                      FatalCase{"MenuWithoutANeededItem",
+                                [] {
+                                    const unsigned needed[] = {exitItem, 112};
+                                    CPMenu menu("ORBLINE_MENU", needed);
+                                },
+                                "ORBLINE_MENU\" has no item 112"},
+                      FatalCase{"MissingDialog",
+                                [] { CPModalDialog d("NO_SUCH_DIALOG", CPSize{}); },
+                                "NO_SUCH_DIALOG"},
+                      FatalCase{"VersionMismatch", [] { CP::VersionCheck check(267); }, "267"},
+                      FatalCase{"DuplicateRegistration",
+                                [] {
+                                    CPMenu menu(
+                                        "orbline_menu"); // names match without regard to case
+                                    menu.registerMenuItem(exitItem, doExit, false);
+                                    menu.registerMenuItem(exitItem, doExit, false);
+                                },
+                                "registered twice"},
+                      FatalCase{"ControlMissingFromItsDialog",
+                                [] {
+                                    testing_support::Program program;
+                                    CPModalDialog dialog("EDIT_DIALOG", CPSize{});
+                                    CPEdit edit(dialog, 4711);
+                                    dialog.showModal(program.window());
+                                },
+                                "no control 4711"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a wide screen the main window is fitted into the available area.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real start-up sequence and teardown of gmain, observed from inside its loop.
 #include <gtest/gtest.h>
 
@@ -37,8 +38,8 @@ void runProgram(const std::function<void()>& inspect) {
     // Start-up ends with reset writing the time display; a little later the loop idles.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* label = mainWindow() ? mainWindow()->findChild<QLabel*>(QStringLiteral("1001"))
-                                   : nullptr;
+        auto* label =
+            mainWindow() ? mainWindow()->findChild<QLabel*>(QStringLiteral("1001")) : nullptr;
         if (!label || label->text().isEmpty()) return;
         poll.stop();
         QTimer::singleShot(50, [&] {
@@ -149,8 +150,10 @@ struct SizeCase {
 TEST(DrawingAreaSize, FollowsTheScreenWidthAndFitsTheAvailableArea) {
     const int extraW = 4, extraH = 60; // frame, caption and menu bar
     const SizeCase cases[] = {
-        {640, 640, 1000, 600, 450},    {800, 800, 1000, 720, 540},
-        {1024, 1024, 1000, 960, 720},  {1280, 1280, 1024, 1152, 864},
+        {640, 640, 1000, 600, 450},
+        {800, 800, 1000, 720, 540},
+        {1024, 1024, 1000, 960, 720},
+        {1280, 1280, 1024, 1152, 864},
         {1600, 1600, 1200, 1440, 1080},
         // 16:9: nine tenths of 1920 would be 1296 pixels high; shrink to fit 1040.
         {1920, 1920, 1040, 1307, 980},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of orbline-trace: numbers as the input dialog takes them at OK,
 // strict counts, and one clear line with exit code 2 for anything else.
 #include <gtest/gtest.h>
@@ -104,9 +105,9 @@ INSTANTIATE_TEST_SUITE_P(Trace, AcceptedArguments, ::testing::ValuesIn(accepted)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TraceArguments, SwitchesAndCountsAreRead) {
-    const trace::Arguments parsed = trace::parseArguments(
-        {"orbline-trace", "--one-revolution", "--large-scale", "--ticks", "--picture", "run.png",
-         "--max-calls", "250", "--every", "7"});
+    const trace::Arguments parsed =
+        trace::parseArguments({"orbline-trace", "--one-revolution", "--large-scale", "--ticks",
+                               "--picture", "run.png", "--max-calls", "250", "--every", "7"});
     ASSERT_EQ(parsed.kind, trace::Arguments::run) << parsed.message;
     EXPECT_TRUE(parsed.options.oneRevolution);
     EXPECT_TRUE(parsed.options.largeScale);
@@ -132,9 +133,9 @@ TEST(TraceArguments, HelpDescribesOptionsAndColumns) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     // Each column's line, as the help text begins it, and the unit it must give.
     const std::pair<const char*, const char*> columns[] = {
-        {"\n  call ", "number"},{"\n  t ", ", s"},      {"\n  x, y ", ", m;"},
-        {"\n  vx, vy ", "m/s"}, {"\n  state ", "running"}, {"\n  r ", ", km"},
-        {"\n  v ", "m/s"},      {"\n  energy ", "J/kg"},
+        {"\n  call ", "number"}, {"\n  t ", ", s"},         {"\n  x, y ", ", m;"},
+        {"\n  vx, vy ", "m/s"},  {"\n  state ", "running"}, {"\n  r ", ", km"},
+        {"\n  v ", "m/s"},       {"\n  energy ", "J/kg"},
     };
     for (const auto& [start, unit] : columns) {
         const size_t at = help.out.find(start);

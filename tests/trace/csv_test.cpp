@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every float of a row reads back to the very float of the state, whatever its size.
 #include <gtest/gtest.h>
 
@@ -20,12 +21,18 @@ using trace_testing::csvFields;
 
 TEST(TraceCsv, FloatsReadBackBitForBit) {
     const float values[] = {
-        std::numeric_limits<float>::max(),        -std::numeric_limits<float>::min(),
-        std::numeric_limits<float>::denorm_min(), -0.0f,
-        0.1f,                                     1.0f / 3.0f,
-        16777215.0f,                              268435456.0f,
-        6689555.0f,                               -44.485443115234375f,
-        std::nextafter(9500.0f, 0.0f),            12005153.0f,
+        std::numeric_limits<float>::max(),
+        -std::numeric_limits<float>::min(),
+        std::numeric_limits<float>::denorm_min(),
+        -0.0f,
+        0.1f,
+        1.0f / 3.0f,
+        16777215.0f,
+        268435456.0f,
+        6689555.0f,
+        -44.485443115234375f,
+        std::nextafter(9500.0f, 0.0f),
+        12005153.0f,
     };
     const RunState savedState = state;
     for (size_t i = 0; i < std::size(values); ++i) {

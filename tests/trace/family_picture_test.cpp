@@ -27,9 +27,7 @@ QImage pictureOf(const QStringList& arguments, const QString& file) {
     return QImage(file).convertToFormat(QImage::Format_RGB32);
 }
 
-bool same(QRgb a, QRgb b) {
-    return ((a ^ b) & 0xffffff) == 0;
-}
+bool same(QRgb a, QRgb b) { return ((a ^ b) & 0xffffff) == 0; }
 
 TEST(TraceFamilyPicture, PathsInTheirColoursOverTheSceneAndALegend) {
     QImage scene;

@@ -32,14 +32,11 @@ const std::string summaryHeader =
 std::map<std::string, std::string> fieldsOf(const std::string& row) {
     std::vector<std::string> names, values;
     std::istringstream header(summaryHeader), fields(row);
-    for (std::string name; std::getline(header, name, ',');)
-        names.push_back(name);
-    for (std::string value; std::getline(fields, value, ',');)
-        values.push_back(value);
+    for (std::string name; std::getline(header, name, ',');) names.push_back(name);
+    for (std::string value; std::getline(fields, value, ',');) values.push_back(value);
     if (!row.empty() && row.back() == ',') values.emplace_back();
     std::map<std::string, std::string> result;
-    for (size_t i = 0; i < names.size() && i < values.size(); ++i)
-        result[names[i]] = values[i];
+    for (size_t i = 0; i < names.size() && i < values.size(); ++i) result[names[i]] = values[i];
     result["(fields)"] = std::to_string(values.size());
     return result;
 }
@@ -47,8 +44,7 @@ std::map<std::string, std::string> fieldsOf(const std::string& row) {
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
 
@@ -144,9 +140,7 @@ struct Malformed {
     const char* list;
 };
 
-void PrintTo(const Malformed& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const Malformed& c, std::ostream* os) { *os << c.name; }
 
 const Malformed malformed[] = {
     {"TwoPartsOfARange", "6:12"},
@@ -180,9 +174,7 @@ struct Expansion {
     std::vector<std::string> texts; // the speeds, with the fewest digits that read back
 };
 
-void PrintTo(const Expansion& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const Expansion& c, std::ostream* os) { *os << c.name; }
 
 const Expansion expansions[] = {
     {"BothEndsIncluded", "6:12:2", {"6", "8", "10", "12"}},
@@ -202,8 +194,7 @@ TEST_P(SpeedExpansion, GivesEverySpeedOfTheList) {
     const trace::SpeedList read = trace::readSpeeds(GetParam().list);
     ASSERT_EQ(read.fault, "");
     std::vector<std::string> texts;
-    for (float speed : read.speeds)
-        texts.push_back(trace::shortestText(speed));
+    for (float speed : read.speeds) texts.push_back(trace::shortestText(speed));
     EXPECT_EQ(texts, GetParam().texts);
 }
 

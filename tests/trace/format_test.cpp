@@ -62,16 +62,14 @@ TEST(NumberText, DoublesAsPrintfWritesThem) {
         ASSERT_EQ(viaToChars(d), viaPrintf("%.9g", d))
             << "double bits " << std::bit_cast<uint64_t>(d);
     }
-    for (const double d : {0.0, -0.0, std::numeric_limits<double>::infinity(),
-                           -std::numeric_limits<double>::infinity(),
-                           std::numeric_limits<double>::quiet_NaN(),
-                           -std::numeric_limits<double>::quiet_NaN(),
-                           std::numeric_limits<double>::denorm_min(),
-                           std::numeric_limits<double>::max(), 999999999.5, 9999999995.0,
-                           // ties at the tenth digit, and the bounds of every way of writing
-                           100000000.5, 100000001.5, 12345678.25, 12345678.75, 0.0001,
-                           0.00009999999999, 1e-10, 9.9999999999e-11, 1e9, 999999999.0,
-                           999999999.4, 99999999.95, 0.000123456789, 1.5e-7})
+    for (const double d :
+         {0.0, -0.0, std::numeric_limits<double>::infinity(),
+          -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+          -std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::denorm_min(),
+          std::numeric_limits<double>::max(), 999999999.5, 9999999995.0,
+          // ties at the tenth digit, and the bounds of every way of writing
+          100000000.5, 100000001.5, 12345678.25, 12345678.75, 0.0001, 0.00009999999999, 1e-10,
+          9.9999999999e-11, 1e9, 999999999.0, 999999999.4, 99999999.95, 0.000123456789, 1.5e-7})
         EXPECT_EQ(viaToChars(d), viaPrintf("%.9g", d)) << d;
 }
 
@@ -92,9 +90,9 @@ TEST(TimeText, AsPrintfWritesIt) {
     for (uint64_t bits = 0; bits <= 0xffffffffu; bits += 4099)
         values.push_back(std::bit_cast<float>(uint32_t(bits)));
     for (float f = 0.0f; f <= 64.0f; f += 0.25f) values.push_back(f);
-    for (const float f : {0.4f, 0.5f, 1.5f, 2.5f, -0.0f, -0.5f, 268435456.0f, 999999936.0f,
-                          1e9f, 1e10f, 3e38f, std::numeric_limits<float>::infinity(),
-                          std::numeric_limits<float>::quiet_NaN()})
+    for (const float f :
+         {0.4f, 0.5f, 1.5f, 2.5f, -0.0f, -0.5f, 268435456.0f, 999999936.0f, 1e9f, 1e10f, 3e38f,
+          std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
         values.push_back(f);
     for (const float f : values) {
         const std::string expected = viaPrintf("%10.0f", double(f)).substr(0, 19);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture of orbline-trace: the drawing area of the program's window after the same
 // run, pixel for pixel, always 720 x 540 pixels, and exit code 1 when it cannot be written.
 #include <gtest/gtest.h>

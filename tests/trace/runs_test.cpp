@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole runs of orbline-trace against the worked numbers of the orbit: the rows at the
 // calls the worked runs give, the number of rows, and the end line.
 #include <gtest/gtest.h>

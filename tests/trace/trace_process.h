@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the orbline-trace binary and reads what it writes.
 #pragma once
 
@@ -17,8 +18,9 @@ struct Finished {
 };
 
 // Runs the binary with the arguments in the given environment and waits for it.
-Finished runTrace(const QStringList& arguments, const QProcessEnvironment& environment =
-                                                      QProcessEnvironment::systemEnvironment());
+Finished
+runTrace(const QStringList& arguments,
+         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
 // The comma-separated fields of one line.
 std::vector<std::string> csvFields(const std::string& line);

@@ -55,7 +55,8 @@ Ended runTo(Out out, bool pipeSignalIgnored, const std::vector<std::string>& arg
     sigemptyset(&pipeSignal);
     sigaddset(&pipeSignal, SIGPIPE);
     // An ignored signal stays ignored in the child; a default one is set to the default.
-    struct sigaction ignore {}, saved {};
+    struct sigaction ignore {
+    }, saved{};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGPIPE, &ignore, &saved);
     if (!pipeSignalIgnored) {
@@ -94,8 +95,8 @@ struct FailedWrite {
     Out out;
     bool pipeSignalIgnored;
     std::vector<std::string> arguments; // a last "--picture" gets a file in a new folder
-    int exitCode;       // -1: ended by the pipe signal
-    const char* errors; // all of standard error
+    int exitCode;                       // -1: ended by the pipe signal
+    const char* errors;                 // all of standard error
 };
 
 class WriteErrorTest : public ::testing::TestWithParam<FailedWrite> {};
@@ -130,17 +131,33 @@ const char* const fullDisk = "orbline-trace: cannot write the rows: No space lef
 // run that writes two rows, fail only at the final flush.
 INSTANTIATE_TEST_SUITE_P(
     Trace, WriteErrorTest,
-    ::testing::Values(
-        FailedWrite{"FullDiskDuringTheRun", Out::fullDisk, false,
-                    {"--speed", "7.715", "--duration", "1e7"}, 1, fullDisk},
-        FailedWrite{"FullDiskAtTheFlush", Out::fullDisk, false, {}, 1, fullDisk},
-        FailedWrite{"FullDiskFewRows", Out::fullDisk, false,
-                    {"--speed", "7.715", "--duration", "1e6", "--every", "1000000"}, 1, fullDisk},
-        FailedWrite{"FullDiskNoPicture", Out::fullDisk, false, {"--picture"}, 1, fullDisk},
-        FailedWrite{"ReaderGone", Out::closedPipe, false,
-                    {"--speed", "7.715", "--duration", "1e6"}, -1, ""},
-        FailedWrite{"ReaderGoneSignalIgnored", Out::closedPipe, true,
-                    {"--speed", "7.715", "--duration", "1e6"}, 1, ""}),
+    ::testing::Values(FailedWrite{"FullDiskDuringTheRun",
+                                  Out::fullDisk,
+                                  false,
+                                  {"--speed", "7.715", "--duration", "1e7"},
+                                  1,
+                                  fullDisk},
+                      FailedWrite{"FullDiskAtTheFlush", Out::fullDisk, false, {}, 1, fullDisk},
+                      FailedWrite{"FullDiskFewRows",
+                                  Out::fullDisk,
+                                  false,
+                                  {"--speed", "7.715", "--duration", "1e6", "--every", "1000000"},
+                                  1,
+                                  fullDisk},
+                      FailedWrite{
+                          "FullDiskNoPicture", Out::fullDisk, false, {"--picture"}, 1, fullDisk},
+                      FailedWrite{"ReaderGone",
+                                  Out::closedPipe,
+                                  false,
+                                  {"--speed", "7.715", "--duration", "1e6"},
+                                  -1,
+                                  ""},
+                      FailedWrite{"ReaderGoneSignalIgnored",
+                                  Out::closedPipe,
+                                  true,
+                                  {"--speed", "7.715", "--duration", "1e6"},
+                                  1,
+                                  ""}),
     [](const ::testing::TestParamInfo<FailedWrite>& info) { return std::string(info.param.name); });
 
 } // namespace

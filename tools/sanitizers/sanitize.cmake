@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # AddressSanitizer and UndefinedBehaviorSanitizer for every target, with the check of
 # float-to-integer conversions out of range that GCC's "undefined" leaves out; the first
 # report ends the process with a non-zero exit code, so that any report fails its test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: CP_ENTRY defines the process entry point and opens the
 // definition of CP_gmain, the start-up hook that makes the framework settings and
 // calls the program's main routine.
@@ -29,8 +30,8 @@ int CP_WinMain(int argc, char** argv, const CP::ProgramInfo& info = {});
 // Defined by the program through CP_ENTRY or CP_PROGRAM_ENTRY.
 void CP_gmain();
 
-#define CP_PROGRAM_ENTRY(info)                                                              \
-    int main(int argc, char** argv) { return CP_WinMain(argc, argv, info); }                \
+#define CP_PROGRAM_ENTRY(info)                                                                     \
+    int main(int argc, char** argv) { return CP_WinMain(argc, argv, info); }                       \
     void CP_gmain()
 
 #define CP_ENTRY CP_PROGRAM_ENTRY(CP::ProgramInfo{})

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric input dialog on the framework's template "CP_INPUTDIALOG".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menus loaded from resources, with command bindings and item states.
 #pragma once
 

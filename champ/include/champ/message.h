@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message processing, message boxes and the framework's fatal error.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Print settings that the framework's print command reads.
 #pragma once
 

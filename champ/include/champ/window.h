@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Graphics windows and their drawing surface in world coordinates.
 #pragma once
 
