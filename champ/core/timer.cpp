@@ -6,6 +6,8 @@
 #include <sys/prctl.h>
 #include <time.h>
 
+#include "alarm_row.h"
+
 namespace {
 
 int64_t nowNs() {
@@ -47,23 +49,7 @@ void measureOnce() {
     }
 }
 
-// The due instant of the last alarm that came due while its pass's own work (processor
-// time) had taken less than its period, and when it was last seen due, while no alarm has
-// started since.
-struct Chain {
-    bool open = false;
-    int64_t dueNs = 0;
-    int64_t seenNs = 0;
-};
-
-// An alarm that starts within this time of the last look at the one before is the next
-// pass of the same loop; anything else in between (the loop idling, a new run) breaks
-// the row.
-constexpr int64_t nextPassNs = 1'000'000;
-// A row that has fallen further behind than this (the process was held up or suspended)
-// starts afresh instead of catching up step by step.
-constexpr int64_t mostBehindNs = 50'000'000;
-Chain chain;
+champ::AlarmRow row; // the pace of the pacing loop's passes
 
 } // namespace
 
@@ -102,12 +88,7 @@ void CPAlarmTimer::start() {
     // The processor time first: the start instant is the last thing read.
     workNs_ = workNs();
     waitWorkNs_ = -1;
-    const int64_t now = nowNs();
-    const int64_t periodNs = int64_t(period_) * 1'000'000;
-    const bool next = chain.open && now - chain.seenNs < nextPassNs && now >= chain.dueNs &&
-                      now - chain.dueNs < std::max(periodNs, mostBehindNs);
-    startNs_ = next ? chain.dueNs : now;
-    chain.open = false;
+    startNs_ = row.start(nowNs(), int64_t(period_) * 1'000'000);
 }
 
 bool CPAlarmTimer::isRunning() const {
@@ -118,7 +99,7 @@ bool CPAlarmTimer::isRunning() const {
     // or up to now, took less than the period.
     const int64_t periodNs = int64_t(period_) * 1'000'000;
     const int64_t workEnd = waitWorkNs_ >= 0 ? waitWorkNs_ : workNs();
-    chain = {workEnd - workNs_ < periodNs, startNs_ + periodNs, now};
+    row.due(startNs_, periodNs, workEnd - workNs_, now);
     return false;
 }
 

@@ -8,28 +8,14 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
-
+#include "alarm_row.h"
 #include "bridge.h"
 
 namespace {
 
 int64_t nowNs() { return int64_t(emscripten_get_now() * 1e6); }
 
-// The due instant of the last alarm that came due after a pass shorter than its period,
-// and when it was seen due, while no alarm has started since.
-struct Chain {
-    bool open = false;
-    int64_t dueNs = 0;
-    int64_t seenNs = 0;
-};
-
-// An alarm that starts within this time of the last look at the one before is the next
-// pass of the same loop; anything else in between breaks the row.
-constexpr int64_t nextPassNs = 1'000'000;
-// A row further behind than this (a dialog held the pass, the tab was hidden) starts afresh.
-constexpr int64_t mostBehindNs = 50'000'000;
-Chain chain;
+champ::AlarmRow row; // the pace of the pacing loop's passes
 
 } // namespace
 
@@ -39,13 +25,9 @@ CPAlarmTimer::CPAlarmTimer(uint32_t periodMs, bool startNow) : period_(periodMs)
 
 void CPAlarmTimer::start() {
     const int64_t now = nowNs();
-    const int64_t periodNs = int64_t(period_) * 1'000'000;
-    const bool next = chain.open && now - chain.seenNs < nextPassNs && now >= chain.dueNs &&
-                      now - chain.dueNs < std::max(periodNs, mostBehindNs);
-    startNs_ = next ? chain.dueNs : now;
+    startNs_ = row.start(now, int64_t(period_) * 1'000'000);
     workNs_ = now;
     waitWorkNs_ = -1;
-    chain.open = false;
 }
 
 bool CPAlarmTimer::isRunning() const {
@@ -54,7 +36,7 @@ bool CPAlarmTimer::isRunning() const {
     if (elapsedMs < period_) return true;
     const int64_t periodNs = int64_t(period_) * 1'000'000;
     const int64_t workEnd = waitWorkNs_ >= 0 ? waitWorkNs_ : now;
-    chain = {workEnd - workNs_ < periodNs, startNs_ + periodNs, now};
+    row.due(startNs_, periodNs, workEnd - workNs_, now);
     return false;
 }
 
