@@ -16,41 +16,14 @@
 #include "champ/window.h"
 #include "sim/sim.h"
 #include "support/driver.h"
+#include "support/x_session.h"
 
 namespace {
 
+using testing_support::pressKeys;
+using testing_support::waitForWindow;
+
 QString programPath;
-
-QString xdotool(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), args);
-    p.waitForFinished(10000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-}
-
-// Waits for a top-level window with exactly this name; returns its id.
-QString waitForWindow(const QString& name, int timeoutMs = 10000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        const QString ids = xdotool({"search", "--name", "^" + name + "$"});
-        if (!ids.isEmpty()) return ids.split(QLatin1Char('\n')).last();
-        QThread::msleep(50);
-    }
-    return {};
-}
-
-void typeInto(const QString& window, const QString& keys) {
-    xdotool({"windowfocus", "--sync", window});
-    for (const QString& key : keys.split(QLatin1Char(' '))) xdotool({"key", key});
-}
-
-QImage screenshot() {
-    QProcess p;
-    p.start(QStringLiteral("import"), {"-window", "root", "png:-"});
-    p.waitForFinished(20000);
-    return QImage::fromData(p.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
-}
 
 bool isBlack(QRgb c) { return (c & 0xffffff) == 0; }
 
@@ -77,25 +50,17 @@ TEST_F(EndToEnd, RunFromTheKeyboardDrawsWhereTheMappingSaysAndExitsWithZero) {
     const QString main = waitForWindow(QStringLiteral("Earth Satellite Simulation"));
     ASSERT_FALSE(main.isEmpty()) << "the main window appears";
     QThread::msleep(300);
-    typeInto(main, QStringLiteral("alt+s s"));
+    pressKeys(main, QStringLiteral("alt+s s"));
     const QString speedDialog =
         waitForWindow(QStringLiteral("Speed horizontal, 320 km above earth"));
     ASSERT_FALSE(speedDialog.isEmpty());
-    typeInto(speedDialog, QStringLiteral("Return"));
+    pressKeys(speedDialog, QStringLiteral("Return"));
     const QString durationDialog = waitForWindow(QStringLiteral("Duration in real time"));
     ASSERT_FALSE(durationDialog.isEmpty());
-    typeInto(durationDialog, QStringLiteral("Return"));
+    pressKeys(durationDialog, QStringLiteral("Return"));
 
     // The run of 1602 steps lasts at least 1.6 s; wait until the picture stops changing.
-    QThread::msleep(1700);
-    QImage shot = screenshot(), previous;
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        previous = shot;
-        QThread::msleep(500);
-        shot = screenshot();
-    } while (shot != previous && clock.elapsed() < 60000);
+    const QImage shot = testing_support::stillScreenshot(1700);
     ASSERT_FALSE(shot.isNull());
 
     // The same run in this process, on a drawing area of the same size.
@@ -140,7 +105,7 @@ TEST_F(EndToEnd, RunFromTheKeyboardDrawsWhereTheMappingSaysAndExitsWithZero) {
     EXPECT_EQ(shot.pixel(wnd.deviceX(3000), wnd.deviceY(3000) + top) & 0xffffff, 0xc0c0c0u);
     EXPECT_EQ(shot.pixel(wnd.deviceX(0), wnd.deviceY(0) + top) & 0xffffff, 0u);
 
-    typeInto(main, QStringLiteral("alt+f e"));
+    pressKeys(main, QStringLiteral("alt+f e"));
     ASSERT_TRUE(orbline.waitForFinished(20000)) << "File, Exit ends the program";
     EXPECT_EQ(orbline.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(orbline.exitCode(), 0);

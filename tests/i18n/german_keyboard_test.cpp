@@ -16,40 +16,14 @@
 #include "champ/window.h"
 #include "sim/sim.h"
 #include "support/driver.h"
+#include "support/x_session.h"
 
 namespace {
 
+using testing_support::pressKeys;
+using testing_support::waitForWindow;
+
 QString programPath;
-
-QString xdotool(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), args);
-    p.waitForFinished(10000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-}
-
-QString waitForWindow(const QString& name, int timeoutMs = 10000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        const QString ids = xdotool({"search", "--name", "^" + name + "$"});
-        if (!ids.isEmpty()) return ids.split(QLatin1Char('\n')).last();
-        QThread::msleep(50);
-    }
-    return {};
-}
-
-void press(const QString& window, const QString& keys) {
-    xdotool({"windowfocus", "--sync", window});
-    for (const QString& key : keys.split(QLatin1Char(' '))) xdotool({"key", key});
-}
-
-QImage screenshot() {
-    QProcess p;
-    p.start(QStringLiteral("import"), {"-window", "root", "png:-"});
-    p.waitForFinished(20000);
-    return QImage::fromData(p.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
-}
 
 bool isBlack(QRgb c) { return (c & 0xffffff) == 0; }
 
@@ -66,23 +40,15 @@ TEST(GermanKeyboard, RunThroughTheGermanMenuWithADecimalComma) {
     const QString main = waitForWindow(QStringLiteral("Simulation eines Erdsatelliten"));
     ASSERT_FALSE(main.isEmpty()) << "the main window appears with its German title";
     QThread::msleep(300);
-    press(main, QStringLiteral("alt+s s"));
+    pressKeys(main, QStringLiteral("alt+s s"));
     const QString speed = waitForWindow(QStringLiteral("Horizontaler Start in 320 km Höhe"));
     ASSERT_FALSE(speed.isEmpty()) << "Simulation, Start opens the speed dialog";
-    press(speed, QStringLiteral("7 comma 9 Return"));
+    pressKeys(speed, QStringLiteral("7 comma 9 Return"));
     const QString duration = waitForWindow(QStringLiteral("Dauer in Echtzeit"));
     ASSERT_FALSE(duration.isEmpty()) << "7.9 was accepted";
-    press(duration, QStringLiteral("Return"));
+    pressKeys(duration, QStringLiteral("Return"));
 
-    QThread::msleep(1700);
-    QImage shot = screenshot(), previous;
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        previous = shot;
-        QThread::msleep(500);
-        shot = screenshot();
-    } while (shot != previous && clock.elapsed() < 60000);
+    const QImage shot = testing_support::stillScreenshot(1700);
     ASSERT_FALSE(shot.isNull());
 
     // The same run at 7.9 km/s in this process, on a drawing area of the same size.
@@ -116,7 +82,7 @@ TEST(GermanKeyboard, RunThroughTheGermanMenuWithADecimalComma) {
     EXPECT_GT(trajectory, 500) << "the orbit is drawn in the reference";
     EXPECT_EQ(missing, 0) << "of " << trajectory << " trajectory pixels of the 7.9 km/s run";
 
-    press(main, QStringLiteral("alt+d b"));
+    pressKeys(main, QStringLiteral("alt+d b"));
     ASSERT_TRUE(orbline.waitForFinished(20000)) << "Datei, Beenden ends the program";
     EXPECT_EQ(orbline.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(orbline.exitCode(), 0);
