@@ -63,6 +63,7 @@ async function done(page) {
 // CANCEL), run to the end.
 const CANCEL = Symbol('cancel');
 async function run(page, speed = null, duration = null) {
+  const shownBefore = await u.timeDisplay(page);
   await u.chooseByKeyboard(page, 's', 's');
   for (const [answer, caption] of [[speed, 'Speed horizontal, 320 km above earth'], [duration, 'Duration in real time']]) {
     await page.waitForFunction((c) => {
@@ -77,6 +78,10 @@ async function run(page, speed = null, duration = null) {
     await page.keyboard.press('Enter');
   }
   await u.noDialog(page);
+  // Start stays offered until the launch greys it: the run has begun once its first step
+  // has changed the time display.
+  await u.until(page, (before) => document.querySelector('.modeless [data-id="1001"]').textContent.trim() !== before,
+                {}, shownBefore);
   await u.waitIdle(page);
   // Start is offered again inside the last step; the program waits for the page just after.
   await page.waitForFunction(() => Module.champ.waiting());

@@ -172,15 +172,14 @@ test('Stop, Resume, Reset and Clear Screen', async () => {
   assert.deepEqual(await u.enabledItems(page), idleItems);
   assert.deepEqual((await u.canvasPixels(page)).data, drawn.data, 'Reset leaves the orbit');
   await u.chooseByKeyboard(page, 'f', 'c');
-  // Wait until a pixel of the orbit is gone, then compare the whole picture.
-  let i = 0;
-  while (drawn.data.readUInt32BE(i) === startup.data.readUInt32BE(i)) i += 4;
-  const at = { x: (i / 4) % drawn.width, y: Math.floor(i / 4 / drawn.width), value: startup.data.readUInt32BE(i) };
-  await u.until(page, ({ x, y, value }) => {
-    const p = document.querySelector('canvas.picture').getContext('2d').getImageData(x, y, 1, 1).data;
-    return ((p[0] << 24) | (p[1] << 16) | (p[2] << 8) | p[3]) >>> 0 === value;
-  }, {}, at);
-  assert.deepEqual((await u.canvasPixels(page)).data, startup.data, 'Clear Screen redraws the scene');
+  // Clear Screen draws the scene in several operations, each shown when it is done: wait
+  // (5 s at most) until the whole picture is the scene again.
+  let shown = await u.canvasPixels(page);
+  for (let tries = 0; tries < 100 && !shown.data.equals(startup.data); ++tries) {
+    await new Promise((r) => setTimeout(r, 50));
+    shown = await u.canvasPixels(page);
+  }
+  assert.deepEqual(shown.data, startup.data, 'Clear Screen redraws the scene');
   await page.close();
 });
 
