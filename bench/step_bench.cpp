@@ -86,7 +86,6 @@ void passWithoutRepaint(benchmark::State& st, bench::Program* program) {
     const PaintCounter paints(champ::qt::drawingArea(program->window()));
     if (state != running) launch(program->window(), longRunSpeed, longRunDuration);
     Clock::time_point next = Clock::now();
-    long repainted = 0;
     for (auto _ : st) {
         for (;;) {
             while (Clock::now() < next) {
@@ -101,10 +100,8 @@ void passWithoutRepaint(benchmark::State& st, bench::Program* program) {
                 st.SetIterationTime(std::chrono::duration<double>(end - begin).count());
                 break;
             }
-            ++repainted;
         }
     }
-    st.counters["repainted"] = benchmark::Counter(double(repainted));
 }
 
 } // namespace
