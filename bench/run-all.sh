@@ -63,7 +63,8 @@ step_figures() {
       $1 ~ /_median"?$/ {
         name = $1; gsub(/"/, "", name); sub(/\/manual_time_median$/, "", name)
         split(name, part, "/")
-        printf "%s_%s %.1f %s %s\n", part[1], platform, $3, $5, part[1] == "step" ? target : "-"
+        printf "%s_%s %.1f %s %s\n", part[1], platform, $3, $5,
+          part[1] == "step_without_repaint" ? target : "-"
       }'
 }
 
@@ -147,8 +148,8 @@ figure wake_late_load_max
 figure pacing_load_speed100
 figure pacing_load_speed50
 figure pacing_load_speed10
-figure step_xcb
-figure step_offscreen
+figure step_without_repaint_xcb
+figure step_without_repaint_offscreen
 echo "cpu_idle $(probe_median cpu_idle) % <=1"
 figure cpu_run_speed10
 figure cpu_run_speed100
@@ -160,6 +161,8 @@ figure trace_calls_picture
 figure end_of_time_long_double
 figure end_of_time_software
 # Further figures without a target.
+figure step_xcb
+figure step_offscreen
 figure step_repaint_xcb
 figure step_repaint_offscreen
 figure cpu_run_speed50

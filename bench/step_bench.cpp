@@ -8,14 +8,20 @@
 //                     window is repainted once per display frame, so the figure is the
 //                     cost of a step with its share of the repaints
 //   step_repaint/...  passes a display frame apart, so that every pass repaints
+//   step_without_repaint/...
+//                     passes one millisecond apart, as in step/, each measured pass one
+//                     that repainted nothing: the pass's own work
 //
 // Between two passes the benchmark waits on the clock without sleeping: a sleeping core
 // loses its caches, and that cost belongs to the machine, not to the step.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QObject>
 #include <QString>
+#include <QWidget>
 
 #include <chrono>
 #include <cstdlib>
@@ -24,6 +30,7 @@
 
 #include "bench/program.h"
 #include "champ/entry.h"
+#include "champ/qt/testing.h"
 #include "sim/sim.h"
 
 namespace {
@@ -56,6 +63,47 @@ void passCost(benchmark::State& st, bench::Program* program, Clock::duration spa
     }
 }
 
+// Counts the paint events of the window's drawing area, which every repaint of the
+// window reaches: the time display lies on the area.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* area) { area->installEventFilter(this); }
+    long count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count_;
+        return false;
+    }
+
+private:
+    long count_ = 0;
+};
+
+// As passCost at 1 ms, but a pass that repainted is run again without being measured:
+// every iteration's time is that of a pass that only stepped.
+void passWithoutRepaint(benchmark::State& st, bench::Program* program) {
+    const PaintCounter paints(champ::qt::drawingArea(program->window()));
+    if (state != running) launch(program->window(), longRunSpeed, longRunDuration);
+    Clock::time_point next = Clock::now();
+    for (auto _ : st) {
+        for (;;) {
+            while (Clock::now() < next) {
+            }
+            const long before = paints.count();
+            const Clock::time_point begin = Clock::now();
+            next = begin + std::chrono::milliseconds(1);
+            steppingPass(program->window());
+            const Clock::time_point end = Clock::now();
+            if (state != running) launch(program->window(), longRunSpeed, longRunDuration);
+            if (paints.count() == before) {
+                st.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+                break;
+            }
+        }
+    }
+}
+
 } // namespace
 
 // The benchmark runs inside the framework's entry, with the program's settings.
@@ -75,6 +123,10 @@ CP_ENTRY {
     const std::string platform = QGuiApplication::platformName().toStdString();
     using std::chrono::milliseconds;
     benchmark::RegisterBenchmark(("step/" + platform).c_str(), passCost, &program, milliseconds(1))
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("step_without_repaint/" + platform).c_str(), passWithoutRepaint,
+                                 &program)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("step_repaint/" + platform).c_str(), passCost, &program,

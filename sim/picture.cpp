@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "champ/message.h"
+
 namespace {
 
 PictureFacts facts;
@@ -45,7 +47,10 @@ void describe() {
 }
 
 void announce(float time, bool final) {
-    if (observer && pacer.due(AnnouncementPacer::Clock::now(), final))
+    // While no message is processed nothing is shown (orbline-trace): only the final
+    // time is told, and the clock is not read at every step.
+    if (!observer || (!final && !CP::messageProcessing())) return;
+    if (pacer.due(AnnouncementPacer::Clock::now(), final))
         observer->timeChanged(elapsedTimeText(time));
 }
 

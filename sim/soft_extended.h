@@ -4,6 +4,7 @@
 // long double where that is not the 80-bit type.
 #pragma once
 
+#include <algorithm>
 #include <bit> // countl_zero
 #include <cfloat>
 #include <cmath>
@@ -350,18 +351,25 @@ private:
         const int shift = (a.exp_ & 1) != 0 ? 64 : 63;
         const U128 n = U128(a.sig_) << shift;
         const int32_t k = (a.exp_ - 63 - shift) / 2;
-        // floor(sqrt(n)) in [2^63, 2^64): an estimate in double, one Newton correction in
-        // double from the exact residue, and the last unit or two by exact comparison.
+        // floor(sqrt(n)) in [2^63, 2^64): an estimate in double, good to about 2^11 units,
+        // one Newton step from the exact residue, and the last unit by exact comparison.
+        // The step's correction is small: it is computed in double and added to the
+        // integer, since r itself has more bits than a double holds.
         constexpr uint64_t top = ~uint64_t(0);
+        constexpr uint64_t bottom = uint64_t(1) << 63;
         const double estimate = std::sqrt(double(n));
         uint64_t r = estimate >= 18446744073709551616.0 ? top : uint64_t(estimate);
         {
             const U128 square = U128(r) * r;
             const double residue = square <= n ? double(n - square) : -double(square - n);
-            const double corrected = double(r) + residue / (2.0 * double(r));
-            r = corrected >= 18446744073709551616.0 ? top
-                : corrected < 9223372036854775808.0 ? uint64_t(1) << 63
-                                                    : uint64_t(corrected);
+            const double correction = std::clamp(residue / (2.0 * double(r)), -0x1p62, 0x1p62);
+            if (correction >= 0.0) {
+                const uint64_t up = uint64_t(correction);
+                r = top - r < up ? top : r + up;
+            } else {
+                const uint64_t down = uint64_t(-correction);
+                r = r - bottom < down ? bottom : r - down;
+            }
         }
         while (U128(r) * r > n) --r;
         while (r != top && U128(r + 1) * (r + 1) <= n) ++r;

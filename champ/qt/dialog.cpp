@@ -395,9 +395,10 @@ void CPControl::setText(const char* text) {
     held_ = false;
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         // With message processing off nothing is going to be shown: a hidden label keeps
-        // its text here until a set-text with processing on.
+        // its text here until a set-text with processing on. A stepping pass's text
+        // waits here for the repaint that shows it.
         held_ = !CP::messageProcessing() && !label->isVisible();
-        if (!held_) label->setText(QString::fromLocal8Bit(text));
+        if (!held_) held_ = champ::qt::showText(label, text_);
         return;
     }
     const QString s = QString::fromLocal8Bit(text);

@@ -17,6 +17,7 @@
 
 class QDialog;
 class QImage;
+class QLabel;
 class QMainWindow;
 class QMenuBar;
 class QWidget;
@@ -63,6 +64,12 @@ QString findResource(const char* type, const std::string& name);
 // The program's own window icon: every image in the resource folder icon/1000, one for
 // each size. Null when the program provides none.
 QIcon programIcon();
+
+// Shows the text in the label. During a stepping pass of the window the label lies on,
+// the text is kept and shown with the pass's repaint, once per display frame at most,
+// and the result is true. Otherwise the label shows it at once, in place of any text a
+// pass has left for it, and the result is false.
+bool showText(QLabel* label, const std::string& text);
 
 } // namespace qt
 

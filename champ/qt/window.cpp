@@ -7,12 +7,14 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -20,6 +22,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "accessibility.h"
 #include "champ/menu.h"
@@ -98,15 +102,12 @@ public:
     MainWindow() {
         clock_.start();
         frameOver_.setSingleShot(true);
-        QObject::connect(&frameOver_, &QTimer::timeout, this, [this] { repaintNow(now()); });
+        QObject::connect(&frameOver_, &QTimer::timeout, this, [this] { frameOver(); });
     }
 
     void holdRepaints() {
         held_ = true;
         passStart_ = now();
-        // What the last pass left comes at the release of this one, or a frame from now
-        // when this one is held up.
-        if (pending_) frameOver_.start(frameMs);
     }
 
     void releaseRepaints() {
@@ -115,12 +116,36 @@ public:
         // Passes are measured from their starts, in nanoseconds: the pacing loop starts
         // one a period after the last, however long each step took, so at periods of a
         // frame or more every pass is repainted as soon as it ends.
-        if (passStart_ - lastFrame_ >= frameNs - startJitterNs) {
+        if (dueAtRelease_ || passStart_ - lastFrame_ >= frameNs - startJitterNs) {
             repaintNow(passStart_);
             return;
         }
-        const qint64 leftNs = lastFrame_ + frameNs - now();
-        frameOver_.start(int(std::max<qint64>(0, (leftNs + 999'999) / 1'000'000)));
+        awaitFrame(lastFrame_ + frameNs);
+    }
+
+    bool holding() const { return held_; }
+
+    // What a held pass changes is collected here and handed to Qt with the repaint that
+    // shows it, once per frame: a pass then costs Qt nothing.
+    void changedWhileHeld(QWidget* area, const QRect& logical) {
+        dirtyArea_ = area;
+        dirty_ = dirty_.united(logical);
+        pendingWhileHeld();
+    }
+
+    void textWhileHeld(QLabel* label, const std::string& text) {
+        const auto it = std::find_if(texts_.begin(), texts_.end(),
+                                     [label](const HeldText& t) { return t.label == label; });
+        if (it != texts_.end())
+            it->text = text;
+        else
+            texts_.push_back({label, text});
+        pendingWhileHeld();
+    }
+
+    // A text shown at once replaces the one a pass left for the label.
+    void forgetText(QLabel* label) {
+        std::erase_if(texts_, [label](const HeldText& t) { return t.label == label; });
     }
 
 protected:
@@ -132,10 +157,9 @@ protected:
     bool event(QEvent* event) override {
         if (event->type() != QEvent::UpdateRequest) return QMainWindow::event(event);
         if (held_) {
-            // Qt asks once and waits for the repaint. The timer brings it when the pass
-            // is held up, by a modal dialog opened inside a step for instance.
-            if (!frameOver_.isActive()) frameOver_.start(frameMs);
-            pending_ = true;
+            // Qt asks once and waits for the repaint; it comes at the release, or with the
+            // timer when the pass is held up.
+            pendingWhileHeld();
             return true;
         }
         newFrame(now());
@@ -143,14 +167,51 @@ protected:
     }
 
 private:
+    struct HeldText {
+        QPointer<QLabel> label;
+        std::string text;
+    };
+
     qint64 now() const { return clock_.nsecsElapsed(); }
 
+    // Something waits for the next repaint. The timer brings it when the pass is held up,
+    // by a modal dialog opened inside a step for instance.
+    void pendingWhileHeld() {
+        pending_ = true;
+        awaitFrame(std::max(now(), lastFrame_ + frameNs));
+    }
+
+    // Starts the timer for the instant unless it is already running.
+    void awaitFrame(qint64 instant) {
+        if (frameOver_.isActive()) return;
+        const qint64 leftNs = instant - now();
+        frameOver_.start(int(std::max<qint64>(0, (leftNs + 999'999) / 1'000'000)));
+    }
+
+    // The frame is over. A pass that is drawing and not yet held up beyond a frame is
+    // repainted at its release, whole; a pass held up longer is repainted now.
+    void frameOver() {
+        if (held_ && now() - passStart_ < frameNs) {
+            dueAtRelease_ = true;
+            awaitFrame(passStart_ + frameNs);
+            return;
+        }
+        repaintNow(now());
+    }
+
     // A repaint now; it counts from the given instant, the start of the pass that it
-    // shows or the repaint itself.
+    // shows or the repaint itself. What held passes collected goes to Qt first.
     void newFrame(qint64 stamp) {
         pending_ = false;
+        dueAtRelease_ = false;
         frameOver_.stop();
         lastFrame_ = stamp;
+        for (const HeldText& t : texts_)
+            if (t.label)
+                t.label->setText(QString::fromUtf8(t.text.data(), qsizetype(t.text.size())));
+        texts_.clear();
+        if (dirtyArea_ && !dirty_.isEmpty()) dirtyArea_->update(dirty_);
+        dirty_ = QRect();
     }
 
     void repaintNow(qint64 stamp) {
@@ -159,12 +220,16 @@ private:
         QMainWindow::event(&request);
     }
 
-    bool held_ = false;    // a stepping pass is drawing
-    bool pending_ = false; // a repaint was asked for and held back
-    QElapsedTimer clock_;  // the instants below, ns since the window was made
-    qint64 passStart_ = 0; // start of the last stepping pass
-    qint64 lastFrame_ = 0; // the last repaint, as newFrame counts it
+    bool held_ = false;         // a stepping pass is drawing
+    bool pending_ = false;      // something waits for the next repaint
+    bool dueAtRelease_ = false; // the frame ended during the pass
+    QElapsedTimer clock_;       // the instants below, ns since the window was made
+    qint64 passStart_ = 0;      // start of the last stepping pass
+    qint64 lastFrame_ = 0;      // the last repaint, as newFrame counts it
     QTimer frameOver_;
+    QPointer<QWidget> dirtyArea_; // the drawing area, once it has changed
+    QRect dirty_;                 // its logical pixels changed since the last repaint
+    std::vector<HeldText> texts_; // labels' texts set since the last repaint
 };
 
 // Device pixels per logical pixel of the screen whose width sizes the drawing area.
@@ -289,8 +354,24 @@ void CPWindow::changed(const CPRect& r) {
     if (!w_->area->isVisible()) return;
     // The pen may touch one pixel beyond a line's end points.
     auto* area = static_cast<CanvasWidget*>(w_->area);
-    area->update(
-        area->logical(QRectF(QPointF(r.left - 1, r.top - 1), QPointF(r.right + 2, r.bottom + 2))));
+    const QRect pixels =
+        area->logical(QRectF(QPointF(r.left - 1, r.top - 1), QPointF(r.right + 2, r.bottom + 2)));
+    auto* frame = static_cast<MainWindow*>(w_->frame);
+    if (frame->holding())
+        frame->changedWhileHeld(area, pixels);
+    else
+        area->update(pixels);
+}
+
+bool champ::qt::showText(QLabel* label, const std::string& text) {
+    auto* frame = dynamic_cast<MainWindow*>(label->window());
+    if (frame && frame->holding()) {
+        frame->textWhileHeld(label, text);
+        return true;
+    }
+    if (frame) frame->forgetText(label);
+    label->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    return false;
 }
 
 void CPWindow::setPrintFrame(CPColor frame, CPColor fill, bool withCaption) {

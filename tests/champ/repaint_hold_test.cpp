@@ -2,13 +2,16 @@
 // Repaints held back during a stepping pass: nothing drawn while the pass holds them is
 // repainted before the release, the release repaints it, and a repaint that is not yet
 // due when the pass ends, or that a pass held up beyond a frame is waiting for, comes
-// with the first dispatch of messages after the frame.
+// with the first dispatch of messages after the frame. A label's text set during a pass
+// comes with the same repaint.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QRect>
+#include <QRegion>
 #include <QThread>
 #include <QWidget>
 
@@ -19,6 +22,7 @@
 #include "champ/qt/testing.h"
 #include "champ/timer.h"
 #include "champ/window.h"
+#include "sim/sim.h"
 #include "support/driver.h"
 
 using testing_support::Program;
@@ -39,12 +43,16 @@ public:
         count_ = 0;
     }
     int count() const { return count_; }
+    // The region of the last counted paint event.
+    const QRegion& lastRegion() const { return last_; }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (object == area_ && event->type() == QEvent::Paint &&
-            static_cast<QPaintEvent*>(event)->region().intersects(watched_))
+            static_cast<QPaintEvent*>(event)->region().intersects(watched_)) {
             ++count_;
+            last_ = static_cast<QPaintEvent*>(event)->region();
+        }
         return false;
     }
 
@@ -52,6 +60,7 @@ private:
     QWidget* area_;
     QRect watched_;
     int count_ = 0;
+    QRegion last_;
 };
 
 class RepaintHoldTest : public ::testing::Test {
@@ -139,6 +148,69 @@ TEST_F(RepaintHoldTest, APassHeldUpBeyondAFrameIsRepaintedWhileStillHolding) {
     wnd.releaseRepaints();
     CP::yield();
     EXPECT_EQ(paints.count(), 1) << "repainted twice";
+}
+
+// The time display's value, the label that every step writes.
+QLabel* timeLabel(CPWindow& wnd) {
+    return champ::qt::drawingArea(wnd)->findChild<QLabel*>(QStringLiteral("1001"));
+}
+
+TEST_F(RepaintHoldTest, ATextSetWhileHeldIsShownWithTheReleaseAndReadBackAtOnce) {
+    QLabel* label = timeLabel(wnd);
+    ASSERT_NE(label, nullptr);
+    const std::string before = label->text().toStdString();
+    wnd.holdRepaints();
+    pEdit->setText("42");
+    EXPECT_EQ(program.timeText(), "42");
+    EXPECT_EQ(label->text().toStdString(), before) << "shown before the pass's repaint";
+    wnd.releaseRepaints();
+    EXPECT_EQ(label->text().toStdString(), "42");
+}
+
+TEST_F(RepaintHoldTest, ATextShownAtOnceIsNotUndoneByTheOneAPassLeft) {
+    QLabel* label = timeLabel(wnd);
+    ASSERT_NE(label, nullptr);
+    // A repaint now, so that the next pass's text waits for the frame after it.
+    wnd.holdRepaints();
+    drawLine(100, 100, 140, 120);
+    wnd.releaseRepaints();
+    wnd.holdRepaints();
+    pEdit->setText("16020");
+    wnd.releaseRepaints();
+    // Reset, chosen between two runs, writes at once.
+    pEdit->setText("0");
+    EXPECT_EQ(label->text().toStdString(), "0");
+    waitBeyondAFrame();
+    CP::yield();
+    EXPECT_EQ(label->text().toStdString(), "0");
+    EXPECT_EQ(program.timeText(), "0");
+}
+
+TEST_F(RepaintHoldTest, PassesWithinAFrameAreRepaintedTogether) {
+    wnd.holdRepaints();
+    drawLine(100, 100, 140, 120);
+    wnd.releaseRepaints();
+    QElapsedTimer sinceRepaint;
+    sinceRepaint.start();
+    // Two passes a millisecond apart, as at the fastest speed: neither is due at its
+    // release, and the frame's one repaint shows both.
+    QRect first, second;
+    wnd.holdRepaints();
+    drawLine(200, 150, 230, 190);
+    first = QRect(QPoint(200, 150), QPoint(230, 190));
+    wnd.releaseRepaints();
+    QThread::msleep(1);
+    wnd.holdRepaints();
+    drawLine(300, 200, 320, 260);
+    second = QRect(QPoint(300, 200), QPoint(320, 260));
+    wnd.releaseRepaints();
+    if (sinceRepaint.elapsed() >= 8) GTEST_SKIP() << "the machine stalled for most of a frame";
+    paints.watch(first.united(second));
+    waitBeyondAFrame();
+    CP::yield();
+    ASSERT_EQ(paints.count(), 1);
+    EXPECT_TRUE(paints.lastRegion().contains(first) && paints.lastRegion().contains(second))
+        << "one repaint did not show both passes";
 }
 
 // Stepping passes paced as the pacing loop paces them: a pass starts one period after the

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "champ/message.h"
 #include "sim/describe.h"
 #include "sim/picture.h"
 #include "sim/sim.h"
@@ -305,6 +306,18 @@ TEST_F(PictureFollowsTheCommands, StopResetClearAndScale) {
     program.choose(102); // Clear Screen
     EXPECT_EQ(pictureFacts().run, Run::none);
     EXPECT_NE(listener.descriptions.back().find("No path is drawn."), std::string::npos);
+}
+
+// orbline-trace turns message processing off: nothing is shown, and of the time only the
+// end is told.
+TEST_F(PictureFollowsTheCommands, WithoutMessageProcessingTheEndOfTheTimeIsStillTold) {
+    start();
+    CP::setMessageProcessing(false);
+    while (state == running || state == closed) step(wnd);
+    CP::setMessageProcessing(true);
+    ASSERT_EQ(listener.times.size(), 1u);
+    EXPECT_EQ(listener.times.back(), "16020 s");
+    EXPECT_EQ(listener.descriptions.back(), describePicture(pictureFacts()));
 }
 
 } // namespace

@@ -96,7 +96,7 @@ private:
     int id_;
     std::string text_;
     champ::ControlPeer* peer_ = nullptr;
-    bool held_ = false; // text_ is newer than the widget's text
+    bool held_ = false; // text_ is the text, which the widget may not show yet
     CPControl* label_ = nullptr;
 };
 
