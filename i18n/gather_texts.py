@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Gathers every text the user sees for lupdate: the texts of the menu and dialog
 templates (context: the template's name) and the texts that the program's code marks
-with CP_TEXT (context given per file). Writes them as a C++ file of QT_TRANSLATE_NOOP
-entries, which lupdate reads and nothing compiles."""
+with CP_TEXT (context given per file), with the comments for the translators that the
+code writes as "//:" lines before a marked text. Writes them as a C++ file of
+QT_TRANSLATE_NOOP entries, which lupdate reads and nothing compiles."""
 
 import argparse
 import json
@@ -13,6 +14,8 @@ import sys
 
 LITERAL = r'"(?:[^"\\\n]|\\.)*"'
 MARKED = re.compile(r'\bCP_TEXT\(\s*((?:' + LITERAL + r'\s*)+)\)')
+# A comment for the translators of the next marked text: "//: text", on lines of its own.
+TRANSLATOR_NOTE = re.compile(r'^[ \t]*//:[ \t]?(.*?)[ \t]*$', re.M)
 ESCAPES = {'n': '\n', 't': '\t', '"': '"', '\\': '\\', "'": "'", '?': '?'}
 
 
@@ -57,12 +60,16 @@ def template_texts(path):
 
 
 def marked_texts(path):
+    """(text, comment) of each marked text; the comment is that of the //: lines between
+    the previous marked text and this one, for the translators, or None."""
     with open(path, encoding='utf-8') as f:
         source = f.read()
-    texts = []
+    texts, after = [], 0
     for match in MARKED.finditer(source):
         pieces = re.findall(LITERAL, match.group(1))
-        texts.append(''.join(unescape(p) for p in pieces))
+        notes = TRANSLATOR_NOTE.findall(source, after, match.start())
+        texts.append((''.join(unescape(p) for p in pieces), ' '.join(notes) or None))
+        after = match.end()
     return texts
 
 
@@ -88,8 +95,8 @@ def main():
         texts = marked_texts(path)
         if not texts:
             sys.exit('%s: no CP_TEXT text found' % path)
-        for text in texts:
-            entries.append((context, text, None))
+        for text, comment in texts:
+            entries.append((context, text, comment))
 
     seen, lines = set(), []
     for context, text, comment in entries:
