@@ -215,6 +215,148 @@ Kontakt: @ORBLINE_CONTACT_EMAIL@</translation>
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
+    <message>
+        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds.</source>
+        <translation>Nach dem Lauf die Zeichenfläche (720 x 540 Pixel) als PNG-Bild speichern. Mit mehreren --speeds wird jede Bahn in einer eigenen Farbe über dieselbe Szene gezeichnet, mit einer Legende der Geschwindigkeiten.</translation>
+    </message>
+    <message>
+        <source>Write one summary row for the run instead of a row per call (see Summary below).</source>
+        <translation>Eine Zusammenfassungszeile für den Lauf schreiben statt einer Zeile pro Aufruf (siehe Zusammenfassung unten).</translation>
+    </message>
+    <message>
+        <source>Run a family of launch speeds, each as a run of its own with the other options, and write one summary row per speed in the order of LIST. LIST is a comma list (7.715,8.3,9.5) or a range FROM:TO:STEP with both ends included (6:12:0.5); at most 10000 runs. Implies --summary; not together with --speed.</source>
+        <extracomment>FROM, TO and STEP name the parts of the range that the user types, as LIST does.</extracomment>
+        <translation>Eine Schar von Startgeschwindigkeiten rechnen, jede als eigenen Lauf mit den übrigen Optionen, und eine Zusammenfassungszeile pro Geschwindigkeit in der Reihenfolge von LIST schreiben. LIST ist eine Liste mit Kommas (7.715,8.3,9.5) oder ein Bereich FROM:TO:STEP einschließlich beider Enden (6:12:0.5); höchstens 10000 Läufe. Schließt --summary ein; nicht zusammen mit --speed.</translation>
+    </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores.</source>
+        <translation>Höchstens N Läufe von --speeds gleichzeitig rechnen, jeden in einem eigenen Prozess. Vorgabe: die Zahl der Prozessorkerne.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version.</source>
+        <translation>Namen und Version des Programms zeigen.</translation>
+    </message>
+    <message>
+        <source>number of the call, from 1</source>
+        <translation>Nummer des Aufrufs, ab 1</translation>
+    </message>
+    <message>
+        <source>simulated time, s (the time display shows it rounded)</source>
+        <translation>simulierte Zeit, s (die Zeitanzeige zeigt sie gerundet)</translation>
+    </message>
+    <message>
+        <source>position, m; the Earth&apos;s centre is the origin, the launch point lies on
+the positive x axis</source>
+        <translation>Ort, m; der Erdmittelpunkt ist der Ursprung, der Startpunkt liegt auf der positiven x-Achse</translation>
+    </message>
+    <message>
+        <source>velocity, m/s: the leapfrog velocity, half a step (5 s) behind the position</source>
+        <translation>Geschwindigkeit, m/s: die Leapfrog-Geschwindigkeit, einen halben Schritt (5 s) hinter dem Ort</translation>
+    </message>
+    <message>
+        <source>the run state: running, closed (the orbit has closed; the next call ends
+the run), finished (this call ended the run), or stopped (--max-calls
+stopped the run after this call)</source>
+        <extracomment>The words running, closed, finished and stopped are the values of the column, which stay as they are.</extracomment>
+        <translation>der Zustand des Laufs: running, closed (die Bahn hat sich geschlossen; der nächste Aufruf beendet den Lauf), finished (dieser Aufruf hat den Lauf beendet) oder stopped (--max-calls hat den Lauf nach diesem Aufruf angehalten)</translation>
+    </message>
+    <message>
+        <source>distance from the Earth&apos;s centre, km</source>
+        <translation>Abstand vom Erdmittelpunkt, km</translation>
+    </message>
+    <message>
+        <source>speed from vx and vy, m/s</source>
+        <translation>Betrag der Geschwindigkeit aus vx und vy, m/s</translation>
+    </message>
+    <message>
+        <source>specific orbital energy v^2/2 - G M / r, J/kg (with v half a step behind)</source>
+        <translation>spezifische Bahnenergie v^2/2 - G M / r, J/kg (mit v einen halben Schritt zurück)</translation>
+    </message>
+    <message>
+        <source>launch speed, km/s, with the fewest digits that read back</source>
+        <translation>Startgeschwindigkeit, km/s, mit so wenigen Ziffern, dass das Einlesen denselben Wert ergibt</translation>
+    </message>
+    <message>
+        <source>why the run ended, as the end line says it, in quotes</source>
+        <translation>warum der Lauf endete, wie es die Endzeile sagt, in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>calls of the step, and the time after the last one, s</source>
+        <translation>Aufrufe des Schritts und die Zeit nach dem letzten, s</translation>
+    </message>
+    <message>
+        <source>least and greatest distance from the Earth&apos;s centre over the
+calls, km; perigee_alt_km, apogee_alt_km the same above the
+Earth&apos;s radius of 6370 km</source>
+        <translation>kleinster und größter Abstand vom Erdmittelpunkt über alle Aufrufe, km; perigee_alt_km, apogee_alt_km dasselbe über dem Erdradius von 6370 km</translation>
+    </message>
+    <message>
+        <source>time of the first return to the launch ray (the positive x axis,
+crossed in the direction of motion), interpolated linearly between
+the two calls around it, s; empty when the run ends before</source>
+        <translation>Zeit bis zur ersten Rückkehr zum Startstrahl (der positiven x-Achse, in Bewegungsrichtung überquert), linear zwischen den beiden Aufrufen davor und danach interpoliert, s; leer, wenn der Lauf vorher endet</translation>
+    </message>
+    <message>
+        <source>2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), from the
+launch at r0 = 6690 km, s; empty when the launch energy is not
+negative</source>
+        <translation>2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), aus dem Start bei r0 = 6690 km, s; leer, wenn die Startenergie nicht negativ ist</translation>
+    </message>
+    <message>
+        <source>of the Kepler orbit of the launch</source>
+        <translation>der Keplerbahn, die der Start ergibt</translation>
+    </message>
+    <message>
+        <source>(max - min) / |mean| over the calls of the specific
+orbital energy and of the specific angular momentum x vy - y vx,
+both from the position and the leapfrog velocity of the rows, which
+is half a step (5 s) behind; empty when the mean is 0</source>
+        <translation>(max - min) / |mean| über alle Aufrufe, von der spezifischen Bahnenergie und vom spezifischen Drehimpuls x vy - y vx, beide aus dem Ort und der Leapfrog-Geschwindigkeit der Zeilen, die einen halben Schritt (5 s) zurückliegt; leer, wenn der Mittelwert 0 ist</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>Runs the orbit of ORBLINE without a window, exactly as the program runs it after
+Start, and writes one CSV row per integration step to standard output.</source>
+        <translation>Rechnet die Bahn von ORBLINE ohne Fenster, genau so, wie das Programm sie nach Start rechnet, und schreibt eine CSV-Zeile pro Integrationsschritt auf die Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>Columns (header call,t,x,y,vx,vy,state,r,v,energy), one row per call of the step,
+with the values when the call returns:</source>
+        <translation>Spalten (Kopfzeile call,t,x,y,vx,vy,state,r,v,energy), eine Zeile pro Aufruf des Schritts, mit den Werten nach dem Aufruf:</translation>
+    </message>
+    <message>
+        <source>t, x, y, vx and vy have 9 significant digits and read back to the same float.</source>
+        <translation>t, x, y, vx und vy haben 9 signifikante Stellen und ergeben beim Einlesen wieder denselben float-Wert.</translation>
+    </message>
+    <message>
+        <source>Summary (--summary, --speeds): one row per run, with the header</source>
+        <translation>Zusammenfassung (--summary, --speeds): eine Zeile pro Lauf, mit der Kopfzeile</translation>
+    </message>
+    <message>
+        <source>Numbers have 9 significant digits. A run of --speeds that fails is reported on
+standard error with its speed, and the exit code is 1.</source>
+        <translation>Zahlen haben 9 signifikante Stellen. Ein Lauf von --speeds, der fehlschlägt, wird mit seiner Geschwindigkeit auf der Standardfehlerausgabe gemeldet, und der Rückgabewert ist 1.</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Beispiel:</translation>
+    </message>
+    <message>
+        <source>The last line on standard error is</source>
+        <translation>Die letzte Zeile auf der Standardfehlerausgabe lautet</translation>
+    </message>
+    <message>
+        <source>with REASON one of duration, one revolution, left the plot, hit the Earth, stopped.</source>
+        <extracomment>The reasons are the words of the end line, which stay as they are.</extracomment>
+        <translation>wobei REASON eines der Wörter duration, one revolution, left the plot, hit the Earth, stopped ist.</translation>
+    </message>
+    <message>
+        <source>Exit code: 0 after a run, 1 when the picture cannot be written, 2 for bad arguments.</source>
+        <translation>Rückgabewert: 0 nach einem Lauf, 1, wenn das Bild nicht geschrieben werden kann, 2 bei fehlerhaften Argumenten.</translation>
+    </message>
 </context>
 <context>
     <name>page</name>

@@ -215,6 +215,148 @@ Contacto: @ORBLINE_CONTACT_EMAIL@</translation>
         <source>Options:</source>
         <translation>Opciones:</translation>
     </message>
+    <message>
+        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds.</source>
+        <translation>Tras la simulación, guardar el área de dibujo (720 x 540 píxeles) como imagen PNG. Con varias --speeds, cada órbita se dibuja sobre la misma escena en un color propio, con una leyenda de las velocidades.</translation>
+    </message>
+    <message>
+        <source>Write one summary row for the run instead of a row per call (see Summary below).</source>
+        <translation>Escribir una fila de resumen de la simulación en lugar de una fila por llamada (véase Resumen más abajo).</translation>
+    </message>
+    <message>
+        <source>Run a family of launch speeds, each as a run of its own with the other options, and write one summary row per speed in the order of LIST. LIST is a comma list (7.715,8.3,9.5) or a range FROM:TO:STEP with both ends included (6:12:0.5); at most 10000 runs. Implies --summary; not together with --speed.</source>
+        <extracomment>FROM, TO and STEP name the parts of the range that the user types, as LIST does.</extracomment>
+        <translation>Simular una familia de velocidades de lanzamiento, cada una como una simulación propia con las demás opciones, y escribir una fila de resumen por velocidad en el orden de LIST. LIST es una lista separada por comas (7.715,8.3,9.5) o un intervalo FROM:TO:STEP con ambos extremos incluidos (6:12:0.5); como máximo 10000 simulaciones. Implica --summary; no junto con --speed.</translation>
+    </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores.</source>
+        <translation>Ejecutar como máximo N simulaciones de --speeds a la vez, cada una en un proceso propio. Por defecto: el número de núcleos del procesador.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version.</source>
+        <translation>Mostrar el nombre y la versión del programa.</translation>
+    </message>
+    <message>
+        <source>number of the call, from 1</source>
+        <translation>número de la llamada, desde 1</translation>
+    </message>
+    <message>
+        <source>simulated time, s (the time display shows it rounded)</source>
+        <translation>tiempo simulado, s (la indicación del tiempo lo muestra redondeado)</translation>
+    </message>
+    <message>
+        <source>position, m; the Earth&apos;s centre is the origin, the launch point lies on
+the positive x axis</source>
+        <translation>posición, m; el centro de la Tierra es el origen, el punto de lanzamiento está en el semieje x positivo</translation>
+    </message>
+    <message>
+        <source>velocity, m/s: the leapfrog velocity, half a step (5 s) behind the position</source>
+        <translation>velocidad, m/s: la velocidad del método leapfrog (salto de rana), medio paso (5 s) por detrás de la posición</translation>
+    </message>
+    <message>
+        <source>the run state: running, closed (the orbit has closed; the next call ends
+the run), finished (this call ended the run), or stopped (--max-calls
+stopped the run after this call)</source>
+        <extracomment>The words running, closed, finished and stopped are the values of the column, which stay as they are.</extracomment>
+        <translation>el estado de la simulación: running, closed (la órbita se ha cerrado; la llamada siguiente termina la simulación), finished (esta llamada terminó la simulación) o stopped (--max-calls detuvo la simulación tras esta llamada)</translation>
+    </message>
+    <message>
+        <source>distance from the Earth&apos;s centre, km</source>
+        <translation>distancia al centro de la Tierra, km</translation>
+    </message>
+    <message>
+        <source>speed from vx and vy, m/s</source>
+        <translation>módulo de la velocidad a partir de vx y vy, m/s</translation>
+    </message>
+    <message>
+        <source>specific orbital energy v^2/2 - G M / r, J/kg (with v half a step behind)</source>
+        <translation>energía orbital específica v^2/2 - G M / r, J/kg (con v medio paso por detrás)</translation>
+    </message>
+    <message>
+        <source>launch speed, km/s, with the fewest digits that read back</source>
+        <translation>velocidad de lanzamiento, km/s, con las mínimas cifras que al volver a leerse dan el mismo valor</translation>
+    </message>
+    <message>
+        <source>why the run ended, as the end line says it, in quotes</source>
+        <translation>por qué terminó la simulación, tal como lo dice la línea final, entre comillas</translation>
+    </message>
+    <message>
+        <source>calls of the step, and the time after the last one, s</source>
+        <translation>llamadas del paso, y el tiempo tras la última, s</translation>
+    </message>
+    <message>
+        <source>least and greatest distance from the Earth&apos;s centre over the
+calls, km; perigee_alt_km, apogee_alt_km the same above the
+Earth&apos;s radius of 6370 km</source>
+        <translation>distancia mínima y máxima al centro de la Tierra a lo largo de las llamadas, km; perigee_alt_km, apogee_alt_km lo mismo sobre el radio terrestre de 6370 km</translation>
+    </message>
+    <message>
+        <source>time of the first return to the launch ray (the positive x axis,
+crossed in the direction of motion), interpolated linearly between
+the two calls around it, s; empty when the run ends before</source>
+        <translation>tiempo del primer regreso a la semirrecta de lanzamiento (el semieje x positivo, cruzado en el sentido del movimiento), interpolado linealmente entre las dos llamadas que lo rodean, s; vacío si la simulación termina antes</translation>
+    </message>
+    <message>
+        <source>2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), from the
+launch at r0 = 6690 km, s; empty when the launch energy is not
+negative</source>
+        <translation>2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), a partir del lanzamiento en r0 = 6690 km, s; vacío si la energía de lanzamiento no es negativa</translation>
+    </message>
+    <message>
+        <source>of the Kepler orbit of the launch</source>
+        <translation>de la órbita de Kepler que resulta del lanzamiento</translation>
+    </message>
+    <message>
+        <source>(max - min) / |mean| over the calls of the specific
+orbital energy and of the specific angular momentum x vy - y vx,
+both from the position and the leapfrog velocity of the rows, which
+is half a step (5 s) behind; empty when the mean is 0</source>
+        <translation>(max - min) / |mean| a lo largo de las llamadas, de la energía orbital específica y del momento angular específico x vy - y vx, ambos a partir de la posición y de la velocidad leapfrog de las filas, que va medio paso (5 s) por detrás; vacío si la media es 0</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Runs the orbit of ORBLINE without a window, exactly as the program runs it after
+Start, and writes one CSV row per integration step to standard output.</source>
+        <translation>Calcula la órbita de ORBLINE sin ventana, exactamente como el programa tras Iniciar, y escribe una fila CSV por paso de integración en la salida estándar.</translation>
+    </message>
+    <message>
+        <source>Columns (header call,t,x,y,vx,vy,state,r,v,energy), one row per call of the step,
+with the values when the call returns:</source>
+        <translation>Columnas (cabecera call,t,x,y,vx,vy,state,r,v,energy), una fila por llamada del paso, con los valores al terminar la llamada:</translation>
+    </message>
+    <message>
+        <source>t, x, y, vx and vy have 9 significant digits and read back to the same float.</source>
+        <translation>t, x, y, vx y vy tienen 9 cifras significativas y al volver a leerse dan el mismo float.</translation>
+    </message>
+    <message>
+        <source>Summary (--summary, --speeds): one row per run, with the header</source>
+        <translation>Resumen (--summary, --speeds): una fila por simulación, con la cabecera</translation>
+    </message>
+    <message>
+        <source>Numbers have 9 significant digits. A run of --speeds that fails is reported on
+standard error with its speed, and the exit code is 1.</source>
+        <translation>Los números tienen 9 cifras significativas. Una simulación de --speeds que falla se indica con su velocidad en la salida de error estándar, y el código de salida es 1.</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Ejemplo:</translation>
+    </message>
+    <message>
+        <source>The last line on standard error is</source>
+        <translation>La última línea en la salida de error estándar es</translation>
+    </message>
+    <message>
+        <source>with REASON one of duration, one revolution, left the plot, hit the Earth, stopped.</source>
+        <extracomment>The reasons are the words of the end line, which stay as they are.</extracomment>
+        <translation>donde REASON es una de las palabras duration, one revolution, left the plot, hit the Earth, stopped.</translation>
+    </message>
+    <message>
+        <source>Exit code: 0 after a run, 1 when the picture cannot be written, 2 for bad arguments.</source>
+        <translation>Código de salida: 0 tras una simulación, 1 si no se puede escribir la imagen, 2 si los argumentos son incorrectos.</translation>
+    </message>
 </context>
 <context>
     <name>page</name>

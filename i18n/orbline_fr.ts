@@ -215,6 +215,148 @@ Contact&#xa0;: @ORBLINE_CONTACT_EMAIL@</translation>
         <source>Options:</source>
         <translation>Options&#xa0;:</translation>
     </message>
+    <message>
+        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds.</source>
+        <translation>Après la simulation, enregistrer la zone de dessin (720 x 540 pixels) en image PNG. Avec plusieurs --speeds, chaque orbite est tracée sur la même scène dans une couleur propre, avec une légende des vitesses.</translation>
+    </message>
+    <message>
+        <source>Write one summary row for the run instead of a row per call (see Summary below).</source>
+        <translation>Écrire une ligne de résumé pour la simulation au lieu d’une ligne par appel (voir Résumé plus bas).</translation>
+    </message>
+    <message>
+        <source>Run a family of launch speeds, each as a run of its own with the other options, and write one summary row per speed in the order of LIST. LIST is a comma list (7.715,8.3,9.5) or a range FROM:TO:STEP with both ends included (6:12:0.5); at most 10000 runs. Implies --summary; not together with --speed.</source>
+        <extracomment>FROM, TO and STEP name the parts of the range that the user types, as LIST does.</extracomment>
+        <translation>Simuler une famille de vitesses de lancement, chacune comme une simulation à part avec les autres options, et écrire une ligne de résumé par vitesse dans l’ordre de LIST. LIST est une liste séparée par des virgules (7.715,8.3,9.5) ou un intervalle FROM:TO:STEP, bornes comprises (6:12:0.5)&#xa0;; au plus 10000 simulations. Implique --summary&#xa0;; pas avec --speed.</translation>
+    </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores.</source>
+        <translation>Exécuter au plus N simulations de --speeds à la fois, chacune dans son propre processus. Par défaut&#xa0;: le nombre de cœurs du processeur.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version.</source>
+        <translation>Afficher le nom et la version du programme.</translation>
+    </message>
+    <message>
+        <source>number of the call, from 1</source>
+        <translation>numéro de l’appel, à partir de 1</translation>
+    </message>
+    <message>
+        <source>simulated time, s (the time display shows it rounded)</source>
+        <translation>temps simulé, s (l’affichage du temps le montre arrondi)</translation>
+    </message>
+    <message>
+        <source>position, m; the Earth&apos;s centre is the origin, the launch point lies on
+the positive x axis</source>
+        <translation>position, m&#xa0;; le centre de la Terre est l’origine, le point de lancement est sur le demi-axe des x positifs</translation>
+    </message>
+    <message>
+        <source>velocity, m/s: the leapfrog velocity, half a step (5 s) behind the position</source>
+        <translation>vitesse, m/s&#xa0;: la vitesse du schéma saute-mouton, en retard d’un demi-pas (5 s) sur la position</translation>
+    </message>
+    <message>
+        <source>the run state: running, closed (the orbit has closed; the next call ends
+the run), finished (this call ended the run), or stopped (--max-calls
+stopped the run after this call)</source>
+        <extracomment>The words running, closed, finished and stopped are the values of the column, which stay as they are.</extracomment>
+        <translation>l’état de la simulation&#xa0;: running, closed (l’orbite s’est refermée&#xa0;; l’appel suivant termine la simulation), finished (cet appel a terminé la simulation) ou stopped (--max-calls a arrêté la simulation après cet appel)</translation>
+    </message>
+    <message>
+        <source>distance from the Earth&apos;s centre, km</source>
+        <translation>distance au centre de la Terre, km</translation>
+    </message>
+    <message>
+        <source>speed from vx and vy, m/s</source>
+        <translation>norme de la vitesse calculée à partir de vx et vy, m/s</translation>
+    </message>
+    <message>
+        <source>specific orbital energy v^2/2 - G M / r, J/kg (with v half a step behind)</source>
+        <translation>énergie orbitale massique v^2/2 - G M / r, J/kg (avec v en retard d’un demi-pas)</translation>
+    </message>
+    <message>
+        <source>launch speed, km/s, with the fewest digits that read back</source>
+        <translation>vitesse de lancement, km/s, avec le moins de chiffres possible qui redonnent la même valeur à la relecture</translation>
+    </message>
+    <message>
+        <source>why the run ended, as the end line says it, in quotes</source>
+        <translation>pourquoi la simulation s’est terminée, comme le dit la ligne de fin, entre guillemets</translation>
+    </message>
+    <message>
+        <source>calls of the step, and the time after the last one, s</source>
+        <translation>appels du pas, et le temps après le dernier, s</translation>
+    </message>
+    <message>
+        <source>least and greatest distance from the Earth&apos;s centre over the
+calls, km; perigee_alt_km, apogee_alt_km the same above the
+Earth&apos;s radius of 6370 km</source>
+        <translation>plus petite et plus grande distance au centre de la Terre sur l’ensemble des appels, km&#xa0;; perigee_alt_km, apogee_alt_km les mêmes au-dessus du rayon terrestre de 6370 km</translation>
+    </message>
+    <message>
+        <source>time of the first return to the launch ray (the positive x axis,
+crossed in the direction of motion), interpolated linearly between
+the two calls around it, s; empty when the run ends before</source>
+        <translation>temps du premier retour sur la demi-droite de lancement (le demi-axe des x positifs, franchi dans le sens du mouvement), interpolé linéairement entre les deux appels qui l’encadrent, s&#xa0;; vide si la simulation se termine avant</translation>
+    </message>
+    <message>
+        <source>2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), from the
+launch at r0 = 6690 km, s; empty when the launch energy is not
+negative</source>
+        <translation>2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), d’après le lancement à r0 = 6690 km, s&#xa0;; vide si l’énergie de lancement n’est pas négative</translation>
+    </message>
+    <message>
+        <source>of the Kepler orbit of the launch</source>
+        <translation>de l’orbite de Kepler issue du lancement</translation>
+    </message>
+    <message>
+        <source>(max - min) / |mean| over the calls of the specific
+orbital energy and of the specific angular momentum x vy - y vx,
+both from the position and the leapfrog velocity of the rows, which
+is half a step (5 s) behind; empty when the mean is 0</source>
+        <translation>(max - min) / |mean| sur l’ensemble des appels, de l’énergie orbitale massique et du moment cinétique massique x vy - y vx, tous deux calculés à partir de la position et de la vitesse saute-mouton des lignes, en retard d’un demi-pas (5 s)&#xa0;; vide si la moyenne est 0</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Utilisation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Runs the orbit of ORBLINE without a window, exactly as the program runs it after
+Start, and writes one CSV row per integration step to standard output.</source>
+        <translation>Calcule l’orbite d’ORBLINE sans fenêtre, exactement comme le programme après Démarrer, et écrit une ligne CSV par pas d’intégration sur la sortie standard.</translation>
+    </message>
+    <message>
+        <source>Columns (header call,t,x,y,vx,vy,state,r,v,energy), one row per call of the step,
+with the values when the call returns:</source>
+        <translation>Colonnes (en-tête call,t,x,y,vx,vy,state,r,v,energy), une ligne par appel du pas, avec les valeurs au retour de l’appel&#xa0;:</translation>
+    </message>
+    <message>
+        <source>t, x, y, vx and vy have 9 significant digits and read back to the same float.</source>
+        <translation>t, x, y, vx et vy ont 9 chiffres significatifs et redonnent le même float à la relecture.</translation>
+    </message>
+    <message>
+        <source>Summary (--summary, --speeds): one row per run, with the header</source>
+        <translation>Résumé (--summary, --speeds)&#xa0;: une ligne par simulation, avec l’en-tête</translation>
+    </message>
+    <message>
+        <source>Numbers have 9 significant digits. A run of --speeds that fails is reported on
+standard error with its speed, and the exit code is 1.</source>
+        <translation>Les nombres ont 9 chiffres significatifs. Une simulation de --speeds qui échoue est signalée avec sa vitesse sur la sortie d’erreur standard, et le code de sortie est 1.</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Exemple&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The last line on standard error is</source>
+        <translation>La dernière ligne sur la sortie d’erreur standard est</translation>
+    </message>
+    <message>
+        <source>with REASON one of duration, one revolution, left the plot, hit the Earth, stopped.</source>
+        <extracomment>The reasons are the words of the end line, which stay as they are.</extracomment>
+        <translation>où REASON est l’un des mots duration, one revolution, left the plot, hit the Earth, stopped.</translation>
+    </message>
+    <message>
+        <source>Exit code: 0 after a run, 1 when the picture cannot be written, 2 for bad arguments.</source>
+        <translation>Code de sortie&#xa0;: 0 après une simulation, 1 si l’image ne peut pas être écrite, 2 pour des arguments incorrects.</translation>
+    </message>
 </context>
 <context>
     <name>page</name>

@@ -215,6 +215,148 @@ Contatto: @ORBLINE_CONTACT_EMAIL@</translation>
         <source>Options:</source>
         <translation>Opzioni:</translation>
     </message>
+    <message>
+        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds.</source>
+        <translation>Dopo la simulazione, salvare l’area di disegno (720 x 540 pixel) come immagine PNG. Con più --speeds, ogni orbita è disegnata sulla stessa scena in un colore proprio, con una legenda delle velocità.</translation>
+    </message>
+    <message>
+        <source>Write one summary row for the run instead of a row per call (see Summary below).</source>
+        <translation>Scrivere una riga di riepilogo per la simulazione invece di una riga per chiamata (vedi Riepilogo più sotto).</translation>
+    </message>
+    <message>
+        <source>Run a family of launch speeds, each as a run of its own with the other options, and write one summary row per speed in the order of LIST. LIST is a comma list (7.715,8.3,9.5) or a range FROM:TO:STEP with both ends included (6:12:0.5); at most 10000 runs. Implies --summary; not together with --speed.</source>
+        <extracomment>FROM, TO and STEP name the parts of the range that the user types, as LIST does.</extracomment>
+        <translation>Simulare una famiglia di velocità di lancio, ciascuna come simulazione a sé con le altre opzioni, e scrivere una riga di riepilogo per velocità nell’ordine di LIST. LIST è un elenco separato da virgole (7.715,8.3,9.5) o un intervallo FROM:TO:STEP con entrambi gli estremi inclusi (6:12:0.5); al massimo 10000 simulazioni. Implica --summary; non insieme a --speed.</translation>
+    </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores.</source>
+        <translation>Eseguire al massimo N simulazioni di --speeds alla volta, ciascuna in un processo proprio. Predefinito: il numero di core del processore.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version.</source>
+        <translation>Mostrare il nome e la versione del programma.</translation>
+    </message>
+    <message>
+        <source>number of the call, from 1</source>
+        <translation>numero della chiamata, da 1</translation>
+    </message>
+    <message>
+        <source>simulated time, s (the time display shows it rounded)</source>
+        <translation>tempo simulato, s (l’indicatore del tempo lo mostra arrotondato)</translation>
+    </message>
+    <message>
+        <source>position, m; the Earth&apos;s centre is the origin, the launch point lies on
+the positive x axis</source>
+        <translation>posizione, m; il centro della Terra è l’origine, il punto di lancio sta sul semiasse x positivo</translation>
+    </message>
+    <message>
+        <source>velocity, m/s: the leapfrog velocity, half a step (5 s) behind the position</source>
+        <translation>velocità, m/s: la velocità del metodo leapfrog, mezzo passo (5 s) indietro rispetto alla posizione</translation>
+    </message>
+    <message>
+        <source>the run state: running, closed (the orbit has closed; the next call ends
+the run), finished (this call ended the run), or stopped (--max-calls
+stopped the run after this call)</source>
+        <extracomment>The words running, closed, finished and stopped are the values of the column, which stay as they are.</extracomment>
+        <translation>lo stato della simulazione: running, closed (l’orbita si è chiusa; la chiamata successiva termina la simulazione), finished (questa chiamata ha terminato la simulazione) o stopped (--max-calls ha fermato la simulazione dopo questa chiamata)</translation>
+    </message>
+    <message>
+        <source>distance from the Earth&apos;s centre, km</source>
+        <translation>distanza dal centro della Terra, km</translation>
+    </message>
+    <message>
+        <source>speed from vx and vy, m/s</source>
+        <translation>modulo della velocità da vx e vy, m/s</translation>
+    </message>
+    <message>
+        <source>specific orbital energy v^2/2 - G M / r, J/kg (with v half a step behind)</source>
+        <translation>energia orbitale specifica v^2/2 - G M / r, J/kg (con v mezzo passo indietro)</translation>
+    </message>
+    <message>
+        <source>launch speed, km/s, with the fewest digits that read back</source>
+        <translation>velocità di lancio, km/s, con il minimo di cifre che, rilette, danno lo stesso valore</translation>
+    </message>
+    <message>
+        <source>why the run ended, as the end line says it, in quotes</source>
+        <translation>perché la simulazione è terminata, come dice la riga finale, tra virgolette</translation>
+    </message>
+    <message>
+        <source>calls of the step, and the time after the last one, s</source>
+        <translation>chiamate del passo, e il tempo dopo l’ultima, s</translation>
+    </message>
+    <message>
+        <source>least and greatest distance from the Earth&apos;s centre over the
+calls, km; perigee_alt_km, apogee_alt_km the same above the
+Earth&apos;s radius of 6370 km</source>
+        <translation>distanza minima e massima dal centro della Terra nell’insieme delle chiamate, km; perigee_alt_km, apogee_alt_km lo stesso sopra il raggio terrestre di 6370 km</translation>
+    </message>
+    <message>
+        <source>time of the first return to the launch ray (the positive x axis,
+crossed in the direction of motion), interpolated linearly between
+the two calls around it, s; empty when the run ends before</source>
+        <translation>tempo del primo ritorno alla semiretta di lancio (il semiasse x positivo, attraversato nel verso del moto), interpolato linearmente tra le due chiamate prima e dopo, s; vuoto se la simulazione termina prima</translation>
+    </message>
+    <message>
+        <source>2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), from the
+launch at r0 = 6690 km, s; empty when the launch energy is not
+negative</source>
+        <translation>2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), dal lancio a r0 = 6690 km, s; vuoto se l’energia di lancio non è negativa</translation>
+    </message>
+    <message>
+        <source>of the Kepler orbit of the launch</source>
+        <translation>dell’orbita kepleriana data dal lancio</translation>
+    </message>
+    <message>
+        <source>(max - min) / |mean| over the calls of the specific
+orbital energy and of the specific angular momentum x vy - y vx,
+both from the position and the leapfrog velocity of the rows, which
+is half a step (5 s) behind; empty when the mean is 0</source>
+        <translation>(max - min) / |mean| nell’insieme delle chiamate, dell’energia orbitale specifica e del momento angolare specifico x vy - y vx, entrambi dalla posizione e dalla velocità leapfrog delle righe, che è mezzo passo (5 s) indietro; vuoto se la media è 0</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Runs the orbit of ORBLINE without a window, exactly as the program runs it after
+Start, and writes one CSV row per integration step to standard output.</source>
+        <translation>Calcola l’orbita di ORBLINE senza finestra, esattamente come il programma dopo Avvia, e scrive una riga CSV per passo di integrazione sull’output standard.</translation>
+    </message>
+    <message>
+        <source>Columns (header call,t,x,y,vx,vy,state,r,v,energy), one row per call of the step,
+with the values when the call returns:</source>
+        <translation>Colonne (intestazione call,t,x,y,vx,vy,state,r,v,energy), una riga per chiamata del passo, con i valori al ritorno della chiamata:</translation>
+    </message>
+    <message>
+        <source>t, x, y, vx and vy have 9 significant digits and read back to the same float.</source>
+        <translation>t, x, y, vx e vy hanno 9 cifre significative e, rilette, danno lo stesso float.</translation>
+    </message>
+    <message>
+        <source>Summary (--summary, --speeds): one row per run, with the header</source>
+        <translation>Riepilogo (--summary, --speeds): una riga per simulazione, con l’intestazione</translation>
+    </message>
+    <message>
+        <source>Numbers have 9 significant digits. A run of --speeds that fails is reported on
+standard error with its speed, and the exit code is 1.</source>
+        <translation>I numeri hanno 9 cifre significative. Una simulazione di --speeds che fallisce è segnalata con la sua velocità sullo standard error, e il codice di uscita è 1.</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Esempio:</translation>
+    </message>
+    <message>
+        <source>The last line on standard error is</source>
+        <translation>L’ultima riga sullo standard error è</translation>
+    </message>
+    <message>
+        <source>with REASON one of duration, one revolution, left the plot, hit the Earth, stopped.</source>
+        <extracomment>The reasons are the words of the end line, which stay as they are.</extracomment>
+        <translation>dove REASON è una delle parole duration, one revolution, left the plot, hit the Earth, stopped.</translation>
+    </message>
+    <message>
+        <source>Exit code: 0 after a run, 1 when the picture cannot be written, 2 for bad arguments.</source>
+        <translation>Codice di uscita: 0 dopo una simulazione, 1 se l’immagine non può essere scritta, 2 per argomenti errati.</translation>
+    </message>
 </context>
 <context>
     <name>page</name>

@@ -215,6 +215,148 @@ Contact: @ORBLINE_CONTACT_EMAIL@</translation>
         <source>Options:</source>
         <translation>Opties:</translation>
     </message>
+    <message>
+        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds.</source>
+        <translation>Na de simulatie het tekenvlak (720 x 540 pixels) als PNG-afbeelding opslaan. Met meerdere --speeds wordt elke baan in een eigen kleur over dezelfde scène getekend, met een legenda van de snelheden.</translation>
+    </message>
+    <message>
+        <source>Write one summary row for the run instead of a row per call (see Summary below).</source>
+        <translation>Eén samenvattingsregel voor de simulatie schrijven in plaats van een regel per aanroep (zie Samenvatting hieronder).</translation>
+    </message>
+    <message>
+        <source>Run a family of launch speeds, each as a run of its own with the other options, and write one summary row per speed in the order of LIST. LIST is a comma list (7.715,8.3,9.5) or a range FROM:TO:STEP with both ends included (6:12:0.5); at most 10000 runs. Implies --summary; not together with --speed.</source>
+        <extracomment>FROM, TO and STEP name the parts of the range that the user types, as LIST does.</extracomment>
+        <translation>Een reeks lanceersnelheden simuleren, elk als eigen simulatie met de overige opties, en één samenvattingsregel per snelheid schrijven in de volgorde van LIST. LIST is een lijst met komma’s (7.715,8.3,9.5) of een bereik FROM:TO:STEP met beide grenzen inbegrepen (6:12:0.5); hoogstens 10000 simulaties. Houdt --summary in; niet samen met --speed.</translation>
+    </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores.</source>
+        <translation>Hoogstens N simulaties van --speeds tegelijk uitvoeren, elk in een eigen proces. Standaard: het aantal processorkernen.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version.</source>
+        <translation>De naam en de versie van het programma tonen.</translation>
+    </message>
+    <message>
+        <source>number of the call, from 1</source>
+        <translation>nummer van de aanroep, vanaf 1</translation>
+    </message>
+    <message>
+        <source>simulated time, s (the time display shows it rounded)</source>
+        <translation>gesimuleerde tijd, s (de tijdsaanduiding toont hem afgerond)</translation>
+    </message>
+    <message>
+        <source>position, m; the Earth&apos;s centre is the origin, the launch point lies on
+the positive x axis</source>
+        <translation>plaats, m; het middelpunt van de aarde is de oorsprong, het lanceerpunt ligt op de positieve x-as</translation>
+    </message>
+    <message>
+        <source>velocity, m/s: the leapfrog velocity, half a step (5 s) behind the position</source>
+        <translation>snelheid, m/s: de leapfrog-snelheid, een halve stap (5 s) achter de plaats</translation>
+    </message>
+    <message>
+        <source>the run state: running, closed (the orbit has closed; the next call ends
+the run), finished (this call ended the run), or stopped (--max-calls
+stopped the run after this call)</source>
+        <extracomment>The words running, closed, finished and stopped are the values of the column, which stay as they are.</extracomment>
+        <translation>de toestand van de simulatie: running, closed (de baan is gesloten; de volgende aanroep beëindigt de simulatie), finished (deze aanroep beëindigde de simulatie) of stopped (--max-calls stopte de simulatie na deze aanroep)</translation>
+    </message>
+    <message>
+        <source>distance from the Earth&apos;s centre, km</source>
+        <translation>afstand tot het middelpunt van de aarde, km</translation>
+    </message>
+    <message>
+        <source>speed from vx and vy, m/s</source>
+        <translation>grootte van de snelheid uit vx en vy, m/s</translation>
+    </message>
+    <message>
+        <source>specific orbital energy v^2/2 - G M / r, J/kg (with v half a step behind)</source>
+        <translation>specifieke baanenergie v^2/2 - G M / r, J/kg (met v een halve stap achter)</translation>
+    </message>
+    <message>
+        <source>launch speed, km/s, with the fewest digits that read back</source>
+        <translation>lanceersnelheid, km/s, met de minste cijfers die bij teruglezen dezelfde waarde geven</translation>
+    </message>
+    <message>
+        <source>why the run ended, as the end line says it, in quotes</source>
+        <translation>waarom de simulatie eindigde, zoals de slotregel het zegt, tussen aanhalingstekens</translation>
+    </message>
+    <message>
+        <source>calls of the step, and the time after the last one, s</source>
+        <translation>aanroepen van de stap, en de tijd na de laatste, s</translation>
+    </message>
+    <message>
+        <source>least and greatest distance from the Earth&apos;s centre over the
+calls, km; perigee_alt_km, apogee_alt_km the same above the
+Earth&apos;s radius of 6370 km</source>
+        <translation>kleinste en grootste afstand tot het middelpunt van de aarde over alle aanroepen, km; perigee_alt_km, apogee_alt_km hetzelfde boven de aardstraal van 6370 km</translation>
+    </message>
+    <message>
+        <source>time of the first return to the launch ray (the positive x axis,
+crossed in the direction of motion), interpolated linearly between
+the two calls around it, s; empty when the run ends before</source>
+        <translation>tijd van de eerste terugkeer naar de lanceerhalfrechte (de positieve x-as, gepasseerd in de bewegingsrichting), lineair geïnterpoleerd tussen de twee aanroepen ervoor en erna, s; leeg als de simulatie eerder eindigt</translation>
+    </message>
+    <message>
+        <source>2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), from the
+launch at r0 = 6690 km, s; empty when the launch energy is not
+negative</source>
+        <translation>2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), uit de lancering op r0 = 6690 km, s; leeg als de lanceerenergie niet negatief is</translation>
+    </message>
+    <message>
+        <source>of the Kepler orbit of the launch</source>
+        <translation>van de keplerbaan die uit de lancering volgt</translation>
+    </message>
+    <message>
+        <source>(max - min) / |mean| over the calls of the specific
+orbital energy and of the specific angular momentum x vy - y vx,
+both from the position and the leapfrog velocity of the rows, which
+is half a step (5 s) behind; empty when the mean is 0</source>
+        <translation>(max - min) / |mean| over alle aanroepen, van de specifieke baanenergie en van het specifieke impulsmoment x vy - y vx, beide uit de plaats en de leapfrog-snelheid van de regels, die een halve stap (5 s) achterloopt; leeg als het gemiddelde 0 is</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Gebruik:</translation>
+    </message>
+    <message>
+        <source>Runs the orbit of ORBLINE without a window, exactly as the program runs it after
+Start, and writes one CSV row per integration step to standard output.</source>
+        <translation>Rekent de baan van ORBLINE door zonder venster, precies zoals het programma na Starten, en schrijft één CSV-regel per integratiestap naar de standaarduitvoer.</translation>
+    </message>
+    <message>
+        <source>Columns (header call,t,x,y,vx,vy,state,r,v,energy), one row per call of the step,
+with the values when the call returns:</source>
+        <translation>Kolommen (kop call,t,x,y,vx,vy,state,r,v,energy), één regel per aanroep van de stap, met de waarden na afloop van de aanroep:</translation>
+    </message>
+    <message>
+        <source>t, x, y, vx and vy have 9 significant digits and read back to the same float.</source>
+        <translation>t, x, y, vx en vy hebben 9 significante cijfers en geven bij teruglezen dezelfde float.</translation>
+    </message>
+    <message>
+        <source>Summary (--summary, --speeds): one row per run, with the header</source>
+        <translation>Samenvatting (--summary, --speeds): één regel per simulatie, met de kop</translation>
+    </message>
+    <message>
+        <source>Numbers have 9 significant digits. A run of --speeds that fails is reported on
+standard error with its speed, and the exit code is 1.</source>
+        <translation>Getallen hebben 9 significante cijfers. Een simulatie van --speeds die mislukt, wordt met haar snelheid op de standaardfoutuitvoer gemeld, en de afsluitcode is 1.</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Voorbeeld:</translation>
+    </message>
+    <message>
+        <source>The last line on standard error is</source>
+        <translation>De laatste regel op de standaardfoutuitvoer is</translation>
+    </message>
+    <message>
+        <source>with REASON one of duration, one revolution, left the plot, hit the Earth, stopped.</source>
+        <extracomment>The reasons are the words of the end line, which stay as they are.</extracomment>
+        <translation>waarbij REASON een van de woorden duration, one revolution, left the plot, hit the Earth, stopped is.</translation>
+    </message>
+    <message>
+        <source>Exit code: 0 after a run, 1 when the picture cannot be written, 2 for bad arguments.</source>
+        <translation>Afsluitcode: 0 na een simulatie, 1 als de afbeelding niet geschreven kan worden, 2 bij foute argumenten.</translation>
+    </message>
 </context>
 <context>
     <name>page</name>

@@ -215,6 +215,148 @@ Kontakt: @ORBLINE_CONTACT_EMAIL@</translation>
         <source>Options:</source>
         <translation>Opcje:</translation>
     </message>
+    <message>
+        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds.</source>
+        <translation>Po symulacji zapisać obszar rysunku (720 x 540 pikseli) jako obraz PNG. Przy kilku --speeds każda orbita jest rysowana na tej samej scenie we własnym kolorze, z legendą prędkości.</translation>
+    </message>
+    <message>
+        <source>Write one summary row for the run instead of a row per call (see Summary below).</source>
+        <translation>Zapisać jeden wiersz podsumowania symulacji zamiast wiersza na każde wywołanie (zob. Podsumowanie niżej).</translation>
+    </message>
+    <message>
+        <source>Run a family of launch speeds, each as a run of its own with the other options, and write one summary row per speed in the order of LIST. LIST is a comma list (7.715,8.3,9.5) or a range FROM:TO:STEP with both ends included (6:12:0.5); at most 10000 runs. Implies --summary; not together with --speed.</source>
+        <extracomment>FROM, TO and STEP name the parts of the range that the user types, as LIST does.</extracomment>
+        <translation>Przeprowadzić symulacje dla rodziny prędkości startowych, każdą jako osobną symulację z pozostałymi opcjami, i zapisać jeden wiersz podsumowania na prędkość w kolejności LIST. LIST to lista rozdzielona przecinkami (7.715,8.3,9.5) lub zakres FROM:TO:STEP z oboma końcami włącznie (6:12:0.5); najwyżej 10000 symulacji. Oznacza --summary; nie razem z --speed.</translation>
+    </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores.</source>
+        <translation>Wykonywać naraz najwyżej N symulacji z --speeds, każdą we własnym procesie. Domyślnie: liczba rdzeni procesora.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version.</source>
+        <translation>Pokazać nazwę i wersję programu.</translation>
+    </message>
+    <message>
+        <source>number of the call, from 1</source>
+        <translation>numer wywołania, od 1</translation>
+    </message>
+    <message>
+        <source>simulated time, s (the time display shows it rounded)</source>
+        <translation>czas symulowany, s (wskaźnik czasu pokazuje go zaokrąglony)</translation>
+    </message>
+    <message>
+        <source>position, m; the Earth&apos;s centre is the origin, the launch point lies on
+the positive x axis</source>
+        <translation>położenie, m; środek Ziemi jest początkiem układu, punkt startu leży na dodatniej półosi x</translation>
+    </message>
+    <message>
+        <source>velocity, m/s: the leapfrog velocity, half a step (5 s) behind the position</source>
+        <translation>prędkość, m/s: prędkość metody żabiego skoku (leapfrog), opóźniona o pół kroku (5 s) względem położenia</translation>
+    </message>
+    <message>
+        <source>the run state: running, closed (the orbit has closed; the next call ends
+the run), finished (this call ended the run), or stopped (--max-calls
+stopped the run after this call)</source>
+        <extracomment>The words running, closed, finished and stopped are the values of the column, which stay as they are.</extracomment>
+        <translation>stan symulacji: running, closed (orbita się zamknęła; następne wywołanie kończy symulację), finished (to wywołanie zakończyło symulację) lub stopped (--max-calls zatrzymało symulację po tym wywołaniu)</translation>
+    </message>
+    <message>
+        <source>distance from the Earth&apos;s centre, km</source>
+        <translation>odległość od środka Ziemi, km</translation>
+    </message>
+    <message>
+        <source>speed from vx and vy, m/s</source>
+        <translation>wartość prędkości z vx i vy, m/s</translation>
+    </message>
+    <message>
+        <source>specific orbital energy v^2/2 - G M / r, J/kg (with v half a step behind)</source>
+        <translation>właściwa energia orbitalna v^2/2 - G M / r, J/kg (z v opóźnionym o pół kroku)</translation>
+    </message>
+    <message>
+        <source>launch speed, km/s, with the fewest digits that read back</source>
+        <translation>prędkość startowa, km/s, z najmniejszą liczbą cyfr, które po ponownym odczytaniu dają tę samą wartość</translation>
+    </message>
+    <message>
+        <source>why the run ended, as the end line says it, in quotes</source>
+        <translation>dlaczego symulacja się zakończyła, tak jak podaje to wiersz końcowy, w cudzysłowie</translation>
+    </message>
+    <message>
+        <source>calls of the step, and the time after the last one, s</source>
+        <translation>wywołania kroku i czas po ostatnim z nich, s</translation>
+    </message>
+    <message>
+        <source>least and greatest distance from the Earth&apos;s centre over the
+calls, km; perigee_alt_km, apogee_alt_km the same above the
+Earth&apos;s radius of 6370 km</source>
+        <translation>najmniejsza i największa odległość od środka Ziemi we wszystkich wywołaniach, km; perigee_alt_km, apogee_alt_km to samo ponad promieniem Ziemi 6370 km</translation>
+    </message>
+    <message>
+        <source>time of the first return to the launch ray (the positive x axis,
+crossed in the direction of motion), interpolated linearly between
+the two calls around it, s; empty when the run ends before</source>
+        <translation>czas pierwszego powrotu do półprostej startu (dodatniej półosi x, przekraczanej w kierunku ruchu), interpolowany liniowo między dwoma wywołaniami przed nim i po nim, s; puste, gdy symulacja kończy się wcześniej</translation>
+    </message>
+    <message>
+        <source>2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), from the
+launch at r0 = 6690 km, s; empty when the launch energy is not
+negative</source>
+        <translation>2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), ze startu przy r0 = 6690 km, s; puste, gdy energia startu nie jest ujemna</translation>
+    </message>
+    <message>
+        <source>of the Kepler orbit of the launch</source>
+        <translation>orbity keplerowskiej wynikającej ze startu</translation>
+    </message>
+    <message>
+        <source>(max - min) / |mean| over the calls of the specific
+orbital energy and of the specific angular momentum x vy - y vx,
+both from the position and the leapfrog velocity of the rows, which
+is half a step (5 s) behind; empty when the mean is 0</source>
+        <translation>(max - min) / |mean| we wszystkich wywołaniach, dla właściwej energii orbitalnej i właściwego momentu pędu x vy - y vx, obu z położenia i prędkości leapfrog z wierszy, opóźnionej o pół kroku (5 s); puste, gdy średnia wynosi 0</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Użycie:</translation>
+    </message>
+    <message>
+        <source>Runs the orbit of ORBLINE without a window, exactly as the program runs it after
+Start, and writes one CSV row per integration step to standard output.</source>
+        <translation>Liczy orbitę ORBLINE bez okna, dokładnie tak jak program po poleceniu Start, i zapisuje jeden wiersz CSV na każdy krok całkowania na standardowe wyjście.</translation>
+    </message>
+    <message>
+        <source>Columns (header call,t,x,y,vx,vy,state,r,v,energy), one row per call of the step,
+with the values when the call returns:</source>
+        <translation>Kolumny (nagłówek call,t,x,y,vx,vy,state,r,v,energy), jeden wiersz na wywołanie kroku, z wartościami po zakończeniu wywołania:</translation>
+    </message>
+    <message>
+        <source>t, x, y, vx and vy have 9 significant digits and read back to the same float.</source>
+        <translation>t, x, y, vx i vy mają 9 cyfr znaczących i po ponownym odczytaniu dają ten sam float.</translation>
+    </message>
+    <message>
+        <source>Summary (--summary, --speeds): one row per run, with the header</source>
+        <translation>Podsumowanie (--summary, --speeds): jeden wiersz na symulację, z nagłówkiem</translation>
+    </message>
+    <message>
+        <source>Numbers have 9 significant digits. A run of --speeds that fails is reported on
+standard error with its speed, and the exit code is 1.</source>
+        <translation>Liczby mają 9 cyfr znaczących. Symulacja z --speeds, która się nie powiedzie, jest zgłaszana wraz z jej prędkością na standardowym wyjściu błędów, a kod wyjścia wynosi 1.</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Przykład:</translation>
+    </message>
+    <message>
+        <source>The last line on standard error is</source>
+        <translation>Ostatni wiersz na standardowym wyjściu błędów to</translation>
+    </message>
+    <message>
+        <source>with REASON one of duration, one revolution, left the plot, hit the Earth, stopped.</source>
+        <extracomment>The reasons are the words of the end line, which stay as they are.</extracomment>
+        <translation>gdzie REASON to jedno ze słów duration, one revolution, left the plot, hit the Earth, stopped.</translation>
+    </message>
+    <message>
+        <source>Exit code: 0 after a run, 1 when the picture cannot be written, 2 for bad arguments.</source>
+        <translation>Kod wyjścia: 0 po symulacji, 1, gdy nie można zapisać obrazu, 2 przy błędnych argumentach.</translation>
+    </message>
 </context>
 <context>
     <name>page</name>

@@ -215,6 +215,148 @@ Contacto: @ORBLINE_CONTACT_EMAIL@</translation>
         <source>Options:</source>
         <translation>Opções:</translation>
     </message>
+    <message>
+        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds.</source>
+        <translation>Após a simulação, guardar a área de desenho (720 x 540 píxeis) como imagem PNG. Com várias --speeds, cada órbita é desenhada sobre a mesma cena numa cor própria, com uma legenda das velocidades.</translation>
+    </message>
+    <message>
+        <source>Write one summary row for the run instead of a row per call (see Summary below).</source>
+        <translation>Escrever uma linha de resumo da simulação em vez de uma linha por chamada (ver Resumo abaixo).</translation>
+    </message>
+    <message>
+        <source>Run a family of launch speeds, each as a run of its own with the other options, and write one summary row per speed in the order of LIST. LIST is a comma list (7.715,8.3,9.5) or a range FROM:TO:STEP with both ends included (6:12:0.5); at most 10000 runs. Implies --summary; not together with --speed.</source>
+        <extracomment>FROM, TO and STEP name the parts of the range that the user types, as LIST does.</extracomment>
+        <translation>Simular uma família de velocidades de lançamento, cada uma como uma simulação própria com as outras opções, e escrever uma linha de resumo por velocidade pela ordem de LIST. LIST é uma lista separada por vírgulas (7.715,8.3,9.5) ou um intervalo FROM:TO:STEP com ambos os extremos incluídos (6:12:0.5); no máximo 10000 simulações. Implica --summary; não em conjunto com --speed.</translation>
+    </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores.</source>
+        <translation>Executar no máximo N simulações de --speeds ao mesmo tempo, cada uma num processo próprio. Predefinição: o número de núcleos do processador.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version.</source>
+        <translation>Mostrar o nome e a versão do programa.</translation>
+    </message>
+    <message>
+        <source>number of the call, from 1</source>
+        <translation>número da chamada, a partir de 1</translation>
+    </message>
+    <message>
+        <source>simulated time, s (the time display shows it rounded)</source>
+        <translation>tempo simulado, s (o mostrador do tempo mostra-o arredondado)</translation>
+    </message>
+    <message>
+        <source>position, m; the Earth&apos;s centre is the origin, the launch point lies on
+the positive x axis</source>
+        <translation>posição, m; o centro da Terra é a origem, o ponto de lançamento está no semieixo x positivo</translation>
+    </message>
+    <message>
+        <source>velocity, m/s: the leapfrog velocity, half a step (5 s) behind the position</source>
+        <translation>velocidade, m/s: a velocidade do método leapfrog, meio passo (5 s) atrás da posição</translation>
+    </message>
+    <message>
+        <source>the run state: running, closed (the orbit has closed; the next call ends
+the run), finished (this call ended the run), or stopped (--max-calls
+stopped the run after this call)</source>
+        <extracomment>The words running, closed, finished and stopped are the values of the column, which stay as they are.</extracomment>
+        <translation>o estado da simulação: running, closed (a órbita fechou-se; a chamada seguinte termina a simulação), finished (esta chamada terminou a simulação) ou stopped (--max-calls parou a simulação após esta chamada)</translation>
+    </message>
+    <message>
+        <source>distance from the Earth&apos;s centre, km</source>
+        <translation>distância ao centro da Terra, km</translation>
+    </message>
+    <message>
+        <source>speed from vx and vy, m/s</source>
+        <translation>módulo da velocidade a partir de vx e vy, m/s</translation>
+    </message>
+    <message>
+        <source>specific orbital energy v^2/2 - G M / r, J/kg (with v half a step behind)</source>
+        <translation>energia orbital específica v^2/2 - G M / r, J/kg (com v meio passo atrás)</translation>
+    </message>
+    <message>
+        <source>launch speed, km/s, with the fewest digits that read back</source>
+        <translation>velocidade de lançamento, km/s, com o menor número de algarismos que, lidos de novo, dão o mesmo valor</translation>
+    </message>
+    <message>
+        <source>why the run ended, as the end line says it, in quotes</source>
+        <translation>porque terminou a simulação, tal como diz a linha final, entre aspas</translation>
+    </message>
+    <message>
+        <source>calls of the step, and the time after the last one, s</source>
+        <translation>chamadas do passo, e o tempo após a última, s</translation>
+    </message>
+    <message>
+        <source>least and greatest distance from the Earth&apos;s centre over the
+calls, km; perigee_alt_km, apogee_alt_km the same above the
+Earth&apos;s radius of 6370 km</source>
+        <translation>distância mínima e máxima ao centro da Terra ao longo das chamadas, km; perigee_alt_km, apogee_alt_km o mesmo acima do raio terrestre de 6370 km</translation>
+    </message>
+    <message>
+        <source>time of the first return to the launch ray (the positive x axis,
+crossed in the direction of motion), interpolated linearly between
+the two calls around it, s; empty when the run ends before</source>
+        <translation>tempo do primeiro regresso à semirreta de lançamento (o semieixo x positivo, atravessado no sentido do movimento), interpolado linearmente entre as duas chamadas à sua volta, s; vazio se a simulação terminar antes</translation>
+    </message>
+    <message>
+        <source>2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), from the
+launch at r0 = 6690 km, s; empty when the launch energy is not
+negative</source>
+        <translation>2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), a partir do lançamento em r0 = 6690 km, s; vazio se a energia de lançamento não for negativa</translation>
+    </message>
+    <message>
+        <source>of the Kepler orbit of the launch</source>
+        <translation>da órbita de Kepler que resulta do lançamento</translation>
+    </message>
+    <message>
+        <source>(max - min) / |mean| over the calls of the specific
+orbital energy and of the specific angular momentum x vy - y vx,
+both from the position and the leapfrog velocity of the rows, which
+is half a step (5 s) behind; empty when the mean is 0</source>
+        <translation>(max - min) / |mean| ao longo das chamadas, da energia orbital específica e do momento angular específico x vy - y vx, ambos a partir da posição e da velocidade leapfrog das linhas, que está meio passo (5 s) atrás; vazio se a média for 0</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Utilização:</translation>
+    </message>
+    <message>
+        <source>Runs the orbit of ORBLINE without a window, exactly as the program runs it after
+Start, and writes one CSV row per integration step to standard output.</source>
+        <translation>Calcula a órbita do ORBLINE sem janela, exatamente como o programa após Iniciar, e escreve uma linha CSV por passo de integração na saída padrão.</translation>
+    </message>
+    <message>
+        <source>Columns (header call,t,x,y,vx,vy,state,r,v,energy), one row per call of the step,
+with the values when the call returns:</source>
+        <translation>Colunas (cabeçalho call,t,x,y,vx,vy,state,r,v,energy), uma linha por chamada do passo, com os valores no fim da chamada:</translation>
+    </message>
+    <message>
+        <source>t, x, y, vx and vy have 9 significant digits and read back to the same float.</source>
+        <translation>t, x, y, vx e vy têm 9 algarismos significativos e, lidos de novo, dão o mesmo float.</translation>
+    </message>
+    <message>
+        <source>Summary (--summary, --speeds): one row per run, with the header</source>
+        <translation>Resumo (--summary, --speeds): uma linha por simulação, com o cabeçalho</translation>
+    </message>
+    <message>
+        <source>Numbers have 9 significant digits. A run of --speeds that fails is reported on
+standard error with its speed, and the exit code is 1.</source>
+        <translation>Os números têm 9 algarismos significativos. Uma simulação de --speeds que falhe é indicada com a sua velocidade na saída de erro padrão, e o código de saída é 1.</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Exemplo:</translation>
+    </message>
+    <message>
+        <source>The last line on standard error is</source>
+        <translation>A última linha na saída de erro padrão é</translation>
+    </message>
+    <message>
+        <source>with REASON one of duration, one revolution, left the plot, hit the Earth, stopped.</source>
+        <extracomment>The reasons are the words of the end line, which stay as they are.</extracomment>
+        <translation>em que REASON é uma das palavras duration, one revolution, left the plot, hit the Earth, stopped.</translation>
+    </message>
+    <message>
+        <source>Exit code: 0 after a run, 1 when the picture cannot be written, 2 for bad arguments.</source>
+        <translation>Código de saída: 0 após uma simulação, 1 se a imagem não puder ser escrita, 2 para argumentos errados.</translation>
+    </message>
 </context>
 <context>
     <name>page</name>

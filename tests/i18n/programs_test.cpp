@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The language as the built programs take it: orbline-trace's --help in the language of
-// the environment, and orbline's --lang option.
+// the environment, every text of it translated but the words that the user types and the
+// program writes, and orbline's --lang option.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -8,6 +9,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "champ/language.h"
@@ -69,6 +71,94 @@ TEST_P(TraceHelp, SpeaksTheLanguageOfTheLocale) {
                               "end: REASON after N calls, time display T", "KM_PER_S", "FILE.png"})
         EXPECT_TRUE(help.out.contains(QLatin1String(fixed))) << fixed;
     EXPECT_LE(longestLine(help.out), longestLine(english.out)) << help.out.toStdString();
+}
+
+// The lines of a text, without their indentation.
+QStringList trimmedLines(const QString& text) {
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) lines << line.trimmed();
+    return lines;
+}
+
+// A line of prose: two words of lower-case letters in a row.
+bool isProse(const QString& line) {
+    static const QRegularExpression prose(QStringLiteral(R"(\b[a-z]{2,} [a-z]{2,}\b)"));
+    return prose.match(line).hasMatch();
+}
+
+// What the help's lines begin with at two blanks' indent, before the blanks that part it
+// from its text: the options with their values and the names of the columns.
+std::set<QString> terms(const QString& help) {
+    static const QRegularExpression term(QStringLiteral(R"(^  (\S(?:\S| (?! ))*)  +\S)"),
+                                         QRegularExpression::MultilineOption);
+    std::set<QString> found;
+    for (const QRegularExpressionMatch& m : term.globalMatch(help)) found.insert(m.captured(1));
+    return found;
+}
+
+// The longest line with a blank: the summary's header line, which has none, is left out.
+qsizetype longestProseLine(const QString& text) {
+    qsizetype longest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (line.contains(QLatin1Char(' '))) longest = std::max(longest, line.size());
+    return longest;
+}
+
+// Every text of the help in the language is shown, and no line of English prose is left
+// but the end line, which the program writes as it is.
+TEST_P(TraceHelp, TranslatesEveryText) {
+    const Output english =
+        run(ORBLINE_TRACE, {QStringLiteral("--help")}, QStringLiteral("C.UTF-8"));
+    const Output help = run(ORBLINE_TRACE, {QStringLiteral("--help")},
+                            QString::fromStdString(GetParam()) + QStringLiteral("_XX.UTF-8"));
+    ASSERT_EQ(help.code, 0) << help.err.toStdString();
+    const QString flatEnglish = english.out.simplified(), flat = help.out.simplified();
+    int texts = 0;
+    for (const CP::Translation& t : i18n::programTranslations()) {
+        if (GetParam() != t.language || std::string_view(t.context) != "orbline-trace") continue;
+        ++texts;
+        const QString source = QString::fromUtf8(t.source).simplified();
+        EXPECT_TRUE(flatEnglish.contains(source)) << "English help lacks \"" << t.source << "\"";
+        EXPECT_TRUE(flat.contains(QString::fromUtf8(t.text).simplified()))
+            << "help lacks \"" << t.text << "\"";
+        EXPECT_FALSE(flat.contains(source)) << "English left: \"" << t.source << "\"";
+    }
+    EXPECT_GT(texts, 30);
+    const QStringList lines = trimmedLines(help.out);
+    for (const QString& line : trimmedLines(english.out)) {
+        if (!isProse(line) || line == QLatin1String("end: REASON after N calls, time display T"))
+            continue;
+        EXPECT_FALSE(lines.contains(line)) << "English left: " << line.toStdString();
+    }
+}
+
+// What the user types and what the program writes stays as it is: options, values, column
+// names, run states and the reasons of the end line; lines are no longer than English ones.
+TEST_P(TraceHelp, KeepsTheProgramsOwnWordsAndTheWidth) {
+    const Output english =
+        run(ORBLINE_TRACE, {QStringLiteral("--help")}, QStringLiteral("C.UTF-8"));
+    const Output help = run(ORBLINE_TRACE, {QStringLiteral("--help")},
+                            QString::fromStdString(GetParam()) + QStringLiteral("_XX.UTF-8"));
+    ASSERT_EQ(help.code, 0) << help.err.toStdString();
+    EXPECT_EQ(terms(help.out), terms(english.out));
+    for (const char* name :
+         {"--speed KM_PER_S", "--picture FILE.png", "--version", "call", "x, y", "state", "energy",
+          "speed", "r_min_km, r_max_km", "energy_drift, momentum_drift"})
+        EXPECT_EQ(terms(english.out).count(QLatin1String(name)), 1u) << name;
+    const QStringList lines = help.out.split(QLatin1Char('\n'));
+    for (const char* line :
+         {"speed,outcome,calls,t_end,r_min_km,r_max_km,perigee_alt_km,apogee_alt_km,period_s,"
+          "kepler_period_s,eccentricity,energy_drift,momentum_drift",
+          "  end: REASON after N calls, time display T"})
+        EXPECT_TRUE(lines.contains(QLatin1String(line))) << line;
+    const QString flat = help.out.simplified();
+    for (const char* words :
+         {"running,", "closed (", "finished (", "stopped (--max-calls", "FROM:TO:STEP", "LIST",
+          "REASON", "duration, one revolution, left the plot, hit the Earth, stopped",
+          "orbline-trace --speeds 6:12:0.5 --picture family.png > family.csv",
+          "call,t,x,y,vx,vy,state,r,v,energy", "perigee_alt_km, apogee_alt_km", "x vy - y vx"})
+        EXPECT_TRUE(flat.contains(QLatin1String(words))) << words;
+    EXPECT_LE(longestProseLine(help.out), longestProseLine(english.out)) << help.out.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TraceHelp, ::testing::ValuesIn(languages()),
