@@ -429,5 +429,81 @@ Total time in s</source>
         <translation>
 Gesamtzeit in s</translation>
     </message>
+    <message>
+        <source>the time was up</source>
+        <extracomment>Why the run ended, after &quot;the run ended after %3 s:&quot;.</extracomment>
+        <translation>die Zeit war abgelaufen</translation>
+    </message>
+    <message>
+        <source>one revolution closed</source>
+        <translation>ein Umlauf war vollendet</translation>
+    </message>
+    <message>
+        <source>it left the plot on the left</source>
+        <translation>der Satellit verließ das Diagramm nach links</translation>
+    </message>
+    <message>
+        <source>it left the plot at the top</source>
+        <translation>der Satellit verließ das Diagramm nach oben</translation>
+    </message>
+    <message>
+        <source>it left the plot at the bottom</source>
+        <translation>der Satellit verließ das Diagramm nach unten</translation>
+    </message>
+    <message>
+        <source>it hit the Earth</source>
+        <translation>der Satellit traf die Erde</translation>
+    </message>
+    <message>
+        <source>it was interrupted</source>
+        <translation>der Lauf wurde unterbrochen</translation>
+    </message>
+    <message>
+        <source>Nearest to the Earth&apos;s surface %1 km, farthest %2 km.</source>
+        <translation>Kleinster Abstand von der Erdoberfläche %1 km, größter %2 km.</translation>
+    </message>
+    <message>
+        <source>Orbit plot at the large scale, from %1 km left of the Earth&apos;s centre to %2 km right of it and %3 km above and below.</source>
+        <extracomment>%1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
+        <translation>Bahndiagramm im großen Maßstab, von %1 km links des Erdmittelpunkts bis %2 km rechts davon und %3 km darüber und darunter.</translation>
+    </message>
+    <message>
+        <source>Orbit plot at the small scale, from %1 km left of the Earth&apos;s centre to %2 km right of it and %3 km above and below.</source>
+        <extracomment>%1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
+        <translation>Bahndiagramm im kleinen Maßstab, von %1 km links des Erdmittelpunkts bis %2 km rechts davon und %3 km darüber und darunter.</translation>
+    </message>
+    <message>
+        <source>No path is drawn.</source>
+        <translation>Es ist keine Bahn gezeichnet.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run is in progress.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface.</extracomment>
+        <translation>Bahn eines Satelliten, gestartet mit %1 km/s in %2 km Höhe über der Oberfläche: der Lauf ist im Gange.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run is stopped after %3 s.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
+        <translation>Bahn eines Satelliten, gestartet mit %1 km/s in %2 km Höhe über der Oberfläche: der Lauf wurde nach %3 s angehalten.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run ended after %3 s: %4.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run, %4 why it ended (&quot;the time was up&quot;, ...).</extracomment>
+        <translation>Bahn eines Satelliten, gestartet mit %1 km/s in %2 km Höhe über der Oberfläche: der Lauf endete nach %3 s: %4.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run was reset after %3 s.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
+        <translation>Bahn eines Satelliten, gestartet mit %1 km/s in %2 km Höhe über der Oberfläche: der Lauf wurde nach %3 s zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>The path of an earlier run is also drawn.</source>
+        <translation>Die Bahn eines früheren Laufs ist ebenfalls gezeichnet.</translation>
+    </message>
+    <message>
+        <source>The paths of %1 earlier runs are also drawn.</source>
+        <extracomment>%1 is the number of earlier runs, 2 or more.</extracomment>
+        <translation>Die Bahnen von %1 früheren Läufen sind ebenfalls gezeichnet.</translation>
+    </message>
 </context>
 </TS>

@@ -429,5 +429,81 @@ Total time in s</source>
         <translation>
 Tiempo total en s</translation>
     </message>
+    <message>
+        <source>the time was up</source>
+        <extracomment>Why the run ended, after &quot;the run ended after %3 s:&quot;.</extracomment>
+        <translation>se acabó el tiempo</translation>
+    </message>
+    <message>
+        <source>one revolution closed</source>
+        <translation>se completó una vuelta</translation>
+    </message>
+    <message>
+        <source>it left the plot on the left</source>
+        <translation>el satélite salió del gráfico por la izquierda</translation>
+    </message>
+    <message>
+        <source>it left the plot at the top</source>
+        <translation>el satélite salió del gráfico por arriba</translation>
+    </message>
+    <message>
+        <source>it left the plot at the bottom</source>
+        <translation>el satélite salió del gráfico por abajo</translation>
+    </message>
+    <message>
+        <source>it hit the Earth</source>
+        <translation>el satélite chocó con la Tierra</translation>
+    </message>
+    <message>
+        <source>it was interrupted</source>
+        <translation>la simulación se interrumpió</translation>
+    </message>
+    <message>
+        <source>Nearest to the Earth&apos;s surface %1 km, farthest %2 km.</source>
+        <translation>Distancia mínima a la superficie de la Tierra %1 km, máxima %2 km.</translation>
+    </message>
+    <message>
+        <source>Orbit plot at the large scale, from %1 km left of the Earth&apos;s centre to %2 km right of it and %3 km above and below.</source>
+        <extracomment>%1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
+        <translation>Gráfico de la órbita a escala grande, desde %1 km a la izquierda del centro de la Tierra hasta %2 km a su derecha y %3 km por encima y por debajo.</translation>
+    </message>
+    <message>
+        <source>Orbit plot at the small scale, from %1 km left of the Earth&apos;s centre to %2 km right of it and %3 km above and below.</source>
+        <extracomment>%1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
+        <translation>Gráfico de la órbita a escala pequeña, desde %1 km a la izquierda del centro de la Tierra hasta %2 km a su derecha y %3 km por encima y por debajo.</translation>
+    </message>
+    <message>
+        <source>No path is drawn.</source>
+        <translation>No hay ninguna trayectoria dibujada.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run is in progress.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface.</extracomment>
+        <translation>Trayectoria de un satélite lanzado a %1 km/s, a %2 km sobre la superficie: la simulación está en curso.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run is stopped after %3 s.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
+        <translation>Trayectoria de un satélite lanzado a %1 km/s, a %2 km sobre la superficie: la simulación está detenida tras %3 s.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run ended after %3 s: %4.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run, %4 why it ended (&quot;the time was up&quot;, ...).</extracomment>
+        <translation>Trayectoria de un satélite lanzado a %1 km/s, a %2 km sobre la superficie: la simulación terminó tras %3 s: %4.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run was reset after %3 s.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
+        <translation>Trayectoria de un satélite lanzado a %1 km/s, a %2 km sobre la superficie: la simulación se puso a cero tras %3 s.</translation>
+    </message>
+    <message>
+        <source>The path of an earlier run is also drawn.</source>
+        <translation>También está dibujada la trayectoria de una simulación anterior.</translation>
+    </message>
+    <message>
+        <source>The paths of %1 earlier runs are also drawn.</source>
+        <extracomment>%1 is the number of earlier runs, 2 or more.</extracomment>
+        <translation>También están dibujadas las trayectorias de %1 simulaciones anteriores.</translation>
+    </message>
 </context>
 </TS>

@@ -429,5 +429,81 @@ Total time in s</source>
         <translation>
 Durée totale en s</translation>
     </message>
+    <message>
+        <source>the time was up</source>
+        <extracomment>Why the run ended, after &quot;the run ended after %3 s:&quot;.</extracomment>
+        <translation>le temps était écoulé</translation>
+    </message>
+    <message>
+        <source>one revolution closed</source>
+        <translation>une révolution était bouclée</translation>
+    </message>
+    <message>
+        <source>it left the plot on the left</source>
+        <translation>le satellite a quitté le graphique par la gauche</translation>
+    </message>
+    <message>
+        <source>it left the plot at the top</source>
+        <translation>le satellite a quitté le graphique par le haut</translation>
+    </message>
+    <message>
+        <source>it left the plot at the bottom</source>
+        <translation>le satellite a quitté le graphique par le bas</translation>
+    </message>
+    <message>
+        <source>it hit the Earth</source>
+        <translation>le satellite a heurté la Terre</translation>
+    </message>
+    <message>
+        <source>it was interrupted</source>
+        <translation>la simulation a été interrompue</translation>
+    </message>
+    <message>
+        <source>Nearest to the Earth&apos;s surface %1 km, farthest %2 km.</source>
+        <translation>Distance minimale à la surface de la Terre %1 km, maximale %2 km.</translation>
+    </message>
+    <message>
+        <source>Orbit plot at the large scale, from %1 km left of the Earth&apos;s centre to %2 km right of it and %3 km above and below.</source>
+        <extracomment>%1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
+        <translation>Graphique de l’orbite à la grande échelle, de %1 km à gauche du centre de la Terre à %2 km à sa droite, et %3 km au-dessus et au-dessous.</translation>
+    </message>
+    <message>
+        <source>Orbit plot at the small scale, from %1 km left of the Earth&apos;s centre to %2 km right of it and %3 km above and below.</source>
+        <extracomment>%1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
+        <translation>Graphique de l’orbite à la petite échelle, de %1 km à gauche du centre de la Terre à %2 km à sa droite, et %3 km au-dessus et au-dessous.</translation>
+    </message>
+    <message>
+        <source>No path is drawn.</source>
+        <translation>Aucune trajectoire n’est tracée.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run is in progress.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface.</extracomment>
+        <translation>Trajectoire d’un satellite lancé à %1 km/s, à %2 km au-dessus de la surface&#xa0;: la simulation est en cours.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run is stopped after %3 s.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
+        <translation>Trajectoire d’un satellite lancé à %1 km/s, à %2 km au-dessus de la surface&#xa0;: la simulation est arrêtée après %3 s.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run ended after %3 s: %4.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run, %4 why it ended (&quot;the time was up&quot;, ...).</extracomment>
+        <translation>Trajectoire d’un satellite lancé à %1 km/s, à %2 km au-dessus de la surface&#xa0;: la simulation s’est terminée après %3 s&#xa0;: %4.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run was reset after %3 s.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
+        <translation>Trajectoire d’un satellite lancé à %1 km/s, à %2 km au-dessus de la surface&#xa0;: la simulation a été réinitialisée après %3 s.</translation>
+    </message>
+    <message>
+        <source>The path of an earlier run is also drawn.</source>
+        <translation>La trajectoire d’une simulation précédente est aussi tracée.</translation>
+    </message>
+    <message>
+        <source>The paths of %1 earlier runs are also drawn.</source>
+        <extracomment>%1 is the number of earlier runs, 2 or more.</extracomment>
+        <translation>Les trajectoires de %1 simulations précédentes sont aussi tracées.</translation>
+    </message>
 </context>
 </TS>

@@ -429,5 +429,81 @@ Total time in s</source>
         <translation>
 Tempo totale in s</translation>
     </message>
+    <message>
+        <source>the time was up</source>
+        <extracomment>Why the run ended, after &quot;the run ended after %3 s:&quot;.</extracomment>
+        <translation>il tempo era scaduto</translation>
+    </message>
+    <message>
+        <source>one revolution closed</source>
+        <translation>si è chiusa una rivoluzione</translation>
+    </message>
+    <message>
+        <source>it left the plot on the left</source>
+        <translation>il satellite è uscito dal grafico a sinistra</translation>
+    </message>
+    <message>
+        <source>it left the plot at the top</source>
+        <translation>il satellite è uscito dal grafico in alto</translation>
+    </message>
+    <message>
+        <source>it left the plot at the bottom</source>
+        <translation>il satellite è uscito dal grafico in basso</translation>
+    </message>
+    <message>
+        <source>it hit the Earth</source>
+        <translation>il satellite ha colpito la Terra</translation>
+    </message>
+    <message>
+        <source>it was interrupted</source>
+        <translation>la simulazione è stata interrotta</translation>
+    </message>
+    <message>
+        <source>Nearest to the Earth&apos;s surface %1 km, farthest %2 km.</source>
+        <translation>Distanza minima dalla superficie terrestre %1 km, massima %2 km.</translation>
+    </message>
+    <message>
+        <source>Orbit plot at the large scale, from %1 km left of the Earth&apos;s centre to %2 km right of it and %3 km above and below.</source>
+        <extracomment>%1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
+        <translation>Grafico dell’orbita in scala grande, da %1 km a sinistra del centro della Terra a %2 km alla sua destra e %3 km sopra e sotto.</translation>
+    </message>
+    <message>
+        <source>Orbit plot at the small scale, from %1 km left of the Earth&apos;s centre to %2 km right of it and %3 km above and below.</source>
+        <extracomment>%1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
+        <translation>Grafico dell’orbita in scala piccola, da %1 km a sinistra del centro della Terra a %2 km alla sua destra e %3 km sopra e sotto.</translation>
+    </message>
+    <message>
+        <source>No path is drawn.</source>
+        <translation>Non è disegnata alcuna traiettoria.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run is in progress.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface.</extracomment>
+        <translation>Traiettoria di un satellite lanciato a %1 km/s, %2 km sopra la superficie: la simulazione è in corso.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run is stopped after %3 s.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
+        <translation>Traiettoria di un satellite lanciato a %1 km/s, %2 km sopra la superficie: la simulazione è ferma dopo %3 s.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run ended after %3 s: %4.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run, %4 why it ended (&quot;the time was up&quot;, ...).</extracomment>
+        <translation>Traiettoria di un satellite lanciato a %1 km/s, %2 km sopra la superficie: la simulazione è terminata dopo %3 s: %4.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run was reset after %3 s.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
+        <translation>Traiettoria di un satellite lanciato a %1 km/s, %2 km sopra la superficie: la simulazione è stata azzerata dopo %3 s.</translation>
+    </message>
+    <message>
+        <source>The path of an earlier run is also drawn.</source>
+        <translation>È disegnata anche la traiettoria di una simulazione precedente.</translation>
+    </message>
+    <message>
+        <source>The paths of %1 earlier runs are also drawn.</source>
+        <extracomment>%1 is the number of earlier runs, 2 or more.</extracomment>
+        <translation>Sono disegnate anche le traiettorie di %1 simulazioni precedenti.</translation>
+    </message>
 </context>
 </TS>

@@ -429,5 +429,81 @@ Total time in s</source>
         <translation>
 Totale tijd in s</translation>
     </message>
+    <message>
+        <source>the time was up</source>
+        <extracomment>Why the run ended, after &quot;the run ended after %3 s:&quot;.</extracomment>
+        <translation>de tijd was om</translation>
+    </message>
+    <message>
+        <source>one revolution closed</source>
+        <translation>één omloop was voltooid</translation>
+    </message>
+    <message>
+        <source>it left the plot on the left</source>
+        <translation>de satelliet verliet de grafiek aan de linkerkant</translation>
+    </message>
+    <message>
+        <source>it left the plot at the top</source>
+        <translation>de satelliet verliet de grafiek aan de bovenkant</translation>
+    </message>
+    <message>
+        <source>it left the plot at the bottom</source>
+        <translation>de satelliet verliet de grafiek aan de onderkant</translation>
+    </message>
+    <message>
+        <source>it hit the Earth</source>
+        <translation>de satelliet raakte de aarde</translation>
+    </message>
+    <message>
+        <source>it was interrupted</source>
+        <translation>de simulatie werd onderbroken</translation>
+    </message>
+    <message>
+        <source>Nearest to the Earth&apos;s surface %1 km, farthest %2 km.</source>
+        <translation>Kleinste afstand tot het aardoppervlak %1 km, grootste %2 km.</translation>
+    </message>
+    <message>
+        <source>Orbit plot at the large scale, from %1 km left of the Earth&apos;s centre to %2 km right of it and %3 km above and below.</source>
+        <extracomment>%1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
+        <translation>Baangrafiek op de grote schaal, van %1 km links van het middelpunt van de aarde tot %2 km rechts ervan en %3 km erboven en eronder.</translation>
+    </message>
+    <message>
+        <source>Orbit plot at the small scale, from %1 km left of the Earth&apos;s centre to %2 km right of it and %3 km above and below.</source>
+        <extracomment>%1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
+        <translation>Baangrafiek op de kleine schaal, van %1 km links van het middelpunt van de aarde tot %2 km rechts ervan en %3 km erboven en eronder.</translation>
+    </message>
+    <message>
+        <source>No path is drawn.</source>
+        <translation>Er is geen baan getekend.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run is in progress.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface.</extracomment>
+        <translation>Baan van een satelliet, gelanceerd met %1 km/s op %2 km boven het oppervlak: de simulatie loopt.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run is stopped after %3 s.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
+        <translation>Baan van een satelliet, gelanceerd met %1 km/s op %2 km boven het oppervlak: de simulatie is gestopt na %3 s.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run ended after %3 s: %4.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run, %4 why it ended (&quot;the time was up&quot;, ...).</extracomment>
+        <translation>Baan van een satelliet, gelanceerd met %1 km/s op %2 km boven het oppervlak: de simulatie eindigde na %3 s: %4.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run was reset after %3 s.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
+        <translation>Baan van een satelliet, gelanceerd met %1 km/s op %2 km boven het oppervlak: de simulatie werd na %3 s teruggezet.</translation>
+    </message>
+    <message>
+        <source>The path of an earlier run is also drawn.</source>
+        <translation>De baan van een eerdere simulatie is ook getekend.</translation>
+    </message>
+    <message>
+        <source>The paths of %1 earlier runs are also drawn.</source>
+        <extracomment>%1 is the number of earlier runs, 2 or more.</extracomment>
+        <translation>De banen van %1 eerdere simulaties zijn ook getekend.</translation>
+    </message>
 </context>
 </TS>

@@ -429,5 +429,81 @@ Total time in s</source>
         <translation>
 Całkowity czas w s</translation>
     </message>
+    <message>
+        <source>the time was up</source>
+        <extracomment>Why the run ended, after &quot;the run ended after %3 s:&quot;.</extracomment>
+        <translation>czas się skończył</translation>
+    </message>
+    <message>
+        <source>one revolution closed</source>
+        <translation>zamknął się jeden obieg</translation>
+    </message>
+    <message>
+        <source>it left the plot on the left</source>
+        <translation>satelita opuścił wykres z lewej strony</translation>
+    </message>
+    <message>
+        <source>it left the plot at the top</source>
+        <translation>satelita opuścił wykres u góry</translation>
+    </message>
+    <message>
+        <source>it left the plot at the bottom</source>
+        <translation>satelita opuścił wykres u dołu</translation>
+    </message>
+    <message>
+        <source>it hit the Earth</source>
+        <translation>satelita uderzył w Ziemię</translation>
+    </message>
+    <message>
+        <source>it was interrupted</source>
+        <translation>symulacja została przerwana</translation>
+    </message>
+    <message>
+        <source>Nearest to the Earth&apos;s surface %1 km, farthest %2 km.</source>
+        <translation>Najmniejsza odległość od powierzchni Ziemi %1 km, największa %2 km.</translation>
+    </message>
+    <message>
+        <source>Orbit plot at the large scale, from %1 km left of the Earth&apos;s centre to %2 km right of it and %3 km above and below.</source>
+        <extracomment>%1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
+        <translation>Wykres orbity w dużej skali, od %1 km na lewo od środka Ziemi do %2 km na prawo od niego i %3 km w górę i w dół.</translation>
+    </message>
+    <message>
+        <source>Orbit plot at the small scale, from %1 km left of the Earth&apos;s centre to %2 km right of it and %3 km above and below.</source>
+        <extracomment>%1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
+        <translation>Wykres orbity w małej skali, od %1 km na lewo od środka Ziemi do %2 km na prawo od niego i %3 km w górę i w dół.</translation>
+    </message>
+    <message>
+        <source>No path is drawn.</source>
+        <translation>Nie narysowano żadnego toru.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run is in progress.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface.</extracomment>
+        <translation>Tor satelity wystrzelonego z prędkością %1 km/s, %2 km nad powierzchnią: symulacja trwa.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run is stopped after %3 s.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
+        <translation>Tor satelity wystrzelonego z prędkością %1 km/s, %2 km nad powierzchnią: symulacja jest zatrzymana po %3 s.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run ended after %3 s: %4.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run, %4 why it ended (&quot;the time was up&quot;, ...).</extracomment>
+        <translation>Tor satelity wystrzelonego z prędkością %1 km/s, %2 km nad powierzchnią: symulacja zakończyła się po %3 s: %4.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run was reset after %3 s.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
+        <translation>Tor satelity wystrzelonego z prędkością %1 km/s, %2 km nad powierzchnią: symulację wyzerowano po %3 s.</translation>
+    </message>
+    <message>
+        <source>The path of an earlier run is also drawn.</source>
+        <translation>Narysowany jest też tor jednej wcześniejszej symulacji.</translation>
+    </message>
+    <message>
+        <source>The paths of %1 earlier runs are also drawn.</source>
+        <extracomment>%1 is the number of earlier runs, 2 or more.</extracomment>
+        <translation>Narysowane są też tory %1 wcześniejszych symulacji.</translation>
+    </message>
 </context>
 </TS>

@@ -429,5 +429,81 @@ Total time in s</source>
         <translation>
 Tempo total em s</translation>
     </message>
+    <message>
+        <source>the time was up</source>
+        <extracomment>Why the run ended, after &quot;the run ended after %3 s:&quot;.</extracomment>
+        <translation>o tempo esgotou-se</translation>
+    </message>
+    <message>
+        <source>one revolution closed</source>
+        <translation>completou-se uma volta</translation>
+    </message>
+    <message>
+        <source>it left the plot on the left</source>
+        <translation>o satélite saiu do gráfico pela esquerda</translation>
+    </message>
+    <message>
+        <source>it left the plot at the top</source>
+        <translation>o satélite saiu do gráfico por cima</translation>
+    </message>
+    <message>
+        <source>it left the plot at the bottom</source>
+        <translation>o satélite saiu do gráfico por baixo</translation>
+    </message>
+    <message>
+        <source>it hit the Earth</source>
+        <translation>o satélite colidiu com a Terra</translation>
+    </message>
+    <message>
+        <source>it was interrupted</source>
+        <translation>a simulação foi interrompida</translation>
+    </message>
+    <message>
+        <source>Nearest to the Earth&apos;s surface %1 km, farthest %2 km.</source>
+        <translation>Distância mínima à superfície da Terra %1 km, máxima %2 km.</translation>
+    </message>
+    <message>
+        <source>Orbit plot at the large scale, from %1 km left of the Earth&apos;s centre to %2 km right of it and %3 km above and below.</source>
+        <extracomment>%1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
+        <translation>Gráfico da órbita na escala grande, de %1 km à esquerda do centro da Terra a %2 km à sua direita e %3 km acima e abaixo.</translation>
+    </message>
+    <message>
+        <source>Orbit plot at the small scale, from %1 km left of the Earth&apos;s centre to %2 km right of it and %3 km above and below.</source>
+        <extracomment>%1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
+        <translation>Gráfico da órbita na escala pequena, de %1 km à esquerda do centro da Terra a %2 km à sua direita e %3 km acima e abaixo.</translation>
+    </message>
+    <message>
+        <source>No path is drawn.</source>
+        <translation>Não está desenhada nenhuma trajetória.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run is in progress.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface.</extracomment>
+        <translation>Trajetória de um satélite lançado a %1 km/s, %2 km acima da superfície: a simulação está em curso.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run is stopped after %3 s.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
+        <translation>Trajetória de um satélite lançado a %1 km/s, %2 km acima da superfície: a simulação está parada após %3 s.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run ended after %3 s: %4.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run, %4 why it ended (&quot;the time was up&quot;, ...).</extracomment>
+        <translation>Trajetória de um satélite lançado a %1 km/s, %2 km acima da superfície: a simulação terminou após %3 s: %4.</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run was reset after %3 s.</source>
+        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
+        <translation>Trajetória de um satélite lançado a %1 km/s, %2 km acima da superfície: a simulação foi reposta a zero após %3 s.</translation>
+    </message>
+    <message>
+        <source>The path of an earlier run is also drawn.</source>
+        <translation>Também está desenhada a trajetória de uma simulação anterior.</translation>
+    </message>
+    <message>
+        <source>The paths of %1 earlier runs are also drawn.</source>
+        <extracomment>%1 is the number of earlier runs, 2 or more.</extracomment>
+        <translation>Também estão desenhadas as trajetórias de %1 simulações anteriores.</translation>
+    </message>
 </context>
 </TS>
