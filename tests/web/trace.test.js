@@ -1,20 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // orbline-trace compiled to WebAssembly and run under Node writes the same bytes as the
-// desktop's orbline-trace: every CSV row and the end line, for a table of runs.
+// desktop's orbline-trace: every CSV row and the end line, for a table of runs, and the
+// help in the language of the locale variables.
 'use strict';
 
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { spawn } = require('node:child_process');
+const fs = require('node:fs');
 const path = require('node:path');
 
 const build = path.resolve(process.env.ORBLINE_WEB_BUILD || path.join(__dirname, '../../build-web'));
 const desktop = process.env.ORBLINE_TRACE;
 const wasm = path.join(build, 'orbline-trace.js');
 
-function run(command, args) {
+// Runs a program; env's values replace the process's variables, undefined ones unset them.
+function run(command, args, env = {}) {
+  const environment = { ...process.env };
+  for (const [name, value] of Object.entries(env)) {
+    if (value === undefined) delete environment[name];
+    else environment[name] = value;
+  }
   return new Promise((resolve, reject) => {
-    const child = spawn(command, args, { stdio: ['ignore', 'pipe', 'pipe'] });
+    const child = spawn(command, args, { stdio: ['ignore', 'pipe', 'pipe'], env: environment });
     const out = [];
     const err = [];
     child.stdout.on('data', (d) => out.push(d));
@@ -104,3 +112,35 @@ test('The WebAssembly orbline-trace refuses a number that the dialog refuses', a
   assert.equal(web.code, 2);
   assert.match(web.err, /--speed/);
 });
+
+// The translated languages, as the build lists them.
+const languages = /set\(ORBLINE_LANGUAGES ([^)]*)\)/
+  .exec(fs.readFileSync(path.join(__dirname, '../../i18n/CMakeLists.txt'), 'utf8'))[1].trim().split(/\s+/);
+const unset = { LC_ALL: undefined, LC_MESSAGES: undefined, LANG: undefined };
+// The locale variables, and the language that the help then speaks.
+const locales = [
+  ...languages.map((language) => [{ ...unset, LC_ALL: `${language}_XX.UTF-8` }, language]),
+  [{ ...unset, LC_ALL: 'C.UTF-8' }, 'en'],
+  [{ ...unset, LC_ALL: 'sv_SE.UTF-8' }, 'en'],
+  [unset, 'en'],
+  [{ ...unset, LC_ALL: '', LANG: 'pl_PL.UTF-8' }, 'pl'],
+  [{ ...unset, LC_MESSAGES: 'nl_NL.UTF-8', LANG: 'pl_PL.UTF-8' }, 'nl'],
+];
+
+for (const [env, speaks] of locales) {
+  const shown = Object.entries(env).filter(([, v]) => v !== undefined).map(([k, v]) => `${k}=${v}`).join(' ');
+  test(`--help with ${shown || 'no locale variable'}: the desktop's text, in ${speaks}`, async () => {
+    assert.ok(desktop, 'ORBLINE_TRACE names the desktop orbline-trace');
+    const [english, expected, native, web] = await Promise.all([
+      run(desktop, ['--help'], { ...unset, LC_ALL: 'C' }),
+      run(desktop, ['--help'], { ...unset, LC_ALL: speaks === 'en' ? 'C' : `${speaks}_XX.UTF-8` }),
+      run(desktop, ['--help'], env),
+      run(process.execPath, ['--no-experimental-fetch', wasm, '--help'], env),
+    ]);
+    assert.equal(native.code, 0, native.err);
+    assert.equal(web.code, 0, web.err);
+    assert.equal(web.out.toString(), native.out.toString());
+    assert.equal(native.out.toString(), expected.out.toString());
+    assert.equal(native.out.equals(english.out), speaks === 'en');
+  });
+}
