@@ -359,6 +359,137 @@ standard error with its speed, and the exit code is 1.</source>
     </message>
 </context>
 <context>
+    <name>orbline-trace-messages</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is the option&apos;s name as typed, without its dashes.</extracomment>
+        <translation>Opción desconocida &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option that takes no value, as typed.</extracomment>
+        <translation>Valor inesperado tras &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option that needs a value, as typed.</extracomment>
+        <translation>Falta el valor tras &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number</source>
+        <extracomment>%1 is the option, %2 its value as typed.</extracomment>
+        <translation>%1: &quot;%2&quot; no es un número</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number of at least 1</source>
+        <extracomment>%1 is the option, %2 its value as typed.</extracomment>
+        <translation>%1: &quot;%2&quot; no es un número entero de al menos 1</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <extracomment>%1 is an argument that is no option, as typed.</extracomment>
+        <translation>argumento inesperado &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--picture: the file name is empty</source>
+        <translation>--picture: el nombre del archivo está vacío</translation>
+    </message>
+    <message>
+        <source>--speed and --speeds cannot be used together</source>
+        <translation>--speed y --speeds no se pueden usar juntas</translation>
+    </message>
+    <message>
+        <source>cannot write the picture %1: %2</source>
+        <extracomment>%1 is the file name, %2 the reason.</extracomment>
+        <translation>no se puede escribir la imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; makes more than %2 runs</source>
+        <extracomment>%1 is the list as typed, %2 the greatest number of runs.</extracomment>
+        <translation>&quot;%1&quot; da más de %2 simulaciones</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a comma list of speeds or a range FROM:TO:STEP</source>
+        <extracomment>%1 is the list as typed; FROM, TO and STEP stay as they are, as in the help.</extracomment>
+        <translation>&quot;%1&quot; no es una lista de velocidades separadas por comas ni un intervalo FROM:TO:STEP</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; of &quot;%3&quot; is not a number</source>
+        <extracomment>%1 is FROM, TO or STEP, which stay as they are; %2 that part as typed, %3 the range as typed.</extracomment>
+        <translation>%1 &quot;%2&quot; de &quot;%3&quot; no es un número</translation>
+    </message>
+    <message>
+        <source>the STEP of &quot;%1&quot; is 0</source>
+        <extracomment>%1 is the range as typed; STEP stays as it is.</extracomment>
+        <translation>el STEP de &quot;%1&quot; es 0</translation>
+    </message>
+    <message>
+        <source>the STEP of &quot;%1&quot; leads away from TO</source>
+        <extracomment>%1 is the range as typed; STEP and TO stay as they are.</extracomment>
+        <translation>el STEP de &quot;%1&quot; se aleja de TO</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in &quot;%2&quot; is not a number</source>
+        <extracomment>%1 is one speed of the list as typed, %2 the list as typed.</extracomment>
+        <translation>&quot;%1&quot; en &quot;%2&quot; no es un número</translation>
+    </message>
+    <message>
+        <source>cannot write the picture: the drawing area is %1 x %2 pixels, not %3 x %4</source>
+        <extracomment>%1 x %2 is the size of the drawing area in pixels, %3 x %4 that of the picture.</extracomment>
+        <translation>no se puede escribir la imagen: el área de dibujo mide %1 x %2 píxeles, no %3 x %4</translation>
+    </message>
+    <message>
+        <source>cannot write the rows: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>no se pueden escribir las filas: %1</translation>
+    </message>
+    <message>
+        <source>the run had not ended after %1 calls (--max-calls) and was stopped</source>
+        <extracomment>%1 is the number of calls of the step.</extracomment>
+        <translation>la simulación no había terminado tras %1 llamadas (--max-calls) y se detuvo</translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <extracomment>%1 is the program, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>killed by signal %1</source>
+        <translation>terminada por la señal %1</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>código de salida %1</translation>
+    </message>
+    <message>
+        <source>no summary row</source>
+        <translation>ninguna fila de resumen</translation>
+    </message>
+    <message>
+        <source>the run at %1 km/s failed: %2</source>
+        <extracomment>%1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <translation>la simulación a %1 km/s falló: %2</translation>
+    </message>
+    <message>
+        <source>no run gave its picture</source>
+        <translation>ninguna simulación dio su imagen</translation>
+    </message>
+    <message>
+        <source>cannot describe the offscreen screen: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>no se puede describir la pantalla sin visualización: %1</translation>
+    </message>
+    <message>
+        <source>the WebAssembly build writes no picture</source>
+        <translation>la versión WebAssembly no escribe ninguna imagen</translation>
+    </message>
+    <message>
+        <source>%1: not available in the WebAssembly build</source>
+        <extracomment>%1 is the option.</extracomment>
+        <translation>%1: no disponible en la versión WebAssembly</translation>
+    </message>
+</context>
+<context>
     <name>page</name>
     <message>
         <source>Menu</source>

@@ -359,6 +359,137 @@ standard error with its speed, and the exit code is 1.</source>
     </message>
 </context>
 <context>
+    <name>orbline-trace-messages</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is the option&apos;s name as typed, without its dashes.</extracomment>
+        <translation>Option inconnue &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option that takes no value, as typed.</extracomment>
+        <translation>Valeur inattendue après &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option that needs a value, as typed.</extracomment>
+        <translation>Valeur manquante après &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number</source>
+        <extracomment>%1 is the option, %2 its value as typed.</extracomment>
+        <translation>%1&#xa0;: &quot;%2&quot; n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number of at least 1</source>
+        <extracomment>%1 is the option, %2 its value as typed.</extracomment>
+        <translation>%1&#xa0;: &quot;%2&quot; n’est pas un nombre entier d’au moins 1</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <extracomment>%1 is an argument that is no option, as typed.</extracomment>
+        <translation>argument inattendu &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--picture: the file name is empty</source>
+        <translation>--picture&#xa0;: le nom de fichier est vide</translation>
+    </message>
+    <message>
+        <source>--speed and --speeds cannot be used together</source>
+        <translation>--speed et --speeds ne peuvent pas être utilisées ensemble</translation>
+    </message>
+    <message>
+        <source>cannot write the picture %1: %2</source>
+        <extracomment>%1 is the file name, %2 the reason.</extracomment>
+        <translation>impossible d’écrire l’image %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; makes more than %2 runs</source>
+        <extracomment>%1 is the list as typed, %2 the greatest number of runs.</extracomment>
+        <translation>&quot;%1&quot; donne plus de %2 simulations</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a comma list of speeds or a range FROM:TO:STEP</source>
+        <extracomment>%1 is the list as typed; FROM, TO and STEP stay as they are, as in the help.</extracomment>
+        <translation>&quot;%1&quot; n’est ni une liste de vitesses séparées par des virgules ni un intervalle FROM:TO:STEP</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; of &quot;%3&quot; is not a number</source>
+        <extracomment>%1 is FROM, TO or STEP, which stay as they are; %2 that part as typed, %3 the range as typed.</extracomment>
+        <translation>%1 &quot;%2&quot; de &quot;%3&quot; n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the STEP of &quot;%1&quot; is 0</source>
+        <extracomment>%1 is the range as typed; STEP stays as it is.</extracomment>
+        <translation>le STEP de &quot;%1&quot; vaut 0</translation>
+    </message>
+    <message>
+        <source>the STEP of &quot;%1&quot; leads away from TO</source>
+        <extracomment>%1 is the range as typed; STEP and TO stay as they are.</extracomment>
+        <translation>le STEP de &quot;%1&quot; s’éloigne de TO</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in &quot;%2&quot; is not a number</source>
+        <extracomment>%1 is one speed of the list as typed, %2 the list as typed.</extracomment>
+        <translation>&quot;%1&quot; dans &quot;%2&quot; n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>cannot write the picture: the drawing area is %1 x %2 pixels, not %3 x %4</source>
+        <extracomment>%1 x %2 is the size of the drawing area in pixels, %3 x %4 that of the picture.</extracomment>
+        <translation>impossible d’écrire l’image&#xa0;: la zone de dessin fait %1 x %2 pixels, et non %3 x %4</translation>
+    </message>
+    <message>
+        <source>cannot write the rows: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>impossible d’écrire les lignes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the run had not ended after %1 calls (--max-calls) and was stopped</source>
+        <extracomment>%1 is the number of calls of the step.</extracomment>
+        <translation>la simulation n’était pas terminée après %1 appels (--max-calls) et a été arrêtée</translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <extracomment>%1 is the program, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible de lancer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>killed by signal %1</source>
+        <translation>tuée par le signal %1</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>code de sortie %1</translation>
+    </message>
+    <message>
+        <source>no summary row</source>
+        <translation>aucune ligne de résumé</translation>
+    </message>
+    <message>
+        <source>the run at %1 km/s failed: %2</source>
+        <extracomment>%1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <translation>la simulation à %1 km/s a échoué&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>no run gave its picture</source>
+        <translation>aucune simulation n’a fourni son image</translation>
+    </message>
+    <message>
+        <source>cannot describe the offscreen screen: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>impossible de décrire l’écran sans affichage&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the WebAssembly build writes no picture</source>
+        <translation>la version WebAssembly n’écrit pas d’image</translation>
+    </message>
+    <message>
+        <source>%1: not available in the WebAssembly build</source>
+        <extracomment>%1 is the option.</extracomment>
+        <translation>%1&#xa0;: non disponible dans la version WebAssembly</translation>
+    </message>
+</context>
+<context>
     <name>page</name>
     <message>
         <source>Menu</source>

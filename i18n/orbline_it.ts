@@ -359,6 +359,137 @@ standard error with its speed, and the exit code is 1.</source>
     </message>
 </context>
 <context>
+    <name>orbline-trace-messages</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is the option&apos;s name as typed, without its dashes.</extracomment>
+        <translation>Opzione sconosciuta &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option that takes no value, as typed.</extracomment>
+        <translation>Valore inatteso dopo &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option that needs a value, as typed.</extracomment>
+        <translation>Valore mancante dopo &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number</source>
+        <extracomment>%1 is the option, %2 its value as typed.</extracomment>
+        <translation>%1: &quot;%2&quot; non è un numero</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number of at least 1</source>
+        <extracomment>%1 is the option, %2 its value as typed.</extracomment>
+        <translation>%1: &quot;%2&quot; non è un numero intero di almeno 1</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <extracomment>%1 is an argument that is no option, as typed.</extracomment>
+        <translation>argomento inatteso &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--picture: the file name is empty</source>
+        <translation>--picture: il nome del file è vuoto</translation>
+    </message>
+    <message>
+        <source>--speed and --speeds cannot be used together</source>
+        <translation>--speed e --speeds non si possono usare insieme</translation>
+    </message>
+    <message>
+        <source>cannot write the picture %1: %2</source>
+        <extracomment>%1 is the file name, %2 the reason.</extracomment>
+        <translation>impossibile scrivere l’immagine %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; makes more than %2 runs</source>
+        <extracomment>%1 is the list as typed, %2 the greatest number of runs.</extracomment>
+        <translation>&quot;%1&quot; dà più di %2 simulazioni</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a comma list of speeds or a range FROM:TO:STEP</source>
+        <extracomment>%1 is the list as typed; FROM, TO and STEP stay as they are, as in the help.</extracomment>
+        <translation>&quot;%1&quot; non è né un elenco di velocità separate da virgole né un intervallo FROM:TO:STEP</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; of &quot;%3&quot; is not a number</source>
+        <extracomment>%1 is FROM, TO or STEP, which stay as they are; %2 that part as typed, %3 the range as typed.</extracomment>
+        <translation>%1 &quot;%2&quot; di &quot;%3&quot; non è un numero</translation>
+    </message>
+    <message>
+        <source>the STEP of &quot;%1&quot; is 0</source>
+        <extracomment>%1 is the range as typed; STEP stays as it is.</extracomment>
+        <translation>lo STEP di &quot;%1&quot; è 0</translation>
+    </message>
+    <message>
+        <source>the STEP of &quot;%1&quot; leads away from TO</source>
+        <extracomment>%1 is the range as typed; STEP and TO stay as they are.</extracomment>
+        <translation>lo STEP di &quot;%1&quot; si allontana da TO</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in &quot;%2&quot; is not a number</source>
+        <extracomment>%1 is one speed of the list as typed, %2 the list as typed.</extracomment>
+        <translation>&quot;%1&quot; in &quot;%2&quot; non è un numero</translation>
+    </message>
+    <message>
+        <source>cannot write the picture: the drawing area is %1 x %2 pixels, not %3 x %4</source>
+        <extracomment>%1 x %2 is the size of the drawing area in pixels, %3 x %4 that of the picture.</extracomment>
+        <translation>impossibile scrivere l’immagine: l’area di disegno è di %1 x %2 pixel, non %3 x %4</translation>
+    </message>
+    <message>
+        <source>cannot write the rows: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>impossibile scrivere le righe: %1</translation>
+    </message>
+    <message>
+        <source>the run had not ended after %1 calls (--max-calls) and was stopped</source>
+        <extracomment>%1 is the number of calls of the step.</extracomment>
+        <translation>la simulazione non era terminata dopo %1 chiamate (--max-calls) ed è stata fermata</translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <extracomment>%1 is the program, %2 the system&apos;s reason.</extracomment>
+        <translation>impossibile avviare %1: %2</translation>
+    </message>
+    <message>
+        <source>killed by signal %1</source>
+        <translation>terminata dal segnale %1</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>codice di uscita %1</translation>
+    </message>
+    <message>
+        <source>no summary row</source>
+        <translation>nessuna riga di riepilogo</translation>
+    </message>
+    <message>
+        <source>the run at %1 km/s failed: %2</source>
+        <extracomment>%1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <translation>la simulazione a %1 km/s è fallita: %2</translation>
+    </message>
+    <message>
+        <source>no run gave its picture</source>
+        <translation>nessuna simulazione ha dato la sua immagine</translation>
+    </message>
+    <message>
+        <source>cannot describe the offscreen screen: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>impossibile descrivere lo schermo senza visualizzazione: %1</translation>
+    </message>
+    <message>
+        <source>the WebAssembly build writes no picture</source>
+        <translation>la versione WebAssembly non scrive immagini</translation>
+    </message>
+    <message>
+        <source>%1: not available in the WebAssembly build</source>
+        <extracomment>%1 is the option.</extracomment>
+        <translation>%1: non disponibile nella versione WebAssembly</translation>
+    </message>
+</context>
+<context>
     <name>page</name>
     <message>
         <source>Menu</source>

@@ -359,6 +359,137 @@ standard error with its speed, and the exit code is 1.</source>
     </message>
 </context>
 <context>
+    <name>orbline-trace-messages</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is the option&apos;s name as typed, without its dashes.</extracomment>
+        <translation>Onbekende optie &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option that takes no value, as typed.</extracomment>
+        <translation>Onverwachte waarde na &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option that needs a value, as typed.</extracomment>
+        <translation>Ontbrekende waarde na &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number</source>
+        <extracomment>%1 is the option, %2 its value as typed.</extracomment>
+        <translation>%1: &quot;%2&quot; is geen getal</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number of at least 1</source>
+        <extracomment>%1 is the option, %2 its value as typed.</extracomment>
+        <translation>%1: &quot;%2&quot; is geen geheel getal van minstens 1</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <extracomment>%1 is an argument that is no option, as typed.</extracomment>
+        <translation>onverwacht argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--picture: the file name is empty</source>
+        <translation>--picture: de bestandsnaam is leeg</translation>
+    </message>
+    <message>
+        <source>--speed and --speeds cannot be used together</source>
+        <translation>--speed en --speeds kunnen niet samen worden gebruikt</translation>
+    </message>
+    <message>
+        <source>cannot write the picture %1: %2</source>
+        <extracomment>%1 is the file name, %2 the reason.</extracomment>
+        <translation>de afbeelding %1 kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; makes more than %2 runs</source>
+        <extracomment>%1 is the list as typed, %2 the greatest number of runs.</extracomment>
+        <translation>&quot;%1&quot; geeft meer dan %2 simulaties</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a comma list of speeds or a range FROM:TO:STEP</source>
+        <extracomment>%1 is the list as typed; FROM, TO and STEP stay as they are, as in the help.</extracomment>
+        <translation>&quot;%1&quot; is geen lijst van snelheden met komma’s en geen bereik FROM:TO:STEP</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; of &quot;%3&quot; is not a number</source>
+        <extracomment>%1 is FROM, TO or STEP, which stay as they are; %2 that part as typed, %3 the range as typed.</extracomment>
+        <translation>%1 &quot;%2&quot; van &quot;%3&quot; is geen getal</translation>
+    </message>
+    <message>
+        <source>the STEP of &quot;%1&quot; is 0</source>
+        <extracomment>%1 is the range as typed; STEP stays as it is.</extracomment>
+        <translation>de STEP van &quot;%1&quot; is 0</translation>
+    </message>
+    <message>
+        <source>the STEP of &quot;%1&quot; leads away from TO</source>
+        <extracomment>%1 is the range as typed; STEP and TO stay as they are.</extracomment>
+        <translation>de STEP van &quot;%1&quot; leidt weg van TO</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in &quot;%2&quot; is not a number</source>
+        <extracomment>%1 is one speed of the list as typed, %2 the list as typed.</extracomment>
+        <translation>&quot;%1&quot; in &quot;%2&quot; is geen getal</translation>
+    </message>
+    <message>
+        <source>cannot write the picture: the drawing area is %1 x %2 pixels, not %3 x %4</source>
+        <extracomment>%1 x %2 is the size of the drawing area in pixels, %3 x %4 that of the picture.</extracomment>
+        <translation>de afbeelding kan niet worden geschreven: het tekenvlak is %1 x %2 pixels, niet %3 x %4</translation>
+    </message>
+    <message>
+        <source>cannot write the rows: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>de regels kunnen niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>the run had not ended after %1 calls (--max-calls) and was stopped</source>
+        <extracomment>%1 is the number of calls of the step.</extracomment>
+        <translation>de simulatie was na %1 aanroepen niet klaar (--max-calls) en is gestopt</translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <extracomment>%1 is the program, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 kan niet worden gestart: %2</translation>
+    </message>
+    <message>
+        <source>killed by signal %1</source>
+        <translation>beëindigd door signaal %1</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>afsluitcode %1</translation>
+    </message>
+    <message>
+        <source>no summary row</source>
+        <translation>geen samenvattingsregel</translation>
+    </message>
+    <message>
+        <source>the run at %1 km/s failed: %2</source>
+        <extracomment>%1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <translation>de simulatie met %1 km/s is mislukt: %2</translation>
+    </message>
+    <message>
+        <source>no run gave its picture</source>
+        <translation>geen enkele simulatie leverde haar afbeelding</translation>
+    </message>
+    <message>
+        <source>cannot describe the offscreen screen: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>het scherm zonder weergave kan niet worden beschreven: %1</translation>
+    </message>
+    <message>
+        <source>the WebAssembly build writes no picture</source>
+        <translation>de WebAssembly-versie schrijft geen afbeelding</translation>
+    </message>
+    <message>
+        <source>%1: not available in the WebAssembly build</source>
+        <extracomment>%1 is the option.</extracomment>
+        <translation>%1: niet beschikbaar in de WebAssembly-versie</translation>
+    </message>
+</context>
+<context>
     <name>page</name>
     <message>
         <source>Menu</source>

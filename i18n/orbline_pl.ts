@@ -359,6 +359,137 @@ standard error with its speed, and the exit code is 1.</source>
     </message>
 </context>
 <context>
+    <name>orbline-trace-messages</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is the option&apos;s name as typed, without its dashes.</extracomment>
+        <translation>Nieznana opcja &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option that takes no value, as typed.</extracomment>
+        <translation>Nieoczekiwana wartość po &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option that needs a value, as typed.</extracomment>
+        <translation>Brak wartości po &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number</source>
+        <extracomment>%1 is the option, %2 its value as typed.</extracomment>
+        <translation>%1: &quot;%2&quot; nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number of at least 1</source>
+        <extracomment>%1 is the option, %2 its value as typed.</extracomment>
+        <translation>%1: &quot;%2&quot; nie jest liczbą całkowitą nie mniejszą niż 1</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <extracomment>%1 is an argument that is no option, as typed.</extracomment>
+        <translation>nieoczekiwany argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--picture: the file name is empty</source>
+        <translation>--picture: nazwa pliku jest pusta</translation>
+    </message>
+    <message>
+        <source>--speed and --speeds cannot be used together</source>
+        <translation>--speed i --speeds nie mogą być użyte razem</translation>
+    </message>
+    <message>
+        <source>cannot write the picture %1: %2</source>
+        <extracomment>%1 is the file name, %2 the reason.</extracomment>
+        <translation>nie można zapisać obrazu %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; makes more than %2 runs</source>
+        <extracomment>%1 is the list as typed, %2 the greatest number of runs.</extracomment>
+        <translation>&quot;%1&quot; daje więcej niż %2 symulacji</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a comma list of speeds or a range FROM:TO:STEP</source>
+        <extracomment>%1 is the list as typed; FROM, TO and STEP stay as they are, as in the help.</extracomment>
+        <translation>&quot;%1&quot; nie jest ani listą prędkości rozdzielonych przecinkami, ani zakresem FROM:TO:STEP</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; of &quot;%3&quot; is not a number</source>
+        <extracomment>%1 is FROM, TO or STEP, which stay as they are; %2 that part as typed, %3 the range as typed.</extracomment>
+        <translation>%1 &quot;%2&quot; w &quot;%3&quot; nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>the STEP of &quot;%1&quot; is 0</source>
+        <extracomment>%1 is the range as typed; STEP stays as it is.</extracomment>
+        <translation>STEP w &quot;%1&quot; wynosi 0</translation>
+    </message>
+    <message>
+        <source>the STEP of &quot;%1&quot; leads away from TO</source>
+        <extracomment>%1 is the range as typed; STEP and TO stay as they are.</extracomment>
+        <translation>STEP w &quot;%1&quot; prowadzi w stronę przeciwną do TO</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in &quot;%2&quot; is not a number</source>
+        <extracomment>%1 is one speed of the list as typed, %2 the list as typed.</extracomment>
+        <translation>&quot;%1&quot; w &quot;%2&quot; nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>cannot write the picture: the drawing area is %1 x %2 pixels, not %3 x %4</source>
+        <extracomment>%1 x %2 is the size of the drawing area in pixels, %3 x %4 that of the picture.</extracomment>
+        <translation>nie można zapisać obrazu: obszar rysunku ma %1 x %2 pikseli zamiast %3 x %4</translation>
+    </message>
+    <message>
+        <source>cannot write the rows: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>nie można zapisać wierszy: %1</translation>
+    </message>
+    <message>
+        <source>the run had not ended after %1 calls (--max-calls) and was stopped</source>
+        <extracomment>%1 is the number of calls of the step.</extracomment>
+        <translation>symulacja nie skończyła się po %1 wywołaniach (--max-calls) i została zatrzymana</translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <extracomment>%1 is the program, %2 the system&apos;s reason.</extracomment>
+        <translation>nie można uruchomić %1: %2</translation>
+    </message>
+    <message>
+        <source>killed by signal %1</source>
+        <translation>zakończona sygnałem %1</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>kod wyjścia %1</translation>
+    </message>
+    <message>
+        <source>no summary row</source>
+        <translation>brak wiersza podsumowania</translation>
+    </message>
+    <message>
+        <source>the run at %1 km/s failed: %2</source>
+        <extracomment>%1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <translation>symulacja z prędkością %1 km/s nie powiodła się: %2</translation>
+    </message>
+    <message>
+        <source>no run gave its picture</source>
+        <translation>żadna symulacja nie dała swojego obrazu</translation>
+    </message>
+    <message>
+        <source>cannot describe the offscreen screen: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>nie można opisać ekranu bez wyświetlania: %1</translation>
+    </message>
+    <message>
+        <source>the WebAssembly build writes no picture</source>
+        <translation>wersja WebAssembly nie zapisuje obrazów</translation>
+    </message>
+    <message>
+        <source>%1: not available in the WebAssembly build</source>
+        <extracomment>%1 is the option.</extracomment>
+        <translation>%1: niedostępne w wersji WebAssembly</translation>
+    </message>
+</context>
+<context>
     <name>page</name>
     <message>
         <source>Menu</source>

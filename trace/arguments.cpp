@@ -10,6 +10,7 @@
 
 #include "champ/input.h"
 #include "champ/language.h"
+#include "trace/messages.h"
 #include "trace/speeds.h"
 
 namespace trace {
@@ -140,8 +141,6 @@ bool wholeNumber(const std::string& s, int64_t& value) {
     return true;
 }
 
-std::string quoted(const std::string& text) { return '"' + text + '"'; }
-
 // The options as given on the command line: the last value of each, and the switches.
 struct Given {
     std::map<std::string, std::string> values;
@@ -171,13 +170,15 @@ Given split(const std::vector<std::string>& arguments) {
         const std::string name = body.substr(0, equals);
         const OptionInfo* info = findOption(name);
         if (!info) {
-            given.fault = "Unknown option '" + name + "'.";
+            //: %1 is the option's name as typed, without its dashes.
+            given.fault = message(TRACE_MESSAGE("Unknown option '%1'."), {name});
             return given;
         }
         if (!info->valueName) {
             if (equals != std::string::npos) {
-                given.fault =
-                    "Unexpected value after '" + argument.substr(0, argument.find('=')) + "'.";
+                //: %1 is an option that takes no value, as typed.
+                given.fault = message(TRACE_MESSAGE("Unexpected value after '%1'."),
+                                      {argument.substr(0, argument.find('='))});
                 return given;
             }
             given.values[name] = {};
@@ -186,7 +187,8 @@ Given split(const std::vector<std::string>& arguments) {
         } else if (i + 1 < arguments.size()) {
             given.values[name] = arguments[++i];
         } else {
-            given.fault = "Missing value after '" + argument + "'.";
+            //: %1 is an option that needs a value, as typed.
+            given.fault = message(TRACE_MESSAGE("Missing value after '%1'."), {argument});
             return given;
         }
     }
@@ -198,7 +200,8 @@ bool readNumber(const Given& given, const char* name, float& target, std::string
     if (!given.isSet(name)) return true;
     const std::string& text = given.values.at(name);
     if (CP::validateNumber<float>(text, true, target)) return true;
-    fault = std::string("--") + name + ": " + quoted(text) + " is not a number";
+    //: %1 is the option, %2 its value as typed.
+    fault = message(TRACE_MESSAGE("%1: \"%2\" is not a number"), {std::string("--") + name, text});
     return false;
 }
 
@@ -207,7 +210,9 @@ bool readCount(const Given& given, const char* name, int64_t& target, std::strin
     if (!given.isSet(name)) return true;
     const std::string& text = given.values.at(name);
     if (wholeNumber(text, target)) return true;
-    fault = std::string("--") + name + ": " + quoted(text) + " is not a whole number of at least 1";
+    //: %1 is the option, %2 its value as typed.
+    fault = message(TRACE_MESSAGE("%1: \"%2\" is not a whole number of at least 1"),
+                    {std::string("--") + name, text});
     return false;
 }
 
@@ -325,7 +330,9 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
         return result;
     }
     if (!given.positional.empty())
-        return refuse("unexpected argument " + quoted(given.positional.front()));
+        //: %1 is an argument that is no option, as typed.
+        return refuse(
+            message(TRACE_MESSAGE("unexpected argument \"%1\""), {given.positional.front()}));
 
     Options& o = result.options;
     std::string fault;
@@ -340,10 +347,12 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
     o.summary = given.isSet("summary");
     if (given.isSet("picture")) {
         o.picture = given.values.at("picture");
-        if (o.picture.empty()) return refuse("--picture: the file name is empty");
+        if (o.picture.empty())
+            return refuse(message(TRACE_MESSAGE("--picture: the file name is empty")));
     }
     if (given.isSet("speeds")) {
-        if (given.isSet("speed")) return refuse("--speed and --speeds cannot be used together");
+        if (given.isSet("speed"))
+            return refuse(message(TRACE_MESSAGE("--speed and --speeds cannot be used together")));
         const SpeedList list = readSpeeds(given.values.at("speeds"));
         if (!list.fault.empty()) return refuse("--speeds: " + list.fault);
         o.speeds = list.speeds;

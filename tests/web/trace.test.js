@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // orbline-trace compiled to WebAssembly and run under Node writes the same bytes as the
 // desktop's orbline-trace: every CSV row and the end line, for a table of runs, and the
-// help in the language of the locale variables.
+// help and the messages in the language of the locale variables.
 'use strict';
 
 const { test } = require('node:test');
@@ -142,5 +142,50 @@ for (const [env, speaks] of locales) {
     assert.equal(web.out.toString(), native.out.toString());
     assert.equal(native.out.toString(), expected.out.toString());
     assert.equal(native.out.equals(english.out), speaks === 'en');
+  });
+}
+
+// The translation of an orbline-trace message in a language's .ts file.
+function messageIn(language, source) {
+  const xml = fs.readFileSync(path.join(__dirname, `../../i18n/orbline_${language}.ts`), 'utf8');
+  const context = /<name>orbline-trace-messages<\/name>([\s\S]*?)<\/context>/.exec(xml)[1];
+  const escaped = source.replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/'/g, '&apos;');
+  const at = context.indexOf(`<source>${escaped}</source>`);
+  assert.ok(at >= 0, `${language}: no message ${source}`);
+  return /<translation>([\s\S]*?)<\/translation>/.exec(context.slice(at))[1]
+    .replace(/&#x([0-9a-f]+);/gi, (m, hex) => String.fromCodePoint(parseInt(hex, 16)))
+    .replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&amp;/g, '&');
+}
+
+// Rows: arguments, and the English message of the WebAssembly build alone.
+const messages = [
+  [['--picture', 'orbit.png'], '%1: not available in the WebAssembly build', '--picture'],
+  [['--speeds', '7,8,9'], '%1: not available in the WebAssembly build', '--speeds'],
+  [['--speed', '9,5'], null],
+  [['--speeds', '12:6:1'], null],
+  [['--every', '0'], null],
+  [['--unknown'], null],
+];
+
+for (const language of languages) {
+  test(`The messages in ${language}: the WebAssembly build's refusals translated with the option kept, the rest as the desktop's`, async () => {
+    assert.ok(desktop, 'ORBLINE_TRACE names the desktop orbline-trace');
+    const env = { ...unset, LC_ALL: `${language}_XX.UTF-8` };
+    for (const [args, own, option] of messages) {
+      // The desktop would run what the WebAssembly build refuses: it is asked only the rest.
+      const [english, native, web] = await Promise.all([
+        run(process.execPath, ['--no-experimental-fetch', wasm, ...args], { ...unset, LC_ALL: 'C' }),
+        own ? null : run(desktop, args, env),
+        run(process.execPath, ['--no-experimental-fetch', wasm, ...args], env),
+      ]);
+      assert.equal(web.code, 2, web.err);
+      assert.notEqual(web.err, english.err, args.join(' '));
+      if (own) {
+        assert.equal(english.err, `orbline-trace: ${own.replace('%1', option)}\n`);
+        assert.equal(web.err, `orbline-trace: ${messageIn(language, own).replace('%1', option)}\n`);
+      } else {
+        assert.equal(web.err, native.err, args.join(' '));
+      }
+    }
   });
 }
