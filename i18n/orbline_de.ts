@@ -72,6 +72,33 @@ Kontakt: @ORBLINE_CONTACT_EMAIL@</translation>
         <source>Print…</source>
         <translation>Drucken…</translation>
     </message>
+    <message>
+        <source>Picture</source>
+        <extracomment>The name of the drawing area&apos;s context menu for screen readers.</extracomment>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>This browser does not let a page put pictures on the clipboard.</source>
+        <translation>Dieser Browser erlaubt einer Seite nicht, Bilder in die Zwischenablage zu legen.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied:
+%1</source>
+        <extracomment>%1 is the browser&apos;s reason, such as the one below.</extracomment>
+        <translation>Das Bild konnte nicht kopiert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <extracomment>%1 is the browser&apos;s reason.</extracomment>
+        <translation>Das Bild konnte nicht gespeichert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>the browser made no image</source>
+        <translation>der Browser hat kein Bild erzeugt</translation>
+    </message>
 </context>
 <context>
     <name>CP_INPUTDIALOG</name>
@@ -515,6 +542,15 @@ standard error with its speed, and the exit code is 1.</source>
         <source>Start again</source>
         <translation>Neu starten</translation>
     </message>
+    <message>
+        <source>The orbit plot: the Earth, the plot frame with its scale, and the paths drawn.</source>
+        <translation>Das Bahndiagramm: die Erde, der Rahmen des Diagramms mit seinem Maßstab und die gezeichneten Bahnen.</translation>
+    </message>
+    <message>
+        <source>Time: %1 s</source>
+        <extracomment>The elapsed time for screen readers; %1 is the number of the time display.</extracomment>
+        <translation>Zeit: %1 s</translation>
+    </message>
 </context>
 <context>
     <name>program</name>
@@ -635,6 +671,16 @@ Gesamtzeit in s</translation>
         <source>The paths of %1 earlier runs are also drawn.</source>
         <extracomment>%1 is the number of earlier runs, 2 or more.</extracomment>
         <translation>Die Bahnen von %1 früheren Läufen sind ebenfalls gezeichnet.</translation>
+    </message>
+    <message>
+        <source>Orbit</source>
+        <extracomment>The name of the drawing area for screen readers.</extracomment>
+        <translation>Bahn</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <extracomment>The name of the time display for screen readers.</extracomment>
+        <translation>Verstrichene Zeit</translation>
     </message>
 </context>
 </TS>

@@ -72,6 +72,33 @@ Contact&#xa0;: @ORBLINE_CONTACT_EMAIL@</translation>
         <source>Print…</source>
         <translation>Imprimer…</translation>
     </message>
+    <message>
+        <source>Picture</source>
+        <extracomment>The name of the drawing area&apos;s context menu for screen readers.</extracomment>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>This browser does not let a page put pictures on the clipboard.</source>
+        <translation>Ce navigateur ne permet pas à une page de mettre des images dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied:
+%1</source>
+        <extracomment>%1 is the browser&apos;s reason, such as the one below.</extracomment>
+        <translation>L’image n’a pas pu être copiée&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <extracomment>%1 is the browser&apos;s reason.</extracomment>
+        <translation>L’image n’a pas pu être enregistrée&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>the browser made no image</source>
+        <translation>le navigateur n’a produit aucune image</translation>
+    </message>
 </context>
 <context>
     <name>CP_INPUTDIALOG</name>
@@ -515,6 +542,15 @@ standard error with its speed, and the exit code is 1.</source>
         <source>Start again</source>
         <translation>Relancer</translation>
     </message>
+    <message>
+        <source>The orbit plot: the Earth, the plot frame with its scale, and the paths drawn.</source>
+        <translation>Le graphique de l’orbite&#xa0;: la Terre, le cadre du graphique avec son échelle, et les trajectoires tracées.</translation>
+    </message>
+    <message>
+        <source>Time: %1 s</source>
+        <extracomment>The elapsed time for screen readers; %1 is the number of the time display.</extracomment>
+        <translation>Temps&#xa0;: %1 s</translation>
+    </message>
 </context>
 <context>
     <name>program</name>
@@ -635,6 +671,16 @@ Durée totale en s</translation>
         <source>The paths of %1 earlier runs are also drawn.</source>
         <extracomment>%1 is the number of earlier runs, 2 or more.</extracomment>
         <translation>Les trajectoires de %1 simulations précédentes sont aussi tracées.</translation>
+    </message>
+    <message>
+        <source>Orbit</source>
+        <extracomment>The name of the drawing area for screen readers.</extracomment>
+        <translation>Orbite</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <extracomment>The name of the time display for screen readers.</extracomment>
+        <translation>Temps écoulé</translation>
     </message>
 </context>
 </TS>

@@ -72,6 +72,33 @@ Contatto: @ORBLINE_CONTACT_EMAIL@</translation>
         <source>Print…</source>
         <translation>Stampa…</translation>
     </message>
+    <message>
+        <source>Picture</source>
+        <extracomment>The name of the drawing area&apos;s context menu for screen readers.</extracomment>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>This browser does not let a page put pictures on the clipboard.</source>
+        <translation>Questo browser non permette a una pagina di mettere immagini negli appunti.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied:
+%1</source>
+        <extracomment>%1 is the browser&apos;s reason, such as the one below.</extracomment>
+        <translation>Impossibile copiare l’immagine:
+%1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <extracomment>%1 is the browser&apos;s reason.</extracomment>
+        <translation>Impossibile salvare l’immagine:
+%1</translation>
+    </message>
+    <message>
+        <source>the browser made no image</source>
+        <translation>il browser non ha prodotto alcuna immagine</translation>
+    </message>
 </context>
 <context>
     <name>CP_INPUTDIALOG</name>
@@ -515,6 +542,15 @@ standard error with its speed, and the exit code is 1.</source>
         <source>Start again</source>
         <translation>Ricomincia</translation>
     </message>
+    <message>
+        <source>The orbit plot: the Earth, the plot frame with its scale, and the paths drawn.</source>
+        <translation>Il grafico dell’orbita: la Terra, la cornice del grafico con la sua scala e le traiettorie disegnate.</translation>
+    </message>
+    <message>
+        <source>Time: %1 s</source>
+        <extracomment>The elapsed time for screen readers; %1 is the number of the time display.</extracomment>
+        <translation>Tempo: %1 s</translation>
+    </message>
 </context>
 <context>
     <name>program</name>
@@ -635,6 +671,16 @@ Tempo totale in s</translation>
         <source>The paths of %1 earlier runs are also drawn.</source>
         <extracomment>%1 is the number of earlier runs, 2 or more.</extracomment>
         <translation>Sono disegnate anche le traiettorie di %1 simulazioni precedenti.</translation>
+    </message>
+    <message>
+        <source>Orbit</source>
+        <extracomment>The name of the drawing area for screen readers.</extracomment>
+        <translation>Orbita</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <extracomment>The name of the time display for screen readers.</extracomment>
+        <translation>Tempo trascorso</translation>
     </message>
 </context>
 </TS>

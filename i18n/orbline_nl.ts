@@ -72,6 +72,33 @@ Contact: @ORBLINE_CONTACT_EMAIL@</translation>
         <source>Print…</source>
         <translation>Afdrukken…</translation>
     </message>
+    <message>
+        <source>Picture</source>
+        <extracomment>The name of the drawing area&apos;s context menu for screen readers.</extracomment>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>This browser does not let a page put pictures on the clipboard.</source>
+        <translation>Deze browser staat een pagina niet toe afbeeldingen op het klembord te zetten.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied:
+%1</source>
+        <extracomment>%1 is the browser&apos;s reason, such as the one below.</extracomment>
+        <translation>De afbeelding kon niet worden gekopieerd:
+%1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <extracomment>%1 is the browser&apos;s reason.</extracomment>
+        <translation>De afbeelding kon niet worden opgeslagen:
+%1</translation>
+    </message>
+    <message>
+        <source>the browser made no image</source>
+        <translation>de browser heeft geen afbeelding gemaakt</translation>
+    </message>
 </context>
 <context>
     <name>CP_INPUTDIALOG</name>
@@ -515,6 +542,15 @@ standard error with its speed, and the exit code is 1.</source>
         <source>Start again</source>
         <translation>Opnieuw starten</translation>
     </message>
+    <message>
+        <source>The orbit plot: the Earth, the plot frame with its scale, and the paths drawn.</source>
+        <translation>De baangrafiek: de aarde, het kader van de grafiek met zijn schaal, en de getekende banen.</translation>
+    </message>
+    <message>
+        <source>Time: %1 s</source>
+        <extracomment>The elapsed time for screen readers; %1 is the number of the time display.</extracomment>
+        <translation>Tijd: %1 s</translation>
+    </message>
 </context>
 <context>
     <name>program</name>
@@ -635,6 +671,16 @@ Totale tijd in s</translation>
         <source>The paths of %1 earlier runs are also drawn.</source>
         <extracomment>%1 is the number of earlier runs, 2 or more.</extracomment>
         <translation>De banen van %1 eerdere simulaties zijn ook getekend.</translation>
+    </message>
+    <message>
+        <source>Orbit</source>
+        <extracomment>The name of the drawing area for screen readers.</extracomment>
+        <translation>Baan</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <extracomment>The name of the time display for screen readers.</extracomment>
+        <translation>Verstreken tijd</translation>
     </message>
 </context>
 </TS>

@@ -72,6 +72,33 @@ Kontakt: @ORBLINE_CONTACT_EMAIL@</translation>
         <source>Print…</source>
         <translation>Drukuj…</translation>
     </message>
+    <message>
+        <source>Picture</source>
+        <extracomment>The name of the drawing area&apos;s context menu for screen readers.</extracomment>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>This browser does not let a page put pictures on the clipboard.</source>
+        <translation>Ta przeglądarka nie pozwala stronie umieszczać obrazów w schowku.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied:
+%1</source>
+        <extracomment>%1 is the browser&apos;s reason, such as the one below.</extracomment>
+        <translation>Nie udało się skopiować obrazu:
+%1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <extracomment>%1 is the browser&apos;s reason.</extracomment>
+        <translation>Nie udało się zapisać obrazu:
+%1</translation>
+    </message>
+    <message>
+        <source>the browser made no image</source>
+        <translation>przeglądarka nie utworzyła obrazu</translation>
+    </message>
 </context>
 <context>
     <name>CP_INPUTDIALOG</name>
@@ -515,6 +542,15 @@ standard error with its speed, and the exit code is 1.</source>
         <source>Start again</source>
         <translation>Uruchom ponownie</translation>
     </message>
+    <message>
+        <source>The orbit plot: the Earth, the plot frame with its scale, and the paths drawn.</source>
+        <translation>Wykres orbity: Ziemia, ramka wykresu z jej skalą i narysowane tory.</translation>
+    </message>
+    <message>
+        <source>Time: %1 s</source>
+        <extracomment>The elapsed time for screen readers; %1 is the number of the time display.</extracomment>
+        <translation>Czas: %1 s</translation>
+    </message>
 </context>
 <context>
     <name>program</name>
@@ -635,6 +671,16 @@ Całkowity czas w s</translation>
         <source>The paths of %1 earlier runs are also drawn.</source>
         <extracomment>%1 is the number of earlier runs, 2 or more.</extracomment>
         <translation>Narysowane są też tory %1 wcześniejszych symulacji.</translation>
+    </message>
+    <message>
+        <source>Orbit</source>
+        <extracomment>The name of the drawing area for screen readers.</extracomment>
+        <translation>Orbita</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <extracomment>The name of the time display for screen readers.</extracomment>
+        <translation>Czas, który upłynął</translation>
     </message>
 </context>
 </TS>
