@@ -2,12 +2,15 @@
 #include "app/screen_reader.h"
 
 #include "champ/dialog.h"
+#include "champ/language.h"
 #include "champ/window.h"
 
 ScreenReaderLink::ScreenReaderLink(CPWindow& wnd, CPDialog& timeDisplay)
     : wnd_(wnd), timeDisplay_(timeDisplay) {
-    wnd_.setPictureName("Orbit");
-    timeDisplay_.presentAsOne("Elapsed time");
+    //: The name of the drawing area for screen readers.
+    wnd_.setPictureName(CP::translate("program", CP_TEXT("Orbit")));
+    //: The name of the time display for screen readers.
+    timeDisplay_.presentAsOne(CP::translate("program", CP_TEXT("Elapsed time")));
     observePicture(this);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Links the picture's facts to what assistive technology reads: the drawing area named
 // "Orbit" with the description of the picture, and the time display as one element named
-// "Elapsed time" whose value is the elapsed time.
+// "Elapsed time" whose value is the elapsed time; both names in the chosen language.
 #pragma once
 
 #include "sim/picture.h"

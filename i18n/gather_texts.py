@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Gathers every text the user sees for lupdate: the texts of the menu and dialog
 templates (context: the template's name) and the texts that the program's code marks
-with CP_TEXT (context given per file). Writes them as a C++ file of QT_TRANSLATE_NOOP
-entries, which lupdate reads and nothing compiles."""
+with CP_TEXT (context given per file) or with a marker of its own context (--marker),
+with the comments for the translators that the code writes as "//:" lines before a
+marked text. Writes them as a C++ file of QT_TRANSLATE_NOOP entries, which lupdate reads
+and nothing compiles."""
 
 import argparse
 import json
@@ -12,7 +14,15 @@ import re
 import sys
 
 LITERAL = r'"(?:[^"\\\n]|\\.)*"'
-MARKED = re.compile(r'\bCP_TEXT\(\s*((?:' + LITERAL + r'\s*)+)\)')
+
+
+def marked_pattern(markers):
+    """A marked text: one of the markers, then string literals in parentheses."""
+    names = '|'.join(re.escape(m) for m in markers)
+    return re.compile(r'\b(' + names + r')\(\s*((?:' + LITERAL + r'\s*)+)\)')
+
+# A comment for the translators of the next marked text: "//: text", on lines of its own.
+TRANSLATOR_NOTE = re.compile(r'^[ \t]*//:[ \t]?(.*?)[ \t]*$', re.M)
 ESCAPES = {'n': '\n', 't': '\t', '"': '"', '\\': '\\', "'": "'", '?': '?'}
 
 
@@ -56,13 +66,18 @@ def template_texts(path):
     return texts
 
 
-def marked_texts(path):
+def marked_texts(path, markers):
+    """(marker, text, comment) of each marked text; the comment is that of the //: lines
+    between the previous marked text and this one, for the translators, or None."""
     with open(path, encoding='utf-8') as f:
         source = f.read()
-    texts = []
-    for match in MARKED.finditer(source):
-        pieces = re.findall(LITERAL, match.group(1))
-        texts.append(''.join(unescape(p) for p in pieces))
+    texts, after = [], 0
+    for match in marked_pattern(markers).finditer(source):
+        pieces = re.findall(LITERAL, match.group(2))
+        notes = TRANSLATOR_NOTE.findall(source, after, match.start())
+        texts.append((match.group(1), ''.join(unescape(p) for p in pieces),
+                      ' '.join(notes) or None))
+        after = match.end()
     return texts
 
 
@@ -73,7 +88,10 @@ def main():
                         help='a JSON template; its texts get its name as context')
     parser.add_argument('--code', action='append', default=[], metavar='CONTEXT=FILE',
                         help='a source file whose CP_TEXT texts get the context')
+    parser.add_argument('--marker', action='append', default=[], metavar='NAME=CONTEXT',
+                        help='texts marked with NAME get the context, in every file')
     args = parser.parse_args()
+    contexts = dict(m.partition('=')[::2] for m in args.marker)
 
     entries = []  # (context, text, comment)
     for path in args.template:
@@ -85,11 +103,11 @@ def main():
             entries.append((context, text, comment))
     for marked in args.code:
         context, _, path = marked.partition('=')
-        texts = marked_texts(path)
+        texts = marked_texts(path, ['CP_TEXT'] + list(contexts))
         if not texts:
-            sys.exit('%s: no CP_TEXT text found' % path)
-        for text in texts:
-            entries.append((context, text, None))
+            sys.exit('%s: no marked text found' % path)
+        for marker, text, comment in texts:
+            entries.append((contexts.get(marker, context), text, comment))
 
     seen, lines = set(), []
     for context, text, comment in entries:

@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <locale>
 #include <sstream>
+
+#include "champ/language.h"
 
 namespace {
 
@@ -24,53 +27,104 @@ std::string speedText(float v) {
     return out.str();
 }
 
+// A text of the description in the chosen language, its %1, %2, ... replaced by values.
+std::string said(const char* source, std::initializer_list<std::string> values) {
+    const std::string form = CP::translate("program", source);
+    std::string text;
+    for (std::string::size_type i = 0; i < form.size(); ++i) {
+        const size_t n = i + 1 < form.size() ? size_t(form[i + 1] - '1') : values.size();
+        if (form[i] == '%' && n < values.size()) {
+            text += values.begin()[n];
+            ++i;
+        } else {
+            text += form[i];
+        }
+    }
+    return text;
+}
+
+//: Why the run ended, after "the run ended after %3 s:".
 std::string endingText(const PictureFacts& f) {
     switch (f.ending) {
-    case EndTest::duration: return "the time was up";
-    case EndTest::revolution: return "one revolution closed";
-    case EndTest::leftOfFrame: return "it left the plot on the left";
+    case EndTest::duration: return said(CP_TEXT("the time was up"), {});
+    case EndTest::revolution: return said(CP_TEXT("one revolution closed"), {});
+    case EndTest::leftOfFrame: return said(CP_TEXT("it left the plot on the left"), {});
     case EndTest::outsideBand:
-        return f.endedAbove ? "it left the plot at the top" : "it left the plot at the bottom";
-    case EndTest::insideEarth: return "it hit the Earth";
+        return f.endedAbove ? said(CP_TEXT("it left the plot at the top"), {})
+                            : said(CP_TEXT("it left the plot at the bottom"), {});
+    case EndTest::insideEarth: return said(CP_TEXT("it hit the Earth"), {});
     case EndTest::none: break;
     }
-    return "it was interrupted";
+    return said(CP_TEXT("it was interrupted"), {});
 }
 
 std::string distances(const PictureFacts& f) {
     // The point that ends a fall lies inside the Earth's disc: the satellite reached the
     // surface there, at 0 km.
-    return " Nearest to the Earth's surface " + whole(std::max(0.0, f.nearest)) + " km, farthest " +
-           whole(std::max(0.0, f.farthest)) + " km.";
+    return " " + said(CP_TEXT("Nearest to the Earth's surface %1 km, farthest %2 km."),
+                      {whole(std::max(0.0, f.nearest)), whole(std::max(0.0, f.farthest))});
 }
 
 } // namespace
 
+// The sentences of the description, each one text to translate; the numbers are written
+// as the English dialogs show them, whatever the language.
 std::string describePicture(const PictureFacts& f) {
-    std::string text = std::string("Orbit plot at the ") + (f.largeScale ? "large" : "small") +
-                       " scale, from " + whole(-double(f.xminframe)) +
-                       " km left of the Earth's centre to " + whole(f.xmaxframe) +
-                       " km right of it and " + whole(f.ymaxframe) + " km above and below.";
-    const std::string launch = " Path of a satellite launched at " + speedText(f.launchSpeed) +
-                               " km/s, " + whole(h) + " km above the surface:";
+    //: %1, %2 and %3 are distances in km from the Earth's centre.
+    const char* const large = CP_TEXT("Orbit plot at the large scale, from %1 km left of the "
+                                      "Earth's centre to %2 km right of it and %3 km above and "
+                                      "below.");
+    //: %1, %2 and %3 are distances in km from the Earth's centre.
+    const char* const small = CP_TEXT("Orbit plot at the small scale, from %1 km left of the "
+                                      "Earth's centre to %2 km right of it and %3 km above and "
+                                      "below.");
+    std::string text = said(f.largeScale ? large : small,
+                            {whole(-double(f.xminframe)), whole(f.xmaxframe), whole(f.ymaxframe)});
+    // The launch speed, the height of the launch and the simulated time of the run.
+    const std::initializer_list<std::string> run = {speedText(f.launchSpeed), whole(h),
+                                                    whole(f.elapsed)};
     switch (f.run) {
-    case PictureFacts::Run::none: return text + " No path is drawn.";
-    case PictureFacts::Run::running: text += launch + " the run is in progress."; break;
+    case PictureFacts::Run::none: return text + " " + said(CP_TEXT("No path is drawn."), {});
+    case PictureFacts::Run::running:
+        //: %1 is the launch speed in km/s, %2 the height of the launch above the surface.
+        text += " " + said(CP_TEXT("Path of a satellite launched at %1 km/s, %2 km above the "
+                                   "surface: the run is in progress."),
+                           run);
+        break;
     case PictureFacts::Run::stopped:
-        text += launch + " the run is stopped after " + whole(f.elapsed) + " s." + distances(f);
+        //: %1 is the launch speed in km/s, %2 the height of the launch above the surface,
+        //: %3 the simulated time of the run.
+        text += " " +
+                said(CP_TEXT("Path of a satellite launched at %1 km/s, %2 km above the surface: "
+                             "the run is stopped after %3 s."),
+                     run) +
+                distances(f);
         break;
     case PictureFacts::Run::ended:
-        text += launch + " the run ended after " + whole(f.elapsed) + " s: " + endingText(f) + "." +
+        //: %1 is the launch speed in km/s, %2 the height of the launch above the surface,
+        //: %3 the simulated time of the run, %4 why it ended ("the time was up", ...).
+        text += " " +
+                said(CP_TEXT("Path of a satellite launched at %1 km/s, %2 km above the surface: "
+                             "the run ended after %3 s: %4."),
+                     {speedText(f.launchSpeed), whole(h), whole(f.elapsed), endingText(f)}) +
                 distances(f);
         break;
     case PictureFacts::Run::reset:
-        text += launch + " the run was reset after " + whole(f.elapsed) + " s." + distances(f);
+        //: %1 is the launch speed in km/s, %2 the height of the launch above the surface,
+        //: %3 the simulated time of the run.
+        text += " " +
+                said(CP_TEXT("Path of a satellite launched at %1 km/s, %2 km above the surface: "
+                             "the run was reset after %3 s."),
+                     run) +
+                distances(f);
         break;
     }
     if (f.earlierPaths == 1)
-        text += " The path of an earlier run is also drawn.";
+        text += " " + said(CP_TEXT("The path of an earlier run is also drawn."), {});
     else if (f.earlierPaths > 1)
-        text += " The paths of " + std::to_string(f.earlierPaths) + " earlier runs are also drawn.";
+        //: %1 is the number of earlier runs, 2 or more.
+        text += " " + said(CP_TEXT("The paths of %1 earlier runs are also drawn."),
+                           {std::to_string(f.earlierPaths)});
     return text;
 }
 

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "champ/input.h"
 #include "champ/language.h"
+#include "trace/messages.h"
 #include "trace/speeds.h"
 
 namespace trace {
@@ -32,81 +35,95 @@ constexpr OptionInfo optionInfos[] = {
     {"large-scale", nullptr, CP_TEXT("Use the large scale, ten times coarser than the small one.")},
     {"ticks", nullptr, CP_TEXT("Draw a tick mark across the path every 500 s of simulated time.")},
     {"picture", "FILE.png",
-     "After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several "
-     "--speeds, every orbit is drawn over the same scene in a colour of its own, with a "
-     "legend of the speeds."},
+     CP_TEXT("After the run, save the drawing area (720 x 540 pixels) as a PNG image. With "
+             "several --speeds, every orbit is drawn over the same scene in a colour of its "
+             "own, with a legend of the speeds.")},
     {"max-calls", "N",
      CP_TEXT("Stop a run that has not ended after N calls of the step, as Stop does. "
              "Default: 10000000.")},
     {"every", "K", CP_TEXT("Write only every K-th row, and the last. Default: 1.")},
     {"summary", nullptr,
-     "Write one summary row for the run instead of a row per call (see Summary below)."},
+     CP_TEXT("Write one summary row for the run instead of a row per call (see Summary "
+             "below).")},
+    //: FROM, TO and STEP name the parts of the range that the user types, as LIST does.
     {"speeds", "LIST",
-     "Run a family of launch speeds, each as a run of its own with the other options, and "
-     "write one summary row per speed in the order of LIST. LIST is a comma list "
-     "(7.715,8.3,9.5) or a range FROM:TO:STEP with both ends included (6:12:0.5); at most "
-     "10000 runs. Implies --summary; not together with --speed."},
+     CP_TEXT("Run a family of launch speeds, each as a run of its own with the other options, "
+             "and write one summary row per speed in the order of LIST. LIST is a comma list "
+             "(7.715,8.3,9.5) or a range FROM:TO:STEP with both ends included (6:12:0.5); at "
+             "most 10000 runs. Implies --summary; not together with --speed.")},
     {"jobs", "N",
-     "Run at most N runs of --speeds at once, each in a process of its own. Default: the "
-     "number of processor cores."},
+     CP_TEXT("Run at most N runs of --speeds at once, each in a process of its own. Default: "
+             "the number of processor cores.")},
     {"help", nullptr, CP_TEXT("Show this text.")},
-    {"version", nullptr, "Show the program's name and version."},
+    {"version", nullptr, CP_TEXT("Show the program's name and version.")},
 };
 
-constexpr const char* synopsis =
-    "Usage: orbline-trace [--speed KM_PER_S] [--duration S] [--one-revolution] [--large-scale]\n"
-    "                     [--ticks] [--picture FILE.png] [--max-calls N] [--every K]\n"
-    "       orbline-trace [--speed KM_PER_S | --speeds LIST [--jobs N]] --summary ...\n"
-    "\n"
-    "Runs the orbit of ORBLINE without a window, exactly as the program runs it after\n"
-    "Start, and writes one CSV row per integration step to standard output.\n";
+// The forms of the command line that the synopsis shows, each as its groups of options.
+constexpr const char* commandForms[][8] = {
+    {"[--speed KM_PER_S]", "[--duration S]", "[--one-revolution]", "[--large-scale]", "[--ticks]",
+     "[--picture FILE.png]", "[--max-calls N]", "[--every K]"},
+    {"[--speed KM_PER_S | --speeds LIST [--jobs N]]", "--summary", "..."},
+};
 
-constexpr const char* columns =
-    "\n"
-    "Columns (header call,t,x,y,vx,vy,state,r,v,energy), one row per call of the step,\n"
-    "with the values when the call returns:\n"
-    "  call    number of the call, from 1\n"
-    "  t       simulated time, s (the time display shows it rounded)\n"
-    "  x, y    position, m; the Earth's centre is the origin, the launch point lies on\n"
-    "          the positive x axis\n"
-    "  vx, vy  velocity, m/s: the leapfrog velocity, half a step (5 s) behind the position\n"
-    "  state   the run state: running, closed (the orbit has closed; the next call ends\n"
-    "          the run), finished (this call ended the run), or stopped (--max-calls\n"
-    "          stopped the run after this call)\n"
-    "  r       distance from the Earth's centre, km\n"
-    "  v       speed from vx and vy, m/s\n"
-    "  energy  specific orbital energy v^2/2 - G M / r, J/kg (with v half a step behind)\n"
-    "t, x, y, vx and vy have 9 significant digits and read back to the same float.\n"
-    "\n"
-    "Summary (--summary, --speeds): one row per run, with the header\n"
+// A term of the help (names of columns, which the program writes as they are) and what
+// it means.
+struct Term {
+    const char* name;
+    const char* text;
+};
+
+// The columns of the rows of the calls.
+constexpr Term rowColumns[] = {
+    {"call", CP_TEXT("number of the call, from 1")},
+    {"t", CP_TEXT("simulated time, s (the time display shows it rounded)")},
+    {"x, y", CP_TEXT("position, m; the Earth's centre is the origin, the launch point lies on\n"
+                     "the positive x axis")},
+    {"vx, vy",
+     CP_TEXT("velocity, m/s: the leapfrog velocity, half a step (5 s) behind the position")},
+    //: The words running, closed, finished and stopped are the values of the column, which
+    //: stay as they are.
+    {"state", CP_TEXT("the run state: running, closed (the orbit has closed; the next call ends\n"
+                      "the run), finished (this call ended the run), or stopped (--max-calls\n"
+                      "stopped the run after this call)")},
+    {"r", CP_TEXT("distance from the Earth's centre, km")},
+    {"v", CP_TEXT("speed from vx and vy, m/s")},
+    {"energy",
+     CP_TEXT("specific orbital energy v^2/2 - G M / r, J/kg (with v half a step behind)")},
+};
+
+constexpr const char* summaryHeader =
     "speed,outcome,calls,t_end,r_min_km,r_max_km,perigee_alt_km,apogee_alt_km,period_s,"
-    "kepler_period_s,eccentricity,energy_drift,momentum_drift\n"
-    "  speed            launch speed, km/s, with the fewest digits that read back\n"
-    "  outcome          why the run ended, as the end line says it, in quotes\n"
-    "  calls, t_end     calls of the step, and the time after the last one, s\n"
-    "  r_min_km, r_max_km  least and greatest distance from the Earth's centre over the\n"
-    "                   calls, km; perigee_alt_km, apogee_alt_km the same above the\n"
-    "                   Earth's radius of 6370 km\n"
-    "  period_s         time of the first return to the launch ray (the positive x axis,\n"
-    "                   crossed in the direction of motion), interpolated linearly between\n"
-    "                   the two calls around it, s; empty when the run ends before\n"
-    "  kepler_period_s  2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), from the\n"
-    "                   launch at r0 = 6690 km, s; empty when the launch energy is not\n"
-    "                   negative\n"
-    "  eccentricity     of the Kepler orbit of the launch\n"
-    "  energy_drift, momentum_drift  (max - min) / |mean| over the calls of the specific\n"
-    "                   orbital energy and of the specific angular momentum x vy - y vx,\n"
-    "                   both from the position and the leapfrog velocity of the rows, which\n"
-    "                   is half a step (5 s) behind; empty when the mean is 0\n"
-    "Numbers have 9 significant digits. A run of --speeds that fails is reported on\n"
-    "standard error with its speed, and the exit code is 1.\n"
-    "Example: orbline-trace --speeds 6:12:0.5 --picture family.png > family.csv\n"
-    "\n"
-    "The last line on standard error is\n"
-    "  end: REASON after N calls, time display T\n"
-    "with REASON one of duration, one revolution, left the plot, hit the Earth, stopped.\n"
-    "\n"
-    "Exit code: 0 after a run, 1 when the picture cannot be written, 2 for bad arguments.\n";
+    "kepler_period_s,eccentricity,energy_drift,momentum_drift";
+
+// The columns of the summary rows.
+constexpr Term summaryColumns[] = {
+    {"speed", CP_TEXT("launch speed, km/s, with the fewest digits that read back")},
+    {"outcome", CP_TEXT("why the run ended, as the end line says it, in quotes")},
+    {"calls, t_end", CP_TEXT("calls of the step, and the time after the last one, s")},
+    {"r_min_km, r_max_km", CP_TEXT("least and greatest distance from the Earth's centre over the\n"
+                                   "calls, km; perigee_alt_km, apogee_alt_km the same above the\n"
+                                   "Earth's radius of 6370 km")},
+    {"period_s", CP_TEXT("time of the first return to the launch ray (the positive x axis,\n"
+                         "crossed in the direction of motion), interpolated linearly between\n"
+                         "the two calls around it, s; empty when the run ends before")},
+    {"kepler_period_s", CP_TEXT("2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), from the\n"
+                                "launch at r0 = 6690 km, s; empty when the launch energy is not\n"
+                                "negative")},
+    {"eccentricity", CP_TEXT("of the Kepler orbit of the launch")},
+    {"energy_drift, momentum_drift",
+     CP_TEXT("(max - min) / |mean| over the calls of the specific\n"
+             "orbital energy and of the specific angular momentum x vy - y vx,\n"
+             "both from the position and the leapfrog velocity of the rows, which\n"
+             "is half a step (5 s) behind; empty when the mean is 0")},
+};
+
+// The widths of the help: the option table's lines and the translated paragraphs end by
+// column 88; the synopsis's first English line is one longer.
+constexpr size_t helpWidth = 88;
+constexpr size_t synopsisWidth = 89;
+constexpr size_t optionColumn = 26;
+constexpr size_t rowColumn = 10;
+constexpr size_t summaryColumn = 19;
 
 const OptionInfo* findOption(const std::string& name) {
     for (const OptionInfo& info : optionInfos)
@@ -123,8 +140,6 @@ bool wholeNumber(const std::string& s, int64_t& value) {
     value = number;
     return true;
 }
-
-std::string quoted(const std::string& text) { return '"' + text + '"'; }
 
 // The options as given on the command line: the last value of each, and the switches.
 struct Given {
@@ -155,13 +170,15 @@ Given split(const std::vector<std::string>& arguments) {
         const std::string name = body.substr(0, equals);
         const OptionInfo* info = findOption(name);
         if (!info) {
-            given.fault = "Unknown option '" + name + "'.";
+            //: %1 is the option's name as typed, without its dashes.
+            given.fault = message(TRACE_MESSAGE("Unknown option '%1'."), {name});
             return given;
         }
         if (!info->valueName) {
             if (equals != std::string::npos) {
-                given.fault =
-                    "Unexpected value after '" + argument.substr(0, argument.find('=')) + "'.";
+                //: %1 is an option that takes no value, as typed.
+                given.fault = message(TRACE_MESSAGE("Unexpected value after '%1'."),
+                                      {argument.substr(0, argument.find('='))});
                 return given;
             }
             given.values[name] = {};
@@ -170,7 +187,8 @@ Given split(const std::vector<std::string>& arguments) {
         } else if (i + 1 < arguments.size()) {
             given.values[name] = arguments[++i];
         } else {
-            given.fault = "Missing value after '" + argument + "'.";
+            //: %1 is an option that needs a value, as typed.
+            given.fault = message(TRACE_MESSAGE("Missing value after '%1'."), {argument});
             return given;
         }
     }
@@ -182,7 +200,8 @@ bool readNumber(const Given& given, const char* name, float& target, std::string
     if (!given.isSet(name)) return true;
     const std::string& text = given.values.at(name);
     if (CP::validateNumber<float>(text, true, target)) return true;
-    fault = std::string("--") + name + ": " + quoted(text) + " is not a number";
+    //: %1 is the option, %2 its value as typed.
+    fault = message(TRACE_MESSAGE("%1: \"%2\" is not a number"), {std::string("--") + name, text});
     return false;
 }
 
@@ -191,21 +210,32 @@ bool readCount(const Given& given, const char* name, int64_t& target, std::strin
     if (!given.isSet(name)) return true;
     const std::string& text = given.values.at(name);
     if (wholeNumber(text, target)) return true;
-    fault = std::string("--") + name + ": " + quoted(text) + " is not a whole number of at least 1";
+    //: %1 is the option, %2 its value as typed.
+    fault = message(TRACE_MESSAGE("%1: \"%2\" is not a whole number of at least 1"),
+                    {std::string("--") + name, text});
     return false;
 }
 
-// Breaks a text into lines of at most width characters, at blanks.
-std::vector<std::string> wrapped(const std::string& text, size_t width) {
+// The length of a UTF-8 text in characters, as a terminal shows them.
+size_t length(const std::string& text) {
+    return size_t(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// Breaks a text into lines of at most firstWidth characters for the first line and width
+// for the others, at blanks and line breaks.
+std::vector<std::string> wrapped(const std::string& text, size_t firstWidth, size_t width) {
     std::vector<std::string> lines;
     std::string line;
     std::string::size_type begin = 0;
     while (begin < text.size()) {
-        const std::string::size_type end = std::min(text.find(' ', begin), text.size());
+        const std::string::size_type end = std::min(text.find_first_of(" \n", begin), text.size());
         const std::string word = text.substr(begin, end - begin);
         begin = end + 1;
         if (word.empty()) continue;
-        if (!line.empty() && line.size() + 1 + word.size() > width) {
+        const size_t room = lines.empty() ? firstWidth : width;
+        if (!line.empty() && length(line) + 1 + length(word) > room) {
             lines.push_back(line);
             line.clear();
         }
@@ -213,6 +243,71 @@ std::vector<std::string> wrapped(const std::string& text, size_t width) {
     }
     if (!line.empty()) lines.push_back(line);
     return lines;
+}
+
+// The lines of a paragraph after `start`, each following line indented to `column`;
+// start is padded to column when it is shorter.
+std::string hanging(const std::string& start, size_t column,
+                    const std::vector<std::string>& lines) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string begin = i == 0 ? start : std::string();
+        text +=
+            begin + std::string(column - std::min(column, length(begin)), ' ') + lines[i] + '\n';
+    }
+    return text;
+}
+
+// A text of --help in the chosen language.
+std::string helpText(const char* text) { return CP::translate("orbline-trace", text); }
+
+// A paragraph of the help after `start`, its following lines indented to `column`. The
+// English text keeps its own line breaks; a translation is wrapped to the help's width.
+std::string paragraph(const std::string& start, size_t column, const char* source) {
+    const std::string text = helpText(source);
+    const size_t first = std::max(length(start), column);
+    if (text != source)
+        return hanging(start, column, wrapped(text, helpWidth - first, helpWidth - column));
+    std::vector<std::string> lines;
+    for (std::string::size_type begin = 0; begin <= text.size();) {
+        const std::string::size_type end = std::min(text.find('\n', begin), text.size());
+        lines.push_back(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return hanging(start, column, lines);
+}
+
+// A term at two blanks' indent and its meaning from `column`, or two blanks after a
+// longer term.
+std::string term(const Term& entry, size_t column) {
+    std::string start = std::string("  ") + entry.name;
+    if (start.size() + 2 > column) start += "  ";
+    return paragraph(start, column, entry.text);
+}
+
+// "Usage:" and the forms of the command line, their groups of options wrapped under the
+// first group.
+std::string synopsis() {
+    const std::string usageWord = helpText(CP_TEXT("Usage:"));
+    std::string text;
+    for (size_t f = 0; f < std::size(commandForms); ++f) {
+        const std::string start =
+            (f == 0 ? usageWord : std::string(length(usageWord), ' ')) + " orbline-trace ";
+        std::string line = start;
+        for (const char* group : commandForms[f]) {
+            if (!group) break;
+            const bool empty = line.size() == start.size();
+            if (!empty && length(line) + 1 + length(group) > synopsisWidth) {
+                text += line + '\n';
+                line = std::string(length(start), ' ');
+            } else if (!empty) {
+                line += ' ';
+            }
+            line += group;
+        }
+        text += line + '\n';
+    }
+    return text;
 }
 
 } // namespace
@@ -235,7 +330,9 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
         return result;
     }
     if (!given.positional.empty())
-        return refuse("unexpected argument " + quoted(given.positional.front()));
+        //: %1 is an argument that is no option, as typed.
+        return refuse(
+            message(TRACE_MESSAGE("unexpected argument \"%1\""), {given.positional.front()}));
 
     Options& o = result.options;
     std::string fault;
@@ -250,10 +347,12 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
     o.summary = given.isSet("summary");
     if (given.isSet("picture")) {
         o.picture = given.values.at("picture");
-        if (o.picture.empty()) return refuse("--picture: the file name is empty");
+        if (o.picture.empty())
+            return refuse(message(TRACE_MESSAGE("--picture: the file name is empty")));
     }
     if (given.isSet("speeds")) {
-        if (given.isSet("speed")) return refuse("--speed and --speeds cannot be used together");
+        if (given.isSet("speed"))
+            return refuse(message(TRACE_MESSAGE("--speed and --speeds cannot be used together")));
         const SpeedList list = readSpeeds(given.values.at("speeds"));
         if (!list.fault.empty()) return refuse("--speeds: " + list.fault);
         o.speeds = list.speeds;
@@ -262,24 +361,53 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
     return result;
 }
 
-// A text of --help in the chosen language.
-std::string helpText(const char* text) { return CP::translate("orbline-trace", text); }
-
 std::string usage() {
-    std::string text = synopsis;
-    text += std::string("\n") + helpText(CP_TEXT("Options:")) + "\n";
-    constexpr size_t column = 26;
+    std::string text = synopsis() + '\n';
+    text += paragraph("", 0,
+                      CP_TEXT("Runs the orbit of ORBLINE without a window, exactly as the program "
+                              "runs it after\nStart, and writes one CSV row per integration step "
+                              "to standard output."));
+    text += '\n' + helpText(CP_TEXT("Options:")) + '\n';
     for (const OptionInfo& info : optionInfos) {
         std::string left = std::string("  --") + info.name;
         if (info.valueName) left += std::string(" ") + info.valueName;
-        const std::vector<std::string> lines = wrapped(helpText(info.description), 88 - column);
-        for (size_t i = 0; i < lines.size(); ++i) {
-            std::string start = i == 0 ? left : std::string();
-            start.resize(std::max(start.size(), column), ' ');
-            text += start + lines[i] + '\n';
-        }
+        const size_t width = helpWidth - optionColumn;
+        text += hanging(left, optionColumn, wrapped(helpText(info.description), width, width));
     }
-    text += columns;
+
+    text += '\n';
+    text += paragraph("", 0,
+                      CP_TEXT("Columns (header call,t,x,y,vx,vy,state,r,v,energy), one row per "
+                              "call of the step,\nwith the values when the call returns:"));
+    for (const Term& column : rowColumns) text += term(column, rowColumn);
+    text += paragraph(
+        "", 0,
+        CP_TEXT("t, x, y, vx and vy have 9 significant digits and read back to the same float."));
+
+    text += '\n';
+    text += paragraph("", 0,
+                      CP_TEXT("Summary (--summary, --speeds): one row per run, with the header"));
+    text += std::string(summaryHeader) + '\n';
+    for (const Term& column : summaryColumns) text += term(column, summaryColumn);
+    text += paragraph("", 0,
+                      CP_TEXT("Numbers have 9 significant digits. A run of --speeds that fails is "
+                              "reported on\nstandard error with its speed, and the exit code is "
+                              "1."));
+    text += helpText(CP_TEXT("Example:")) +
+            " orbline-trace --speeds 6:12:0.5 --picture family.png > family.csv\n";
+
+    text += '\n';
+    text += paragraph("", 0, CP_TEXT("The last line on standard error is"));
+    text += "  end: REASON after N calls, time display T\n";
+    //: The reasons are the words of the end line, which stay as they are.
+    text += paragraph("", 0,
+                      CP_TEXT("with REASON one of duration, one revolution, left the plot, hit the "
+                              "Earth, stopped."));
+
+    text += '\n';
+    text += paragraph("", 0,
+                      CP_TEXT("Exit code: 0 after a run, 1 when the picture cannot be written, 2 "
+                              "for bad arguments."));
     return text;
 }
 

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "trace/messages.h"
 #include "trace/speeds.h"
 #include "trace/summary.h"
 
@@ -59,7 +60,8 @@ bool spawn(Child& child, const std::string& program, const std::vector<std::stri
     close(out[1]);
     close(err[1]);
     if (rc != 0) {
-        child.failure = "cannot start " + program + ": " + std::strerror(rc);
+        //: %1 is the program, %2 the system's reason.
+        child.failure = message(TRACE_MESSAGE("cannot start %1: %2"), {program, std::strerror(rc)});
         close(out[0]);
         close(err[0]);
         return false;
@@ -136,15 +138,20 @@ bool report(const Child& child, float speed, std::ostream& out, std::ostream& er
             return true;
         }
         if (WIFSIGNALED(child.status))
-            why = "killed by signal " + std::to_string(WTERMSIG(child.status));
+            why = message(TRACE_MESSAGE("killed by signal %1"),
+                          {std::to_string(WTERMSIG(child.status))});
         else if (WEXITSTATUS(child.status) != 0)
-            why = "exit code " + std::to_string(WEXITSTATUS(child.status));
+            why =
+                message(TRACE_MESSAGE("exit code %1"), {std::to_string(WEXITSTATUS(child.status))});
         else
-            why = "no summary row";
+            why = message(TRACE_MESSAGE("no summary row"));
         const std::string message = messageOf(child.texts[1]);
         if (!message.empty()) why += ": " + message;
     }
-    err << "orbline-trace: the run at " << shortestText(speed) << " km/s failed: " << why << '\n';
+    //: %1 is the launch speed, %2 why the run failed ("exit code 1: ...").
+    err << "orbline-trace: "
+        << message(TRACE_MESSAGE("the run at %1 km/s failed: %2"), {shortestText(speed), why})
+        << '\n';
     err.flush();
     return false;
 }

@@ -14,6 +14,7 @@
 #include "champ/qt/testing.h"
 #include "champ/window.h"
 #include "trace/family.h"
+#include "trace/messages.h"
 #include "trace/picture.h"
 #include "trace/program_window.h"
 #include "trace/speeds.h"
@@ -155,8 +156,10 @@ int executeFamilyWithPicture(const Options& options, const std::string& program,
     PictureFile file(QFile::decodeName(options.picture.c_str()));
     QTemporaryDir folder;
     if (!file.open() || !folder.isValid()) {
-        err << "orbline-trace: cannot write the picture " << options.picture << ": "
-            << text(folder.isValid() ? file.errorString() : folder.errorString()) << "\n";
+        err << "orbline-trace: "
+            << cannotWritePicture(options.picture, text(folder.isValid() ? file.errorString()
+                                                                         : folder.errorString()))
+            << "\n";
         return 1;
     }
     const FamilyPlan plan = familyPlan(options, program, folder.path().toStdString());
@@ -178,9 +181,11 @@ int executeFamilyWithPicture(const Options& options, const std::string& program,
         picture = composeFamily(champ::qt::imageOf(scene.window()), runs, plan.speeds);
     }
     if (picture.isNull() || !file.write(picture)) {
-        err << "orbline-trace: cannot write the picture " << options.picture << ": "
-            << (picture.isNull() ? std::string("no run gave its picture")
-                                 : text(file.errorString()))
+        err << "orbline-trace: "
+            << cannotWritePicture(options.picture,
+                                  picture.isNull()
+                                      ? message(TRACE_MESSAGE("no run gave its picture"))
+                                      : text(file.errorString()))
             << "\n";
         exitCode = 1;
     }

@@ -13,6 +13,7 @@
 #include "trace/backend.h"
 #include "trace/family.h"
 #include "trace/family_picture.h"
+#include "trace/messages.h"
 #include "trace/output.h"
 #include "trace/picture.h"
 #include "trace/platform.h"
@@ -56,8 +57,11 @@ int runOnPlatform(const Options& options, char* program) {
     // Qt sees none of the user's arguments, only the offscreen platform with our screen.
     OffscreenScreen screen;
     if (!screen.ok()) {
-        std::fprintf(stderr, "orbline-trace: cannot describe the offscreen screen: %s\n",
-                     qPrintable(screen.errorString()));
+        //: %1 is the reason.
+        std::fprintf(stderr, "orbline-trace: %s\n",
+                     message(TRACE_MESSAGE("cannot describe the offscreen screen: %1"),
+                             {screen.errorString().toStdString()})
+                         .c_str());
         return 1;
     }
     OffscreenApplication app(program, screen);

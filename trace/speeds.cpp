@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "champ/input.h"
+#include "trace/messages.h"
 
 namespace trace {
 
@@ -24,8 +25,6 @@ std::vector<std::string> split(const std::string& text, char separator) {
     }
 }
 
-std::string quoted(const std::string& text) { return '"' + text + '"'; }
-
 // A number as the input dialog accepts it, read in double precision, so that a range
 // such as 7:8.5:0.1 counts its steps from 0.1 and not from the float nearest to it.
 bool readExact(const std::string& text, double& value) {
@@ -37,28 +36,37 @@ bool readExact(const std::string& text, double& value) {
 
 SpeedList refused(std::string fault) { return {{}, std::move(fault)}; }
 
+SpeedList tooMany(const std::string& list) {
+    //: %1 is the list as typed, %2 the greatest number of runs.
+    return refused(message(TRACE_MESSAGE("\"%1\" makes more than %2 runs"),
+                           {list, std::to_string(maxFamilyRuns)}));
+}
+
 SpeedList readRange(const std::string& list, const std::vector<std::string>& parts) {
     if (parts.size() != 3)
-        return refused(quoted(list) + " is not a comma list of speeds or a range FROM:TO:STEP");
+        //: %1 is the list as typed; FROM, TO and STEP stay as they are, as in the help.
+        return refused(message(
+            TRACE_MESSAGE("\"%1\" is not a comma list of speeds or a range FROM:TO:STEP"), {list}));
     double from = 0, to = 0, step = 0;
     const char* names[] = {"FROM", "TO", "STEP"};
     double* values[] = {&from, &to, &step};
     for (int i = 0; i < 3; ++i)
         if (!readExact(parts[size_t(i)], *values[i]))
-            return refused(std::string(names[i]) + " " + quoted(parts[size_t(i)]) + " of " +
-                           quoted(list) + " is not a number");
-    if (step == 0) return refused("the STEP of " + quoted(list) + " is 0");
+            //: %1 is FROM, TO or STEP, which stay as they are; %2 that part as typed, %3
+            //: the range as typed.
+            return refused(message(TRACE_MESSAGE("%1 \"%2\" of \"%3\" is not a number"),
+                                   {names[i], parts[size_t(i)], list}));
+    //: %1 is the range as typed; STEP stays as it is.
+    if (step == 0) return refused(message(TRACE_MESSAGE("the STEP of \"%1\" is 0"), {list}));
     // Steps from FROM to TO; a little slack lets TO count although FROM + k STEP misses
     // it by rounding.
     const double steps = (to - from) / step;
-    if (steps < -1e-9) return refused("the STEP of " + quoted(list) + " leads away from TO");
-    if (!(steps < maxFamilyRuns))
-        return refused(quoted(list) + " makes more than " + std::to_string(maxFamilyRuns) +
-                       " runs");
+    //: %1 is the range as typed; STEP and TO stay as they are.
+    if (steps < -1e-9)
+        return refused(message(TRACE_MESSAGE("the STEP of \"%1\" leads away from TO"), {list}));
+    if (!(steps < maxFamilyRuns)) return tooMany(list);
     const int count = int(std::floor(steps + 1e-9)) + 1;
-    if (count > maxFamilyRuns)
-        return refused(quoted(list) + " makes more than " + std::to_string(maxFamilyRuns) +
-                       " runs");
+    if (count > maxFamilyRuns) return tooMany(list);
     SpeedList result;
     for (int k = 0; k < count; ++k) result.speeds.push_back(float(from + k * step));
     return result;
@@ -70,14 +78,14 @@ SpeedList readSpeeds(const std::string& list) {
     const std::vector<std::string> range = split(list, ':');
     if (range.size() > 1) return readRange(list, range);
     const std::vector<std::string> items = split(list, ',');
-    if (int(items.size()) > maxFamilyRuns)
-        return refused(quoted(list) + " makes more than " + std::to_string(maxFamilyRuns) +
-                       " runs");
+    if (int(items.size()) > maxFamilyRuns) return tooMany(list);
     SpeedList result;
     for (const std::string& item : items) {
         float speed = 0;
         if (!CP::validateNumber<float>(item, true, speed))
-            return refused(quoted(item) + " in " + quoted(list) + " is not a number");
+            //: %1 is one speed of the list as typed, %2 the list as typed.
+            return refused(
+                message(TRACE_MESSAGE("\"%1\" in \"%2\" is not a number"), {item, list}));
         result.speeds.push_back(speed);
     }
     return result;

@@ -7,6 +7,7 @@
 #include "champ/window.h"
 #include "sim/sim.h"
 #include "trace/backend.h"
+#include "trace/messages.h"
 #include "trace/output.h"
 #include "trace/program_window.h"
 #include "trace/summary.h"
@@ -91,16 +92,19 @@ int execute(const Options& options, std::ostream& out, std::ostream& err) {
     if (!options.picture.empty()) {
         const CPWindow& wnd = program.window();
         if (wnd.width() != pictureWidth || wnd.height() != pictureHeight) {
-            err << "orbline-trace: cannot write the picture: the drawing area is " << wnd.width()
-                << " x " << wnd.height() << " pixels, not " << pictureWidth << " x "
-                << pictureHeight << "\n";
+            //: %1 x %2 is the size of the drawing area in pixels, %3 x %4 that of the picture.
+            err << "orbline-trace: "
+                << message(TRACE_MESSAGE("cannot write the picture: the drawing area is %1 x %2 "
+                                         "pixels, not %3 x %4"),
+                           {std::to_string(wnd.width()), std::to_string(wnd.height()),
+                            std::to_string(pictureWidth), std::to_string(pictureHeight)})
+                << "\n";
             return 1;
         }
         std::string error;
         picture = openPicture(options.picture, error);
         if (!picture) {
-            err << "orbline-trace: cannot write the picture " << options.picture << ": " << error
-                << "\n";
+            err << "orbline-trace: " << cannotWritePicture(options.picture, error) << "\n";
             return 1;
         }
     }
@@ -119,19 +123,25 @@ int execute(const Options& options, std::ostream& out, std::ostream& err) {
         // Nothing follows a failed write: no picture of the broken-off run and no end
         // line. A reader that has gone away wanted no more, and is told nothing.
         if (!readerGone(out))
-            err << "orbline-trace: cannot write the rows: " << writeError(out) << "\n";
+            //: %1 is the system's reason.
+            err << "orbline-trace: "
+                << message(TRACE_MESSAGE("cannot write the rows: %1"), {writeError(out)}) << "\n";
         return 1;
     }
 
     int exitCode = 0;
     if (picture && !picture->write(program)) {
-        err << "orbline-trace: cannot write the picture " << options.picture << ": "
-            << picture->errorString() << "\n";
+        err << "orbline-trace: " << cannotWritePicture(options.picture, picture->errorString())
+            << "\n";
         exitCode = 1;
     }
     if (outcome.reason == EndReason::stopped)
-        err << "orbline-trace: the run had not ended after " << outcome.calls
-            << " calls (--max-calls) and was stopped\n";
+        //: %1 is the number of calls of the step.
+        err << "orbline-trace: "
+            << message(TRACE_MESSAGE("the run had not ended after %1 calls (--max-calls) and "
+                                     "was stopped"),
+                       {std::to_string(outcome.calls)})
+            << "\n";
     err << endLine(outcome) << "\n";
     return exitCode;
 }

@@ -8,13 +8,14 @@
 
 #include "champ/web/headless.h"
 #include "trace/backend.h"
+#include "trace/messages.h"
 #include "trace/output.h"
 #include "trace/trace.h"
 
 namespace trace {
 
 std::unique_ptr<PictureTarget> openPicture(const std::string&, std::string& error) {
-    error = "the WebAssembly build writes no picture";
+    error = message(TRACE_MESSAGE("the WebAssembly build writes no picture"));
     return nullptr;
 }
 
@@ -26,8 +27,10 @@ int runOnPlatform(const Options& options, char*) {
                           : !options.speeds.empty() ? "--speeds"
                                                     : nullptr;
     if (refused) {
-        std::fprintf(stderr, "orbline-trace: %s: not available in the WebAssembly build\n",
-                     refused);
+        //: %1 is the option.
+        std::fprintf(stderr, "orbline-trace: %s\n",
+                     message(TRACE_MESSAGE("%1: not available in the WebAssembly build"), {refused})
+                         .c_str());
         return 2;
     }
     int exitCode = 0;

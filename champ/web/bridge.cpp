@@ -130,6 +130,9 @@ EM_JS(int, champ_page_text_count, (), {
 EM_JS(void, champ_page_text_source, (int index, char* out, int size), {
     stringToUTF8(Module.champ.pageTextSource(index), out, size);
 });
+EM_JS(void, champ_page_text_context, (int index, char* out, int size), {
+    stringToUTF8(Module.champ.pageTextContext(index), out, size);
+});
 EM_JS(void, champ_set_page_text, (int index, const char* text), {
     Module.champ.setPageText(index, UTF8ToString(text));
 });
@@ -259,6 +262,12 @@ int pageTextCount() { return champ_page_text_count(); }
 std::string pageTextSource(int index) {
     std::vector<char> buffer(1024);
     champ_page_text_source(index, buffer.data(), int(buffer.size()));
+    return buffer.data();
+}
+
+std::string pageTextContext(int index) {
+    std::vector<char> buffer(256);
+    champ_page_text_context(index, buffer.data(), int(buffer.size()));
     return buffer.data();
 }
 

@@ -96,9 +96,11 @@ std::vector<std::string> wantedLanguages();
 // Tells the page the language of its texts (a code such as "de"), for its lang attribute
 // and its decimal separator.
 void setPageLanguage(const std::string& code);
-// The page's own texts (its English source texts) and their replacement by translations.
+// The page's own texts (its English source texts, each in its context) and their
+// replacement by translations.
 int pageTextCount();
 std::string pageTextSource(int index);
+std::string pageTextContext(int index);
 void setPageText(int index, const std::string& text);
 
 } // namespace champ::web

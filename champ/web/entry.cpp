@@ -29,7 +29,8 @@ std::string useLanguage(std::string_view code) {
     const int n = champ::web::pageTextCount();
     for (int i = 0; i < n; ++i) {
         const std::string source = champ::web::pageTextSource(i);
-        champ::web::setPageText(i, translate("page", source.c_str()));
+        const std::string context = champ::web::pageTextContext(i);
+        champ::web::setPageText(i, translate(context.c_str(), source.c_str()));
     }
     return chosen;
 }

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The language as the built programs take it: orbline-trace's --help in the language of
-// the environment, and orbline's --lang option.
+// The language as the built programs take it: orbline-trace's --help and its messages in
+// the language of the environment, every text of them translated but the words that the
+// user types and the program writes, and orbline's --lang option.
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "champ/language.h"
@@ -20,8 +23,11 @@ struct Output {
     QString out, err;
 };
 
-Output run(const char* program, const QStringList& arguments, const QString& locale) {
+// Runs the program in the locale; its standard output goes to outputFile when one is named.
+Output run(const char* program, const QStringList& arguments, const QString& locale,
+           const QString& outputFile = {}) {
     QProcess process;
+    if (!outputFile.isEmpty()) process.setStandardOutputFile(outputFile);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), locale);
     process.setProcessEnvironment(env);
@@ -71,6 +77,94 @@ TEST_P(TraceHelp, SpeaksTheLanguageOfTheLocale) {
     EXPECT_LE(longestLine(help.out), longestLine(english.out)) << help.out.toStdString();
 }
 
+// The lines of a text, without their indentation.
+QStringList trimmedLines(const QString& text) {
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) lines << line.trimmed();
+    return lines;
+}
+
+// A line of prose: two words of lower-case letters in a row.
+bool isProse(const QString& line) {
+    static const QRegularExpression prose(QStringLiteral(R"(\b[a-z]{2,} [a-z]{2,}\b)"));
+    return prose.match(line).hasMatch();
+}
+
+// What the help's lines begin with at two blanks' indent, before the blanks that part it
+// from its text: the options with their values and the names of the columns.
+std::set<QString> terms(const QString& help) {
+    static const QRegularExpression term(QStringLiteral(R"(^  (\S(?:\S| (?! ))*)  +\S)"),
+                                         QRegularExpression::MultilineOption);
+    std::set<QString> found;
+    for (const QRegularExpressionMatch& m : term.globalMatch(help)) found.insert(m.captured(1));
+    return found;
+}
+
+// The longest line with a blank: the summary's header line, which has none, is left out.
+qsizetype longestProseLine(const QString& text) {
+    qsizetype longest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (line.contains(QLatin1Char(' '))) longest = std::max(longest, line.size());
+    return longest;
+}
+
+// Every text of the help in the language is shown, and no line of English prose is left
+// but the end line, which the program writes as it is.
+TEST_P(TraceHelp, TranslatesEveryText) {
+    const Output english =
+        run(ORBLINE_TRACE, {QStringLiteral("--help")}, QStringLiteral("C.UTF-8"));
+    const Output help = run(ORBLINE_TRACE, {QStringLiteral("--help")},
+                            QString::fromStdString(GetParam()) + QStringLiteral("_XX.UTF-8"));
+    ASSERT_EQ(help.code, 0) << help.err.toStdString();
+    const QString flatEnglish = english.out.simplified(), flat = help.out.simplified();
+    int texts = 0;
+    for (const CP::Translation& t : i18n::programTranslations()) {
+        if (GetParam() != t.language || std::string_view(t.context) != "orbline-trace") continue;
+        ++texts;
+        const QString source = QString::fromUtf8(t.source).simplified();
+        EXPECT_TRUE(flatEnglish.contains(source)) << "English help lacks \"" << t.source << "\"";
+        EXPECT_TRUE(flat.contains(QString::fromUtf8(t.text).simplified()))
+            << "help lacks \"" << t.text << "\"";
+        EXPECT_FALSE(flat.contains(source)) << "English left: \"" << t.source << "\"";
+    }
+    EXPECT_GT(texts, 30);
+    const QStringList lines = trimmedLines(help.out);
+    for (const QString& line : trimmedLines(english.out)) {
+        if (!isProse(line) || line == QLatin1String("end: REASON after N calls, time display T"))
+            continue;
+        EXPECT_FALSE(lines.contains(line)) << "English left: " << line.toStdString();
+    }
+}
+
+// What the user types and what the program writes stays as it is: options, values, column
+// names, run states and the reasons of the end line; lines are no longer than English ones.
+TEST_P(TraceHelp, KeepsTheProgramsOwnWordsAndTheWidth) {
+    const Output english =
+        run(ORBLINE_TRACE, {QStringLiteral("--help")}, QStringLiteral("C.UTF-8"));
+    const Output help = run(ORBLINE_TRACE, {QStringLiteral("--help")},
+                            QString::fromStdString(GetParam()) + QStringLiteral("_XX.UTF-8"));
+    ASSERT_EQ(help.code, 0) << help.err.toStdString();
+    EXPECT_EQ(terms(help.out), terms(english.out));
+    for (const char* name :
+         {"--speed KM_PER_S", "--picture FILE.png", "--version", "call", "x, y", "state", "energy",
+          "speed", "r_min_km, r_max_km", "energy_drift, momentum_drift"})
+        EXPECT_EQ(terms(english.out).count(QLatin1String(name)), 1u) << name;
+    const QStringList lines = help.out.split(QLatin1Char('\n'));
+    for (const char* line :
+         {"speed,outcome,calls,t_end,r_min_km,r_max_km,perigee_alt_km,apogee_alt_km,period_s,"
+          "kepler_period_s,eccentricity,energy_drift,momentum_drift",
+          "  end: REASON after N calls, time display T"})
+        EXPECT_TRUE(lines.contains(QLatin1String(line))) << line;
+    const QString flat = help.out.simplified();
+    for (const char* words :
+         {"running,", "closed (", "finished (", "stopped (--max-calls", "FROM:TO:STEP", "LIST",
+          "REASON", "duration, one revolution, left the plot, hit the Earth, stopped",
+          "orbline-trace --speeds 6:12:0.5 --picture family.png > family.csv",
+          "call,t,x,y,vx,vy,state,r,v,energy", "perigee_alt_km, apogee_alt_km", "x vy - y vx"})
+        EXPECT_TRUE(flat.contains(QLatin1String(words))) << words;
+    EXPECT_LE(longestProseLine(help.out), longestProseLine(english.out)) << help.out.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TraceHelp, ::testing::ValuesIn(languages()),
                          [](const auto& info) { return info.param; });
 
@@ -84,6 +178,159 @@ TEST(TraceHelp, IsEnglishForCPosixAndLanguagesWithoutTranslation) {
                   english.out)
             << locale;
 }
+
+// ---- The messages on standard error ------------------------------------------------------
+
+// A call of orbline-trace that ends with a message, and the message's English source text
+// (context orbline-trace-messages).
+struct Fault {
+    const char* name;
+    QStringList arguments;
+    const char* source;
+    const char* output = nullptr; // the file that takes standard output, if any
+};
+
+const Fault faults[] = {
+    {"unknown option", {"--sped", "9"}, "Unknown option '%1'."},
+    {"value of a switch", {"--ticks=1"}, "Unexpected value after '%1'."},
+    {"missing value", {"--duration"}, "Missing value after '%1'."},
+    {"speed no number", {"--speed", "9,5"}, "%1: \"%2\" is not a number"},
+    {"every not whole", {"--every", "0"}, "%1: \"%2\" is not a whole number of at least 1"},
+    {"jobs not whole",
+     {"--jobs", "1.5", "--speeds", "7,8"},
+     "%1: \"%2\" is not a whole number of at least 1"},
+    {"argument", {"fast"}, "unexpected argument \"%1\""},
+    {"empty picture", {"--picture="}, "--picture: the file name is empty"},
+    {"speed and speeds",
+     {"--speed", "8", "--speeds", "7,8"},
+     "--speed and --speeds cannot be used together"},
+    {"list item", {"--speeds", "7,x,9"}, "\"%1\" in \"%2\" is not a number"},
+    {"range of two",
+     {"--speeds", "6:12"},
+     "\"%1\" is not a comma list of speeds or a range FROM:TO:STEP"},
+    {"range part", {"--speeds", "6:z:1"}, "%1 \"%2\" of \"%3\" is not a number"},
+    {"step 0", {"--speeds", "6:12:0"}, "the STEP of \"%1\" is 0"},
+    {"step away", {"--speeds", "12:6:1"}, "the STEP of \"%1\" leads away from TO"},
+    {"too many runs", {"--speeds", "0:20000:1"}, "\"%1\" makes more than %2 runs"},
+    {"picture in no folder",
+     {"--picture", "/nonexistent/orbit.png", "--max-calls", "1"},
+     "cannot write the picture %1: %2"},
+    {"family picture in no folder",
+     {"--speeds", "7,8", "--picture", "/nonexistent/family.png"},
+     "cannot write the picture %1: %2"},
+    {"stopped run",
+     {"--max-calls", "3"},
+     "the run had not ended after %1 calls (--max-calls) and was stopped",
+     "/dev/null"},
+    {"full disk", {"--max-calls", "3"}, "cannot write the rows: %1", "/dev/full"},
+};
+
+// The first message of a run: its first line after "orbline-trace: ".
+QString firstMessage(const QString& err) {
+    for (const QString& line : err.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("orbline-trace: "))) return line;
+    return {};
+}
+
+// The parts of a message's text between its %1, %2, ...
+QStringList fixedParts(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    QStringList parts = text.split(placeholder);
+    parts.removeAll(QString());
+    return parts;
+}
+
+std::set<QString> matches(const QString& text, const char* pattern) {
+    const QRegularExpression expression(QString::fromLatin1(pattern));
+    std::set<QString> found;
+    for (const QRegularExpressionMatch& m : expression.globalMatch(text))
+        found.insert(m.captured());
+    return found;
+}
+
+const char* translationOf(const std::string& language, const char* source) {
+    for (const CP::Translation& t : i18n::programTranslations())
+        if (language == t.language && std::string_view(t.context) == "orbline-trace-messages" &&
+            std::string_view(t.source) == source)
+            return t.text;
+    return nullptr;
+}
+
+class TraceMessages : public ::testing::TestWithParam<std::string> {};
+
+// Every fault gives its message in the language, with the same exit code: the translation
+// of its text with the same option names and the same typed values as the English one,
+// and none of the English text's parts with words (short ones such as "in" and "is" may
+// be the language's own).
+TEST_P(TraceMessages, SpeakTheLanguageOfTheLocale) {
+    static std::map<std::string, Output> english;
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        const QString output = fault.output ? QString::fromLatin1(fault.output) : QString();
+        if (!english.count(fault.name))
+            english[fault.name] =
+                run(ORBLINE_TRACE, fault.arguments, QStringLiteral("C.UTF-8"), output);
+        const Output& en = english[fault.name];
+        const Output translated =
+            run(ORBLINE_TRACE, fault.arguments,
+                QString::fromStdString(GetParam()) + QStringLiteral("_XX.UTF-8"), output);
+        EXPECT_EQ(translated.code, en.code);
+        const QString from = firstMessage(en.err), to = firstMessage(translated.err);
+        ASSERT_FALSE(from.isEmpty()) << en.err.toStdString();
+        ASSERT_FALSE(to.isEmpty()) << translated.err.toStdString();
+        EXPECT_NE(to, from);
+        const QString source = QString::fromUtf8(fault.source);
+        for (const QString& part : fixedParts(source))
+            EXPECT_TRUE(from.contains(part))
+                << from.toStdString() << " lacks " << part.toStdString();
+        const char* translation = translationOf(GetParam(), fault.source);
+        ASSERT_NE(translation, nullptr) << fault.source;
+        for (const QString& part : fixedParts(QString::fromUtf8(translation)))
+            EXPECT_TRUE(to.contains(part)) << to.toStdString() << " lacks " << part.toStdString();
+        static const QRegularExpression word(QStringLiteral("[A-Za-z]{3}"));
+        for (const QString& part : fixedParts(source)) {
+            if (part.contains(word)) {
+                EXPECT_FALSE(to.contains(part)) << "English left: " << to.toStdString();
+            }
+        }
+        EXPECT_EQ(matches(to, "--[a-z-]+"), matches(from, "--[a-z-]+")) << to.toStdString();
+        for (const QString& typed : matches(from, R"("[^"]*")"))
+            EXPECT_TRUE(to.contains(typed)) << to.toStdString() << " lacks " << typed.toStdString();
+    }
+}
+
+// English keeps every message as it was, byte for byte.
+TEST(TraceMessages, AreTheEnglishOnesForC) {
+    const std::pair<QStringList, const char*> english[] = {
+        {{"--sped", "9"}, "orbline-trace: Unknown option 'sped'.\n"},
+        {{"--speed", "9,5"}, "orbline-trace: --speed: \"9,5\" is not a number\n"},
+        {{"--speeds", "12:6:1"},
+         "orbline-trace: --speeds: the STEP of \"12:6:1\" leads away from TO\n"},
+        {{"--max-calls", "3"},
+         "orbline-trace: the run had not ended after 3 calls (--max-calls) "
+         "and was stopped\nend: stopped after 3 calls, time display 30\n"},
+    };
+    for (const auto& [arguments, err] : english)
+        for (const char* locale : {"C", "C.UTF-8", "sv_SE.UTF-8"})
+            EXPECT_EQ(
+                run(ORBLINE_TRACE, arguments, QLatin1String(locale), QStringLiteral("/dev/null"))
+                    .err.toStdString(),
+                err)
+                << locale;
+}
+
+// The end line is what the program writes, and scripts read it: the same in every language.
+TEST_P(TraceMessages, LeaveTheEndLineAsItIs) {
+    const Output r = run(ORBLINE_TRACE, {QStringLiteral("--max-calls"), QStringLiteral("3")},
+                         QString::fromStdString(GetParam()) + QStringLiteral("_XX.UTF-8"),
+                         QStringLiteral("/dev/null"));
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.err.endsWith(QLatin1String("\nend: stopped after 3 calls, time display 30\n")))
+        << r.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TraceMessages, ::testing::ValuesIn(languages()),
+                         [](const auto& info) { return info.param; });
 
 TEST(LanguageOption, WithoutACodeEndsOrblineWithTwo) {
     for (const QStringList& arguments :

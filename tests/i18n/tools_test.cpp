@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, ConfiguredFile,
                              return name(info.param).split('.')[0].toStdString();
                          });
 
-// The messages of a .ts file in order: context, source text, translation and its type.
+// The messages of a .ts file in order: context, source text, the comment for the
+// translators, translation and its type.
 std::vector<QStringList> messages(const QString& ts) {
     std::vector<QStringList> found;
     QXmlStreamReader xml(ts);
@@ -75,7 +76,9 @@ std::vector<QStringList> messages(const QString& ts) {
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("source")) {
-            message = {context, xml.readElementText()};
+            message = {context, xml.readElementText(), QString()};
+        } else if (xml.name() == QLatin1String("extracomment")) {
+            message[2] = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             message << xml.readElementText() << type;
@@ -89,7 +92,8 @@ std::vector<QStringList> messages(const QString& ts) {
 class SourceFile : public ::testing::TestWithParam<std::string> {};
 
 // lupdate brings a copy up to date; the copy must hold the messages that the file holds:
-// no new text (unfinished), none gone (vanished or obsolete), no translation changed.
+// no new text (unfinished), none gone (vanished or obsolete), no translation or comment
+// for the translators changed.
 TEST_P(SourceFile, IsUpToDateWithTheTexts) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

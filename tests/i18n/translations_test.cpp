@@ -5,6 +5,7 @@
 // menu; the comma key types a point where the language writes a decimal comma.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -336,6 +337,23 @@ TEST_P(InLanguage, PictureCommandsAreTranslated) {
         EXPECT_NE(title, QLatin1String("Save picture as"));
         EXPECT_NE(chooser.items().constFirst(), QLatin1String("Copy to clipboard"));
     }
+}
+
+// What screen readers call the drawing area and the time display, in the language.
+TEST_P(InLanguage, ScreenReaderNamesAreTranslated) {
+    Program program;
+    QWidget* area = champ::qt::drawingArea(program.window());
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(area);
+    QAccessibleInterface* display = QAccessible::queryAccessibleInterface(
+        area->findChild<QDialog*>(QString(), Qt::FindDirectChildrenOnly));
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(display, nullptr);
+    const QString orbit = picture->text(QAccessible::Name);
+    const QString elapsed = display->text(QAccessible::Name);
+    EXPECT_EQ(orbit, QString::fromUtf8(CP::translate("program", "Orbit")));
+    EXPECT_EQ(elapsed, QString::fromUtf8(CP::translate("program", "Elapsed time")));
+    EXPECT_EQ(orbit == QLatin1String("Orbit"), language() == "en") << orbit.toStdString();
+    EXPECT_EQ(elapsed == QLatin1String("Elapsed time"), language() == "en");
 }
 
 // 9,5 typed into the speed dialog: where the language writes a decimal comma, the comma

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The picture in words: the description built from its facts, the facts as real runs
-// leave them, and the spacing of the time display's announcements.
+// The picture in words: the description built from its facts, in English and in the
+// languages of the translations, the facts as real runs leave them, and the spacing of the
+// time display's announcements.
 #include <gtest/gtest.h>
 
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "champ/language.h"
 #include "champ/message.h"
+#include "i18n/translations.h"
 #include "sim/describe.h"
 #include "sim/picture.h"
 #include "sim/sim.h"
@@ -66,72 +72,162 @@ struct DescriptionCase {
     std::string text;
 };
 
+// The pictures of the tests: every state of a run on the screen.
+const DescriptionCase descriptionCases[] = {
+    DescriptionCase{"SceneOnly", smallScene(), smallFrame + " No path is drawn."},
+    DescriptionCase{"LargeSceneOnly", largeScene(), largeFrame + " No path is drawn."},
+    DescriptionCase{"Running", ran(smallScene(), Run::running, EndTest::none, 9.5f, 10, 320, 320),
+                    smallFrame + launched + " the run is in progress."},
+    DescriptionCase{
+        "TimeUp", ran(smallScene(), Run::ended, EndTest::duration, 9.5f, 16020, 320.0, 14600.8552),
+        smallFrame + launched +
+            " the run ended after 16020 s: the time was up. Nearest to the "
+            "Earth's surface 320 km, farthest 14601 km."},
+    DescriptionCase{"Revolution",
+                    ran(largeScene(), Run::ended, EndTest::revolution, 9.5f, 16170, 320.0, 14620.2),
+                    largeFrame + launched +
+                        " the run ended after 16170 s: one revolution closed. Nearest to "
+                        "the Earth's surface 320 km, farthest 14620 km."},
+    // The last point of a fall lies inside the disc: it counts as the surface.
+    DescriptionCase{
+        "HitTheEarth", ran(smallScene(), Run::ended, EndTest::insideEarth, 0.0f, 280, -9.7, 320.0),
+        smallFrame + " Path of a satellite launched at 0 km/s, 320 km above the surface: "
+                     "the run ended after 280 s: it hit the Earth. Nearest to the Earth's "
+                     "surface 0 km, farthest 320 km."},
+    DescriptionCase{
+        "LeftAtTheTop",
+        ran(smallScene(), Run::ended, EndTest::outsideBand, 10.5f, 1530, 320.0, 7000.4, true),
+        smallFrame + " Path of a satellite launched at 10.5 km/s, 320 km above the "
+                     "surface: the run ended after 1530 s: it left the plot at the top. "
+                     "Nearest to the Earth's surface 320 km, farthest 7000 km."},
+    DescriptionCase{
+        "LeftAtTheBottom",
+        ran(smallScene(), Run::ended, EndTest::outsideBand, -10.5f, 1530, 320.0, 7000.6, false),
+        smallFrame + " Path of a satellite launched at -10.5 km/s, 320 km above the "
+                     "surface: the run ended after 1530 s: it left the plot at the "
+                     "bottom. Nearest to the Earth's surface 320 km, farthest 7001 km."},
+    DescriptionCase{
+        "LeftOnTheLeft",
+        ran(smallScene(), Run::ended, EndTest::leftOfFrame, 10.6f, 9000, 320.0, 23631.0, false, 1),
+        smallFrame + " Path of a satellite launched at 10.6 km/s, 320 km above the "
+                     "surface: the run ended after 9000 s: it left the plot on the left. "
+                     "Nearest to the Earth's surface 320 km, farthest 23631 km. The path "
+                     "of an earlier run is also drawn."},
+    DescriptionCase{
+        "Stopped",
+        ran(smallScene(), Run::stopped, EndTest::none, 9.5f, 5000, 320.0, 9000.0, false, 3),
+        smallFrame + launched +
+            " the run is stopped after 5000 s. Nearest to the Earth's surface "
+            "320 km, farthest 9000 km. The paths of 3 earlier runs are also "
+            "drawn."},
+    // An end that none of the end tests gave.
+    DescriptionCase{"Interrupted",
+                    ran(smallScene(), Run::ended, EndTest::none, 9.5f, 100, 320.0, 400.0),
+                    smallFrame + launched +
+                        " the run ended after 100 s: it was interrupted. Nearest to the "
+                        "Earth's surface 320 km, farthest 400 km."},
+    DescriptionCase{"Reset",
+                    ran(smallScene(), Run::reset, EndTest::none, 7.123456f, 5000, 320.0, 900.0),
+                    smallFrame + " Path of a satellite launched at 7.12346 km/s, 320 km above the "
+                                 "surface: the run was reset after 5000 s. Nearest to the Earth's "
+                                 "surface 320 km, farthest 900 km."},
+};
+
 class Description : public ::testing::TestWithParam<DescriptionCase> {};
 
 TEST_P(Description, SaysWhatThePictureShows) {
     EXPECT_EQ(describePicture(GetParam().facts), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, Description,
-    ::testing::Values(
-        DescriptionCase{"SceneOnly", smallScene(), smallFrame + " No path is drawn."},
-        DescriptionCase{"LargeSceneOnly", largeScene(), largeFrame + " No path is drawn."},
-        DescriptionCase{"Running",
-                        ran(smallScene(), Run::running, EndTest::none, 9.5f, 10, 320, 320),
-                        smallFrame + launched + " the run is in progress."},
-        DescriptionCase{
-            "TimeUp",
-            ran(smallScene(), Run::ended, EndTest::duration, 9.5f, 16020, 320.0, 14600.8552),
-            smallFrame + launched +
-                " the run ended after 16020 s: the time was up. Nearest to the "
-                "Earth's surface 320 km, farthest 14601 km."},
-        DescriptionCase{
-            "Revolution",
-            ran(largeScene(), Run::ended, EndTest::revolution, 9.5f, 16170, 320.0, 14620.2),
-            largeFrame + launched +
-                " the run ended after 16170 s: one revolution closed. Nearest to "
-                "the Earth's surface 320 km, farthest 14620 km."},
-        // The last point of a fall lies inside the disc: it counts as the surface.
-        DescriptionCase{"HitTheEarth",
-                        ran(smallScene(), Run::ended, EndTest::insideEarth, 0.0f, 280, -9.7, 320.0),
-                        smallFrame +
-                            " Path of a satellite launched at 0 km/s, 320 km above the surface: "
-                            "the run ended after 280 s: it hit the Earth. Nearest to the Earth's "
-                            "surface 0 km, farthest 320 km."},
-        DescriptionCase{
-            "LeftAtTheTop",
-            ran(smallScene(), Run::ended, EndTest::outsideBand, 10.5f, 1530, 320.0, 7000.4, true),
-            smallFrame + " Path of a satellite launched at 10.5 km/s, 320 km above the "
-                         "surface: the run ended after 1530 s: it left the plot at the top. "
-                         "Nearest to the Earth's surface 320 km, farthest 7000 km."},
-        DescriptionCase{
-            "LeftAtTheBottom",
-            ran(smallScene(), Run::ended, EndTest::outsideBand, -10.5f, 1530, 320.0, 7000.6, false),
-            smallFrame + " Path of a satellite launched at -10.5 km/s, 320 km above the "
-                         "surface: the run ended after 1530 s: it left the plot at the "
-                         "bottom. Nearest to the Earth's surface 320 km, farthest 7001 km."},
-        DescriptionCase{"LeftOnTheLeft",
-                        ran(smallScene(), Run::ended, EndTest::leftOfFrame, 10.6f, 9000, 320.0,
-                            23631.0, false, 1),
-                        smallFrame +
-                            " Path of a satellite launched at 10.6 km/s, 320 km above the "
-                            "surface: the run ended after 9000 s: it left the plot on the left. "
-                            "Nearest to the Earth's surface 320 km, farthest 23631 km. The path "
-                            "of an earlier run is also drawn."},
-        DescriptionCase{
-            "Stopped",
-            ran(smallScene(), Run::stopped, EndTest::none, 9.5f, 5000, 320.0, 9000.0, false, 3),
-            smallFrame + launched +
-                " the run is stopped after 5000 s. Nearest to the Earth's surface "
-                "320 km, farthest 9000 km. The paths of 3 earlier runs are also "
-                "drawn."},
-        DescriptionCase{
-            "Reset", ran(smallScene(), Run::reset, EndTest::none, 7.123456f, 5000, 320.0, 900.0),
-            smallFrame + " Path of a satellite launched at 7.12346 km/s, 320 km above the "
-                         "surface: the run was reset after 5000 s. Nearest to the Earth's "
-                         "surface 320 km, farthest 900 km."}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, Description, ::testing::ValuesIn(descriptionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The description in a language chosen as the program chooses it; English again after.
+class DescriptionInLanguage : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        CP::setTranslations(i18n::programTranslations());
+        CP::setTextLanguage(GetParam());
+        ASSERT_EQ(CP::textLanguage(), GetParam());
+    }
+    void TearDown() override { CP::setTextLanguage("en"); }
+};
+
+std::vector<std::string> translatedLanguages() {
+    std::set<std::string> languages;
+    for (const CP::Translation& t : i18n::programTranslations()) languages.insert(t.language);
+    return {languages.begin(), languages.end()};
+}
+
+// The numbers of a description, in their order: as English writes them in every language.
+std::vector<std::string> numbers(const std::string& text) {
+    static const std::regex number(R"(-?[0-9]+(\.[0-9]+)?)");
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
+         it != std::sregex_iterator(); ++it)
+        found.push_back(it->str());
+    return found;
+}
+
+// Every sentence is translated, its placeholders filled in with the numbers of the English
+// description, each one once.
+TEST_P(DescriptionInLanguage, TranslatesEverySentenceAndKeepsTheNumbers) {
+    for (const DescriptionCase& c : descriptionCases) {
+        const std::string text = describePicture(c.facts);
+        EXPECT_EQ(text.find('%'), std::string::npos) << c.name << ": " << text;
+        std::vector<std::string> english = numbers(c.text), translated = numbers(text);
+        std::sort(english.begin(), english.end());
+        std::sort(translated.begin(), translated.end());
+        EXPECT_EQ(translated, english) << c.name << ": " << text;
+        // No English sentence, nor the reason after its colon, is left.
+        static const std::regex piece(R"([^.:]*[a-z][^.:]*)");
+        for (auto it = std::sregex_iterator(c.text.begin(), c.text.end(), piece);
+             it != std::sregex_iterator(); ++it) {
+            const std::string words = it->str().substr(it->str().find_first_not_of(' '));
+            if (words.size() > 4) {
+                EXPECT_EQ(text.find(words), std::string::npos) << c.name << ": " << text;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DescriptionInLanguage,
+                         ::testing::ValuesIn(translatedLanguages()),
+                         [](const auto& info) { return info.param; });
+
+TEST(DescriptionInGerman, ReadsAsTheGermanTranslationSaysIt) {
+    CP::setTranslations(i18n::programTranslations());
+    CP::setTextLanguage("de");
+    const std::string smallGerman = "Bahndiagramm im kleinen Maßstab, von 30000 km links des "
+                                    "Erdmittelpunkts bis 8000 km rechts davon und 12000 km "
+                                    "darüber und darunter.";
+    const std::string launchedGerman =
+        " Bahn eines Satelliten, gestartet mit 9.5 km/s in 320 km Höhe über der Oberfläche:";
+    const struct {
+        PictureFacts facts;
+        std::string text;
+    } cases[] = {
+        {smallScene(), smallGerman + " Es ist keine Bahn gezeichnet."},
+        {ran(largeScene(), Run::running, EndTest::none, 9.5f, 10, 320, 320),
+         "Bahndiagramm im großen Maßstab, von 300000 km links des Erdmittelpunkts bis 80000 km "
+         "rechts davon und 120000 km darüber und darunter." +
+             launchedGerman + " der Lauf ist im Gange."},
+        {ran(smallScene(), Run::ended, EndTest::outsideBand, -10.5f, 1530, 320.0, 7000.6, false, 1),
+         smallGerman +
+             " Bahn eines Satelliten, gestartet mit -10.5 km/s in 320 km Höhe über der "
+             "Oberfläche: der Lauf endete nach 1530 s: der Satellit verließ das Diagramm nach "
+             "unten. Kleinster Abstand von der Erdoberfläche 320 km, größter 7001 km. Die Bahn "
+             "eines früheren Laufs ist ebenfalls gezeichnet."},
+        {ran(smallScene(), Run::stopped, EndTest::none, 9.5f, 5000, 320.0, 9000.0, false, 3),
+         smallGerman + launchedGerman +
+             " der Lauf wurde nach 5000 s angehalten. Kleinster Abstand von der Erdoberfläche "
+             "320 km, größter 9000 km. Die Bahnen von 3 früheren Läufen sind ebenfalls "
+             "gezeichnet."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(describePicture(c.facts), c.text);
+    CP::setTextLanguage("en");
+    EXPECT_EQ(describePicture(smallScene()), smallFrame + " No path is drawn.");
+}
 
 TEST(ElapsedTime, IsTheWholeSecondsWithoutPaddingAndTheUnit) {
     const struct {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser edition in the pupils' language: a German run from the keyboard through the
-// German menu with a decimal comma typed, the page's own texts in German, and for every
-// language the menus as its .ts file translates them, chosen by ?lang= or by the
-// browser's preferred languages.
+// German menu with a decimal comma typed, the page's own texts and picture commands in
+// German, and for every language the menus as its .ts file translates them and the
+// picture's file name as in English, chosen by ?lang= or by the browser's preferred
+// languages.
 'use strict';
 
 const { test, before, after } = require('node:test');
@@ -147,6 +148,46 @@ test('A German run through the German menu by the keyboard: 9,5 typed is 9.5; th
   const desktop = await desktopPicture(page, ['--speed', '9.5', '--duration', '2000']);
   const boxes = await page.evaluate(() => Module.champ.textBoxes);
   assert.equal(differingPixels(web, desktop, boxes), 0);
+  // The program's description of the picture for screen readers, in German sentences with
+  // the numbers written as in English.
+  const german = readTranslations('de').program;
+  const filled = (text, ...values) => values.reduce((t, v, i) => t.replace(`%${i + 1}`, v), text);
+  const description = await page.$eval('canvas.picture',
+    (c) => document.getElementById(c.getAttribute('aria-describedby')).textContent);
+  const expected = [
+    filled(german["Orbit plot at the small scale, from %1 km left of the Earth's centre to %2 km right of it and %3 km above and below."],
+      '30000', '8000', '12000'),
+    filled(german['Path of a satellite launched at %1 km/s, %2 km above the surface: the run ended after %3 s: %4.'],
+      '9.5', '320', '2020', german['the time was up']),
+  ].join(' ');
+  assert.ok(description.startsWith(expected), `${description}\nis to begin with\n${expected}`);
+
+  // The page's own texts around the picture in German: the canvas's name and the page's
+  // heading, the time for screen readers, and the picture commands in the words of the
+  // desktop's German context menu. The suggested file name stays as in English.
+  const de = readTranslations('de');
+  assert.deepEqual(await page.evaluate(() => [document.querySelector('canvas.picture').getAttribute('aria-label'),
+    document.querySelector('#orbline h1').textContent]), [de.program.Orbit, 'Simulation eines Erdsatelliten']);
+  assert.notEqual(de.program.Orbit, 'Orbit');
+  assert.equal(await page.$eval('#elapsed-time', (e) => e.textContent),
+    filled(de.page['Time: %1 s'], await u.timeDisplay(page)));
+  assert.equal(await page.evaluate(() => Module.champ.pictureFileName()), 'orbit-9.5kms-2000s.png');
+  await page.click('canvas.picture', { button: 'right' });
+  await page.waitForSelector('.contextmenu');
+  const commands = ['Copy to clipboard', 'Save picture as\u2026', 'Print\u2026'].map((c) => de.CPPicture[c]);
+  assert.deepEqual(await page.$eval('.contextmenu', (m) => [m.getAttribute('aria-label'),
+    Array.from(m.children).map((c) => c.textContent), document.activeElement.textContent]),
+  [de.CPPicture.Picture, commands, commands[0]]);
+  assert.deepEqual(commands, ['In die Zwischenablage kopieren', 'Bild speichern unter\u2026', 'Drucken\u2026']);
+  // A browser without a clipboard for pictures: the page says so in German.
+  await page.evaluate(() => Object.defineProperty(navigator, 'clipboard', { value: undefined }));
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('dialog.notice[open]');
+  assert.deepEqual(await page.$eval('dialog.notice', (n) => [n.querySelector('.caption').textContent,
+    n.querySelector('.msgtext').textContent, Array.from(n.querySelectorAll('button')).map((b) => b.textContent)]),
+  [commands[0], de.CPPicture['This browser does not let a page put pictures on the clipboard.'], [de.page.OK]]);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.querySelector('dialog.notice'));
 
   // The option error box: Optionen, Zeitmarken, then Großer Maßstab.
   await u.chooseByKeyboard(page, 'o', 'z');
@@ -171,7 +212,7 @@ test('A German run through the German menu by the keyboard: 9,5 typed is 9.5; th
   await page.close();
 });
 
-test(`Every language (${languages.join(', ')}): the menus, their underlined letters and the speed dialog as its .ts file has them`, async () => {
+test(`Every language (${languages.join(', ')}): the menus, their underlined letters and the speed dialog as its .ts file has them; the picture's file name as in English`, async () => {
   for (const language of languages) {
     const table = readTranslations(language);
     const page = await openIn(`${site.url}?lang=${language}`);
@@ -191,6 +232,13 @@ test(`Every language (${languages.join(', ')}): the menus, their underlined lett
     assert.equal(d.caption, table.program['Speed horizontal, 320 km above earth'], language);
     assert.deepEqual(d.buttons, [table.CP_INPUTDIALOG.OK, table.CP_INPUTDIALOG.Cancel], language);
     assert.equal(await u.typeAnswer(page, '9,5'), '9.5', language);
+    // The file name that Save picture as suggests is the same in every language.
+    await page.keyboard.press('Enter');
+    await page.waitForFunction((c) => document.querySelector('dialog[open] .caption')?.textContent === c, {},
+      table.program['Duration in real time']);
+    await page.keyboard.press('Enter');
+    await u.noDialog(page);
+    assert.equal(await page.evaluate(() => Module.champ.pictureFileName()), 'orbit-9.5kms-16000s.png', language);
     assert.deepEqual(page.errors, [], language);
     await page.close();
   }

@@ -1,20 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // orbline-trace compiled to WebAssembly and run under Node writes the same bytes as the
-// desktop's orbline-trace: every CSV row and the end line, for a table of runs.
+// desktop's orbline-trace: every CSV row and the end line, for a table of runs, and the
+// help and the messages in the language of the locale variables.
 'use strict';
 
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { spawn } = require('node:child_process');
+const fs = require('node:fs');
 const path = require('node:path');
 
 const build = path.resolve(process.env.ORBLINE_WEB_BUILD || path.join(__dirname, '../../build-web'));
 const desktop = process.env.ORBLINE_TRACE;
 const wasm = path.join(build, 'orbline-trace.js');
 
-function run(command, args) {
+// Runs a program; env's values replace the process's variables, undefined ones unset them.
+function run(command, args, env = {}) {
+  const environment = { ...process.env };
+  for (const [name, value] of Object.entries(env)) {
+    if (value === undefined) delete environment[name];
+    else environment[name] = value;
+  }
   return new Promise((resolve, reject) => {
-    const child = spawn(command, args, { stdio: ['ignore', 'pipe', 'pipe'] });
+    const child = spawn(command, args, { stdio: ['ignore', 'pipe', 'pipe'], env: environment });
     const out = [];
     const err = [];
     child.stdout.on('data', (d) => out.push(d));
@@ -104,3 +112,80 @@ test('The WebAssembly orbline-trace refuses a number that the dialog refuses', a
   assert.equal(web.code, 2);
   assert.match(web.err, /--speed/);
 });
+
+// The translated languages, as the build lists them.
+const languages = /set\(ORBLINE_LANGUAGES ([^)]*)\)/
+  .exec(fs.readFileSync(path.join(__dirname, '../../i18n/CMakeLists.txt'), 'utf8'))[1].trim().split(/\s+/);
+const unset = { LC_ALL: undefined, LC_MESSAGES: undefined, LANG: undefined };
+// The locale variables, and the language that the help then speaks.
+const locales = [
+  ...languages.map((language) => [{ ...unset, LC_ALL: `${language}_XX.UTF-8` }, language]),
+  [{ ...unset, LC_ALL: 'C.UTF-8' }, 'en'],
+  [{ ...unset, LC_ALL: 'sv_SE.UTF-8' }, 'en'],
+  [unset, 'en'],
+  [{ ...unset, LC_ALL: '', LANG: 'pl_PL.UTF-8' }, 'pl'],
+  [{ ...unset, LC_MESSAGES: 'nl_NL.UTF-8', LANG: 'pl_PL.UTF-8' }, 'nl'],
+];
+
+for (const [env, speaks] of locales) {
+  const shown = Object.entries(env).filter(([, v]) => v !== undefined).map(([k, v]) => `${k}=${v}`).join(' ');
+  test(`--help with ${shown || 'no locale variable'}: the desktop's text, in ${speaks}`, async () => {
+    assert.ok(desktop, 'ORBLINE_TRACE names the desktop orbline-trace');
+    const [english, expected, native, web] = await Promise.all([
+      run(desktop, ['--help'], { ...unset, LC_ALL: 'C' }),
+      run(desktop, ['--help'], { ...unset, LC_ALL: speaks === 'en' ? 'C' : `${speaks}_XX.UTF-8` }),
+      run(desktop, ['--help'], env),
+      run(process.execPath, ['--no-experimental-fetch', wasm, '--help'], env),
+    ]);
+    assert.equal(native.code, 0, native.err);
+    assert.equal(web.code, 0, web.err);
+    assert.equal(web.out.toString(), native.out.toString());
+    assert.equal(native.out.toString(), expected.out.toString());
+    assert.equal(native.out.equals(english.out), speaks === 'en');
+  });
+}
+
+// The translation of an orbline-trace message in a language's .ts file.
+function messageIn(language, source) {
+  const xml = fs.readFileSync(path.join(__dirname, `../../i18n/orbline_${language}.ts`), 'utf8');
+  const context = /<name>orbline-trace-messages<\/name>([\s\S]*?)<\/context>/.exec(xml)[1];
+  const escaped = source.replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/'/g, '&apos;');
+  const at = context.indexOf(`<source>${escaped}</source>`);
+  assert.ok(at >= 0, `${language}: no message ${source}`);
+  return /<translation>([\s\S]*?)<\/translation>/.exec(context.slice(at))[1]
+    .replace(/&#x([0-9a-f]+);/gi, (m, hex) => String.fromCodePoint(parseInt(hex, 16)))
+    .replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&amp;/g, '&');
+}
+
+// Rows: arguments, and the English message of the WebAssembly build alone.
+const messages = [
+  [['--picture', 'orbit.png'], '%1: not available in the WebAssembly build', '--picture'],
+  [['--speeds', '7,8,9'], '%1: not available in the WebAssembly build', '--speeds'],
+  [['--speed', '9,5'], null],
+  [['--speeds', '12:6:1'], null],
+  [['--every', '0'], null],
+  [['--unknown'], null],
+];
+
+for (const language of languages) {
+  test(`The messages in ${language}: the WebAssembly build's refusals translated with the option kept, the rest as the desktop's`, async () => {
+    assert.ok(desktop, 'ORBLINE_TRACE names the desktop orbline-trace');
+    const env = { ...unset, LC_ALL: `${language}_XX.UTF-8` };
+    for (const [args, own, option] of messages) {
+      // The desktop would run what the WebAssembly build refuses: it is asked only the rest.
+      const [english, native, web] = await Promise.all([
+        run(process.execPath, ['--no-experimental-fetch', wasm, ...args], { ...unset, LC_ALL: 'C' }),
+        own ? null : run(desktop, args, env),
+        run(process.execPath, ['--no-experimental-fetch', wasm, ...args], env),
+      ]);
+      assert.equal(web.code, 2, web.err);
+      assert.notEqual(web.err, english.err, args.join(' '));
+      if (own) {
+        assert.equal(english.err, `orbline-trace: ${own.replace('%1', option)}\n`);
+        assert.equal(web.err, `orbline-trace: ${messageIn(language, own).replace('%1', option)}\n`);
+      } else {
+        assert.equal(web.err, native.err, args.join(' '));
+      }
+    }
+  });
+}

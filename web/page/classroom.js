@@ -12,6 +12,33 @@
   let canvas = null;
   let area = null;
 
+  // ---- The page's texts ----------------------------------------------------------------------
+  // The picture commands and their messages have the context of the desktop's picture
+  // commands, so that both take the same translations; PICTURE_TEXT marks them for the
+  // translation tools, CP_TEXT the others, of the context "page".
+  const CP_TEXT = (text) => text;
+  const PICTURE_TEXT = (text) => text;
+  const pageText = champ.texts('page', [
+    CP_TEXT("The orbit plot: the Earth, the plot frame with its scale, and the paths drawn."),
+    //: The elapsed time for screen readers; %1 is the number of the time display.
+    CP_TEXT("Time: %1 s"),
+    CP_TEXT("OK"),
+  ]);
+  const pictureText = champ.texts('CPPicture', [
+    //: The name of the drawing area's context menu for screen readers.
+    PICTURE_TEXT("Picture"),
+    PICTURE_TEXT("Copy to clipboard"),
+    PICTURE_TEXT("Save picture as…"),
+    PICTURE_TEXT("Print…"),
+    PICTURE_TEXT("Save picture as"),
+    PICTURE_TEXT("This browser does not let a page put pictures on the clipboard."),
+    //: %1 is the browser's reason, such as the one below.
+    PICTURE_TEXT("The picture could not be copied:\n%1"),
+    //: %1 is the browser's reason.
+    PICTURE_TEXT("The picture could not be saved:\n%1"),
+    PICTURE_TEXT("the browser made no image"),
+  ]);
+
   function el(tag, cls, parent) {
     const e = document.createElement(tag);
     if (cls) e.className = cls;
@@ -21,8 +48,10 @@
 
   // ---- The picture's name: the numbers last entered, each with its prompt's unit -------
   // "Initial speed in km/s" answered 9.5 and "Total time in s" answered 16000 give
-  // orbit-9.5kms-16000s.png. A menu command starts a new set of answers with its first
-  // answer that has a unit, so that answers without one (Motion) keep the run's name.
+  // orbit-9.5kms-16000s.png. The unit is the prompt's last word when that is a unit's
+  // symbol (km/s, s), so that the name is the same in every language. A menu command
+  // starts a new set of answers with its first answer that has a unit, so that answers
+  // without one (Motion) keep the run's name.
   // A dialog left with Cancel (or Escape) counts with the value it started with.
   let answers = [];
   let newCommand = false;
@@ -46,7 +75,7 @@
     if (!input) return;
     const value = lastButton.get(dialog) === 1 ? input.value : initialText.get(dialog);
     const prompt = Array.from(dialog.querySelectorAll('.static')).map((s) => s.textContent).join(' ');
-    const unit = /\bin\s+(\S+)\s*$/.exec(prompt.trim());
+    const unit = /(?:^|\s)([A-Za-z]{1,3}(?:\/[A-Za-z]{1,3})?)\s*$/.exec(prompt);
     if (!unit) return;
     if (newCommand) {
       answers = [];
@@ -89,7 +118,7 @@
     if (!live || (!force && now - lastAnnounced < announceEvery)) return;
     const value = displayedTime();
     if (!value) return;
-    const text = `Time: ${value} s`;
+    const text = pageText("Time: %1 s", value);
     if (text === live.textContent) return;
     lastAnnounced = now;
     live.textContent = text;
@@ -126,9 +155,9 @@
 
   // ---- Context menu of the drawing area -------------------------------------------------
   const commands = [
-    { text: 'Copy to clipboard', run: copyPicture },
-    { text: 'Save picture as\u2026', run: savePicture },
-    { text: 'Print\u2026', run: printPicture },
+    { text: "Copy to clipboard", run: copyPicture },
+    { text: "Save picture as…", run: savePicture },
+    { text: "Print…", run: printPicture },
   ];
   let menu = null;
 
@@ -141,12 +170,12 @@
     if (!offered()) return;
     menu = el('div', 'contextmenu', document.getElementById('orbline'));
     menu.setAttribute('role', 'menu');
-    menu.setAttribute('aria-label', 'Picture');
+    menu.setAttribute('aria-label', pictureText("Picture"));
     for (const c of commands) {
       const item = el('div', 'menuitem', menu);
       item.setAttribute('role', 'menuitem');
       item.tabIndex = -1;
-      item.textContent = c.text;
+      item.textContent = pictureText(c.text);
       item.addEventListener('click', () => choose(c));
       item.addEventListener('mouseenter', () => item.focus());
     }
@@ -220,7 +249,7 @@
   // ---- The picture commands --------------------------------------------------------------
   // The canvas holds champ's bitmap pixel for pixel, so its PNG is the picture.
   const png = () => new Promise((resolve, reject) => {
-    canvas.toBlob((b) => (b ? resolve(b) : reject(new Error('no image'))), 'image/png');
+    canvas.toBlob((b) => (b ? resolve(b) : reject(new Error(pictureText("the browser made no image")))), 'image/png');
   });
 
   let notice = null;
@@ -238,7 +267,7 @@
     const row = el('div', 'msgbuttons', notice);
     const ok = el('button', 'button default', row);
     ok.type = 'button';
-    ok.textContent = 'OK';
+    ok.textContent = pageText("OK");
     const done = () => {
       notice.close();
       notice.remove();
@@ -253,13 +282,15 @@
 
   function copyPicture() {
     if (!navigator.clipboard || typeof ClipboardItem === 'undefined') {
-      tell('Copy to clipboard', 'This browser does not let a page put pictures on the clipboard.');
+      tell(pictureText("Copy to clipboard"),
+           pictureText("This browser does not let a page put pictures on the clipboard."));
       return;
     }
     // The item is handed over at once, inside the user's action; its PNG follows.
     navigator.clipboard.write([new ClipboardItem({ 'image/png': png() })]).then(
       () => { document.body.dataset.copied = String(Number(document.body.dataset.copied || 0) + 1); },
-      (err) => tell('Copy to clipboard', `The picture could not be copied:\n${err.message}`));
+      (err) => tell(pictureText("Copy to clipboard"),
+                    pictureText("The picture could not be copied:\n%1", err.message)));
   }
 
   function savePicture() {
@@ -274,7 +305,8 @@
       a.remove();
       // The download has taken the data once the click has been handled.
       setTimeout(() => URL.revokeObjectURL(url), 60000);
-    }, (err) => tell('Save picture as', `The picture could not be saved:\n${err.message}`));
+    }, (err) => tell(pictureText("Save picture as"),
+                     pictureText("The picture could not be saved:\n%1", err.message)));
   }
 
   // The print style sheet (classroom.css) shows only the caption and the framed picture.
@@ -300,7 +332,8 @@
     canvas.tabIndex = 0;
     description = el('p', 'sr-only', area);
     description.id = 'picture-description';
-    description.textContent = 'The orbit plot: the Earth, the plot frame with its scale, and the paths drawn.';
+    description.textContent =
+      pageText("The orbit plot: the Earth, the plot frame with its scale, and the paths drawn.");
     canvas.setAttribute('aria-describedby', description.id);
     canvas.addEventListener('contextmenu', canvasMenuRequest);
     canvas.addEventListener('keydown', canvasKey);

@@ -95,19 +95,28 @@ Module.champ = (function () {
   }
 
   // ---- Language ----------------------------------------------------------------------------
-  // The page's own texts in English. CP_TEXT marks them for the translation tools; once
-  // the program has chosen the language it replaces them by their translations.
+  // The page's own texts in English, each in its context. CP_TEXT marks those of the
+  // context "page" for the translation tools; once the program has chosen the language it
+  // replaces them by their translations. texts(context, sources) adds the sources and
+  // gives the lookup of a source's text, its %1, %2, ... replaced by the values.
   const CP_TEXT = (text) => text;
-  const pageTexts = [
+  const pageTexts = []; // {context, source, text}
+  function texts(context, sources) {
+    for (const source of sources) pageTexts.push({ context, source, text: source });
+    return (source, ...values) => {
+      const entry = pageTexts.find((t) => t.context === context && t.source === source);
+      return (entry ? entry.text : source)
+        .replace(/%([1-9])/g, (m, n) => (n <= values.length ? String(values[n - 1]) : m));
+    };
+  }
+  const pageText = texts('page', [
     CP_TEXT("Menu"), // the menu bar's name for screen readers
     CP_TEXT("Icon"), // the name of a dialog's picture for screen readers
     CP_TEXT("OK"),
     CP_TEXT("Cancel"),
     CP_TEXT("The simulation has ended."),
     CP_TEXT("Start again"),
-  ];
-  const englishTexts = pageTexts.slice();
-  const pageText = (source) => pageTexts[englishTexts.indexOf(source)];
+  ]);
   let decimalComma = false;
 
   // ?lang=CODE alone when the address has it, otherwise the browser's preferred languages.
@@ -346,6 +355,9 @@ Module.champ = (function () {
   // width x height CSS pixels, shown by a canvas of the device's pixels.
   function createArea(title, width, height, deviceWidth, deviceHeight) {
     document.title = title;
+    // The page's heading for screen readers is the window's title too.
+    const heading = root().querySelector('h1');
+    if (heading) heading.textContent = title;
     area = el('div', 'area', root());
     area.style.width = width + 'px';
     area.style.height = height + 'px';
@@ -680,10 +692,11 @@ Module.champ = (function () {
     createArea, describeArea, present, measureText, drawText, teardownArea, setDialogAccessible,
     createDialog, addControl, showDialog, destroyDialog, setTitle, setControlText,
     focusControl, messageBox, ended, textBoxes, hooks, modalOpen,
-    wantedLanguages, setLanguage,
-    pageTextCount: () => englishTexts.length,
-    pageTextSource: (index) => englishTexts[index],
-    setPageText: (index, text) => { pageTexts[index] = text; },
+    wantedLanguages, setLanguage, texts,
+    pageTextCount: () => pageTexts.length,
+    pageTextSource: (index) => pageTexts[index].source,
+    pageTextContext: (index) => pageTexts[index].context,
+    setPageText: (index, text) => { pageTexts[index].text = text; },
     // The program waits for the page's next event: between runs, while a run is stopped,
     // or in a dialog; never inside a step.
     waiting: () => wake !== null,
