@@ -29,18 +29,7 @@ std::string speedText(float v) {
 
 // A text of the description in the chosen language, its %1, %2, ... replaced by values.
 std::string said(const char* source, std::initializer_list<std::string> values) {
-    const std::string form = CP::translate("program", source);
-    std::string text;
-    for (std::string::size_type i = 0; i < form.size(); ++i) {
-        const size_t n = i + 1 < form.size() ? size_t(form[i + 1] - '1') : values.size();
-        if (form[i] == '%' && n < values.size()) {
-            text += values.begin()[n];
-            ++i;
-        } else {
-            text += form[i];
-        }
-    }
-    return text;
+    return CP::fillIn(CP::translate("program", source), values);
 }
 
 //: Why the run ended, after "the run ended after %3 s:".

@@ -6,18 +6,7 @@
 namespace trace {
 
 std::string message(const char* source, std::initializer_list<std::string> values) {
-    const std::string form = CP::translate("orbline-trace-messages", source);
-    std::string text;
-    for (std::string::size_type i = 0; i < form.size(); ++i) {
-        const size_t n = i + 1 < form.size() ? size_t(form[i + 1] - '1') : values.size();
-        if (form[i] == '%' && n < values.size()) {
-            text += values.begin()[n];
-            ++i;
-        } else {
-            text += form[i];
-        }
-    }
-    return text;
+    return CP::fillIn(CP::translate("orbline-trace-messages", source), values);
 }
 
 std::string cannotWritePicture(const std::string& file, const std::string& reason) {

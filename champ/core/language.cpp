@@ -89,4 +89,18 @@ const char* translate(const char* context, const char* source) {
     return source;
 }
 
+std::string fillIn(std::string_view form, std::initializer_list<std::string> values) {
+    std::string text;
+    for (std::string_view::size_type i = 0; i < form.size(); ++i) {
+        const size_t n = i + 1 < form.size() ? size_t(form[i + 1] - '1') : values.size();
+        if (form[i] == '%' && n < values.size()) {
+            text += values.begin()[n];
+            ++i;
+        } else {
+            text += form[i];
+        }
+    }
+    return text;
+}
+
 } // namespace CP

@@ -164,4 +164,30 @@ TEST_F(Lookup, EnglishAndLanguagesWithoutTextsShowTheSource) {
     }
 }
 
+// The placeholders of a translated text, in any order the translation puts them.
+TEST(FillIn, ReplacesThePlaceholdersThatHaveValuesAndKeepsEveryOtherPercent) {
+    struct Case {
+        const char* form;
+        std::vector<std::string> values;
+        const char* filled;
+    };
+    const Case cases[] = {
+        {"%1 km in %2 s", {"320", "10"}, "320 km in 10 s"},
+        {"in %2 s: %1 km", {"320", "10"}, "in 10 s: 320 km"},
+        {"%1%1", {"ab"}, "abab"},
+        {"%3 is not given", {"a", "b"}, "%3 is not given"},
+        {"100 % and %", {"x"}, "100 % and %"},
+        {"%% %0 %", {"x"}, "%% %0 %"},
+        {"", {"x"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::string filled;
+        switch (c.values.size()) {
+        case 1: filled = CP::fillIn(c.form, {c.values[0]}); break;
+        case 2: filled = CP::fillIn(c.form, {c.values[0], c.values[1]}); break;
+        }
+        EXPECT_EQ(filled, c.filled) << c.form;
+    }
+}
+
 } // namespace

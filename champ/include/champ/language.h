@@ -4,6 +4,7 @@
 // without a translation into the chosen language is shown as it is.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,6 +50,10 @@ const std::string& textLanguage();
 
 // The text in the chosen language, or source itself.
 const char* translate(const char* context, const char* source);
+
+// The form with its %1, %2, ... replaced by the values in their order; a % followed by
+// anything else stays as it is.
+std::string fillIn(std::string_view form, std::initializer_list<std::string> values);
 
 // Chooses the language (a code or locale name) of the windows, menus, dialogs and message
 // boxes shown from now on, and of translate(); returns the language chosen: code's language
