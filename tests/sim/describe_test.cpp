@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -159,13 +158,40 @@ std::vector<std::string> translatedLanguages() {
     return {languages.begin(), languages.end()};
 }
 
-// The numbers of a description, in their order: as English writes them in every language.
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The numbers of a description, in their order: as English writes them in every language,
+// an optional minus, digits and an optional fraction.
 std::vector<std::string> numbers(const std::string& text) {
-    static const std::regex number(R"(-?[0-9]+(\.[0-9]+)?)");
     std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
-         it != std::sregex_iterator(); ++it)
-        found.push_back(it->str());
+    for (size_t i = 0; i < text.size();) {
+        const size_t start = i;
+        if (text[i] == '-' && i + 1 < text.size() && isDigit(text[i + 1])) ++i;
+        if (!isDigit(text[i])) {
+            i = start + 1;
+            continue;
+        }
+        while (i < text.size() && isDigit(text[i])) ++i;
+        if (i + 1 < text.size() && text[i] == '.' && isDigit(text[i + 1])) {
+            ++i;
+            while (i < text.size() && isDigit(text[i])) ++i;
+        }
+        found.push_back(text.substr(start, i - start));
+    }
+    return found;
+}
+
+// The pieces of a text between its full stops and colons that hold a lower-case letter.
+std::vector<std::string> pieces(const std::string& text) {
+    std::vector<std::string> found;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '.' && text[i] != ':') continue;
+        const std::string piece = text.substr(start, i - start);
+        if (std::any_of(piece.begin(), piece.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+            found.push_back(piece);
+        start = i + 1;
+    }
     return found;
 }
 
@@ -180,10 +206,8 @@ TEST_P(DescriptionInLanguage, TranslatesEverySentenceAndKeepsTheNumbers) {
         std::sort(translated.begin(), translated.end());
         EXPECT_EQ(translated, english) << c.name << ": " << text;
         // No English sentence, nor the reason after its colon, is left.
-        static const std::regex piece(R"([^.:]*[a-z][^.:]*)");
-        for (auto it = std::sregex_iterator(c.text.begin(), c.text.end(), piece);
-             it != std::sregex_iterator(); ++it) {
-            const std::string words = it->str().substr(it->str().find_first_not_of(' '));
+        for (const std::string& piece : pieces(c.text)) {
+            const std::string words = piece.substr(piece.find_first_not_of(' '));
             if (words.size() > 4) {
                 EXPECT_EQ(text.find(words), std::string::npos) << c.name << ": " << text;
             }
