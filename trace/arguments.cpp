@@ -12,6 +12,7 @@
 #include "champ/language.h"
 #include "trace/messages.h"
 #include "trace/speeds.h"
+#include "trace/summary.h"
 
 namespace trace {
 
@@ -90,10 +91,6 @@ constexpr Term rowColumns[] = {
     {"energy",
      CP_TEXT("specific orbital energy v^2/2 - G M / r, J/kg (with v half a step behind)")},
 };
-
-constexpr const char* summaryHeader =
-    "speed,outcome,calls,t_end,r_min_km,r_max_km,perigee_alt_km,apogee_alt_km,period_s,"
-    "kepler_period_s,eccentricity,energy_drift,momentum_drift";
 
 // The columns of the summary rows.
 constexpr Term summaryColumns[] = {

@@ -33,10 +33,7 @@ std::string drift(double min, double max, double sum, int64_t count) {
 
 } // namespace
 
-void writeSummaryHeader(std::ostream& out) {
-    out << "speed,outcome,calls,t_end,r_min_km,r_max_km,perigee_alt_km,apogee_alt_km,period_s,"
-           "kepler_period_s,eccentricity,energy_drift,momentum_drift\n";
-}
+void writeSummaryHeader(std::ostream& out) { out << summaryHeader << '\n'; }
 
 void Summary::Spread::add(double value) {
     min = std::min(min, value);

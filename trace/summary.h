@@ -10,7 +10,12 @@
 
 namespace trace {
 
-// The header line of the summary rows.
+// The header line of the summary rows, without its line end.
+constexpr const char* summaryHeader =
+    "speed,outcome,calls,t_end,r_min_km,r_max_km,perigee_alt_km,apogee_alt_km,period_s,"
+    "kepler_period_s,eccentricity,energy_drift,momentum_drift";
+
+// Writes the header line.
 void writeSummaryHeader(std::ostream& out);
 
 class Summary {

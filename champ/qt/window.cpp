@@ -127,8 +127,7 @@ public:
 
     // What a held pass changes is collected here and handed to Qt with the repaint that
     // shows it, once per frame: a pass then costs Qt nothing.
-    void changedWhileHeld(QWidget* area, const QRect& logical) {
-        dirtyArea_ = area;
+    void changedWhileHeld(const QRect& logical) {
         dirty_ = dirty_.united(logical);
         pendingWhileHeld();
     }
@@ -210,7 +209,7 @@ private:
             if (t.label)
                 t.label->setText(QString::fromUtf8(t.text.data(), qsizetype(t.text.size())));
         texts_.clear();
-        if (dirtyArea_ && !dirty_.isEmpty()) dirtyArea_->update(dirty_);
+        if (!dirty_.isEmpty()) centralWidget()->update(dirty_);
         dirty_ = QRect();
     }
 
@@ -227,8 +226,7 @@ private:
     qint64 passStart_ = 0;      // start of the last stepping pass
     qint64 lastFrame_ = 0;      // the last repaint, as newFrame counts it
     QTimer frameOver_;
-    QPointer<QWidget> dirtyArea_; // the drawing area, once it has changed
-    QRect dirty_;                 // its logical pixels changed since the last repaint
+    QRect dirty_; // the drawing area's logical pixels changed since the last repaint
     std::vector<HeldText> texts_; // labels' texts set since the last repaint
 };
 
@@ -358,7 +356,7 @@ void CPWindow::changed(const CPRect& r) {
         area->logical(QRectF(QPointF(r.left - 1, r.top - 1), QPointF(r.right + 2, r.bottom + 2)));
     auto* frame = static_cast<MainWindow*>(w_->frame);
     if (frame->holding())
-        frame->changedWhileHeld(area, pixels);
+        frame->changedWhileHeld(pixels);
     else
         area->update(pixels);
 }

@@ -58,15 +58,18 @@ std::vector<std::string> languages() {
     return {set.begin(), set.end()};
 }
 
-class TraceHelp : public ::testing::TestWithParam<std::string> {};
-
-// The help names the same options and the same CSV header and end line as the English
-// one, in lines no longer than the English ones.
-TEST_P(TraceHelp, SpeaksTheLanguageOfTheLocale) {
+// The help in C.UTF-8 and in the language of the parameter.
+class TraceHelp : public ::testing::TestWithParam<std::string> {
+protected:
     const Output english =
         run(ORBLINE_TRACE, {QStringLiteral("--help")}, QStringLiteral("C.UTF-8"));
     const Output help = run(ORBLINE_TRACE, {QStringLiteral("--help")},
                             QString::fromStdString(GetParam()) + QStringLiteral("_XX.UTF-8"));
+};
+
+// The help names the same options and the same CSV header and end line as the English
+// one, in lines no longer than the English ones.
+TEST_P(TraceHelp, SpeaksTheLanguageOfTheLocale) {
     ASSERT_EQ(english.code, 0);
     ASSERT_EQ(help.code, 0) << help.err.toStdString();
     EXPECT_NE(help.out, english.out);
@@ -111,10 +114,6 @@ qsizetype longestProseLine(const QString& text) {
 // Every text of the help in the language is shown, and no line of English prose is left
 // but the end line, which the program writes as it is.
 TEST_P(TraceHelp, TranslatesEveryText) {
-    const Output english =
-        run(ORBLINE_TRACE, {QStringLiteral("--help")}, QStringLiteral("C.UTF-8"));
-    const Output help = run(ORBLINE_TRACE, {QStringLiteral("--help")},
-                            QString::fromStdString(GetParam()) + QStringLiteral("_XX.UTF-8"));
     ASSERT_EQ(help.code, 0) << help.err.toStdString();
     const QString flatEnglish = english.out.simplified(), flat = help.out.simplified();
     int texts = 0;
@@ -139,10 +138,6 @@ TEST_P(TraceHelp, TranslatesEveryText) {
 // What the user types and what the program writes stays as it is: options, values, column
 // names, run states and the reasons of the end line; lines are no longer than English ones.
 TEST_P(TraceHelp, KeepsTheProgramsOwnWordsAndTheWidth) {
-    const Output english =
-        run(ORBLINE_TRACE, {QStringLiteral("--help")}, QStringLiteral("C.UTF-8"));
-    const Output help = run(ORBLINE_TRACE, {QStringLiteral("--help")},
-                            QString::fromStdString(GetParam()) + QStringLiteral("_XX.UTF-8"));
     ASSERT_EQ(help.code, 0) << help.err.toStdString();
     EXPECT_EQ(terms(help.out), terms(english.out));
     for (const char* name :
