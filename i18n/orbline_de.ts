@@ -228,7 +228,7 @@ Kontakt: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
     <message>
         <source>Stop a run that has not ended after N calls of the step, as Stop does. Default: 10000000.</source>
-        <translation>Einen Lauf, der nach N Aufrufen des Schritts nicht zu Ende ist, anhalten wie Anhalten. Vorgabe: 10000000.</translation>
+        <translation>Einen Lauf, der nach N Aufrufen des Schritts nicht zu Ende ist, so anhalten, wie es „Anhalten“ tut. Vorgabe: 10000000.</translation>
     </message>
     <message>
         <source>Write only every K-th row, and the last. Default: 1.</source>
@@ -321,7 +321,7 @@ Earth&apos;s radius of 6370 km</source>
         <source>time of the first return to the launch ray (the positive x axis,
 crossed in the direction of motion), interpolated linearly between
 the two calls around it, s; empty when the run ends before</source>
-        <translation>Zeit bis zur ersten Rückkehr zum Startstrahl (der positiven x-Achse, in Bewegungsrichtung überquert), linear zwischen den beiden Aufrufen davor und danach interpoliert, s; leer, wenn der Lauf vorher endet</translation>
+        <translation>Zeit bis zur ersten Rückkehr zur Halbgeraden vom Erdmittelpunkt durch den Startpunkt (der positiven x-Achse, in Bewegungsrichtung überquert), linear zwischen den beiden Aufrufen davor und danach interpoliert, s; leer, wenn der Lauf vorher endet</translation>
     </message>
     <message>
         <source>2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), from the
@@ -410,7 +410,7 @@ standard error with its speed, and the exit code is 1.</source>
     <message>
         <source>%1: &quot;%2&quot; is not a whole number of at least 1</source>
         <extracomment>%1 is the option, %2 its value as typed.</extracomment>
-        <translation>%1: &quot;%2&quot; ist keine ganze Zahl ab 1</translation>
+        <translation>%1: &quot;%2&quot; ist keine ganze Zahl größer oder gleich 1</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
@@ -504,7 +504,7 @@ standard error with its speed, and the exit code is 1.</source>
     <message>
         <source>cannot describe the offscreen screen: %1</source>
         <extracomment>%1 is the reason.</extracomment>
-        <translation>der Bildschirm ohne Anzeige kann nicht beschrieben werden: %1</translation>
+        <translation>der Offscreen-Bildschirm kann nicht abgefragt werden: %1</translation>
     </message>
     <message>
         <source>the WebAssembly build writes no picture</source>
@@ -588,7 +588,7 @@ Anfangsgeschwindigkeit in km/s</translation>
     </message>
     <message>
         <source>Duration in real time</source>
-        <translation>Dauer in Echtzeit</translation>
+        <translation>Dauer (simulierte Zeit)</translation>
     </message>
     <message>
         <source>
@@ -675,7 +675,7 @@ Gesamtzeit in s</translation>
     <message>
         <source>Orbit</source>
         <extracomment>The name of the drawing area for screen readers.</extracomment>
-        <translation>Bahn</translation>
+        <translation>Bahndiagramm</translation>
     </message>
     <message>
         <source>Elapsed time</source>

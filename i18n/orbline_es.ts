@@ -176,7 +176,7 @@ Contacto: @ORBLINE_CONTACT_EMAIL@</translation>
     <message>
         <source>Rese&amp;t</source>
         <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Simulate. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
-        <translation>&amp;Poner a cero</translation>
+        <translation>R&amp;einiciar</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -220,7 +220,7 @@ Contacto: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
     <message>
         <source>Use the large scale, ten times coarser than the small one.</source>
-        <translation>Usar la escala grande, diez veces más gruesa que la pequeña.</translation>
+        <translation>Usar la escala grande, diez veces menos detallada que la pequeña.</translation>
     </message>
     <message>
         <source>Draw a tick mark across the path every 500 s of simulated time.</source>
@@ -228,7 +228,7 @@ Contacto: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
     <message>
         <source>Stop a run that has not ended after N calls of the step, as Stop does. Default: 10000000.</source>
-        <translation>Detener, como Detener, una simulación que no ha terminado tras N llamadas del paso. Por defecto: 10000000.</translation>
+        <translation>Detener (como hace «Detener») una simulación que no ha terminado tras N llamadas del paso. Por defecto: 10000000.</translation>
     </message>
     <message>
         <source>Write only every K-th row, and the last. Default: 1.</source>
@@ -410,7 +410,7 @@ standard error with its speed, and the exit code is 1.</source>
     <message>
         <source>%1: &quot;%2&quot; is not a whole number of at least 1</source>
         <extracomment>%1 is the option, %2 its value as typed.</extracomment>
-        <translation>%1: &quot;%2&quot; no es un número entero de al menos 1</translation>
+        <translation>%1: &quot;%2&quot; no es un número entero mayor o igual que 1</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
@@ -564,21 +564,21 @@ standard error with its speed, and the exit code is 1.</source>
     </message>
     <message>
         <source>No ticks allowed for large scale</source>
-        <translation>Con la escala grande no hay marcas de tiempo</translation>
+        <translation>Con la escala grande no se pueden usar marcas de tiempo</translation>
     </message>
     <message>
         <source>Select delayed motion</source>
-        <translation>Elegir la cámara lenta</translation>
+        <translation>Elegir la velocidad de animación</translation>
     </message>
     <message>
         <source>
 Relative speed (1..100)</source>
         <translation>
-Velocidad relativa (1..100)</translation>
+Velocidad de animación (1–100)</translation>
     </message>
     <message>
         <source>Speed horizontal, 320 km above earth</source>
-        <translation>Velocidad horizontal a 320 km de altura</translation>
+        <translation>Lanzamiento horizontal a 320 km</translation>
     </message>
     <message>
         <source>
@@ -588,7 +588,7 @@ Velocidad inicial en km/s</translation>
     </message>
     <message>
         <source>Duration in real time</source>
-        <translation>Duración en tiempo real</translation>
+        <translation>Duración (tiempo simulado)</translation>
     </message>
     <message>
         <source>
@@ -661,7 +661,7 @@ Tiempo total en s</translation>
     <message>
         <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run was reset after %3 s.</source>
         <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
-        <translation>Trayectoria de un satélite lanzado a %1 km/s, a %2 km sobre la superficie: la simulación se puso a cero tras %3 s.</translation>
+        <translation>Trayectoria de un satélite lanzado a %1 km/s, a %2 km sobre la superficie: la simulación se reinició tras %3 s.</translation>
     </message>
     <message>
         <source>The path of an earlier run is also drawn.</source>

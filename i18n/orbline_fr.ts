@@ -228,7 +228,7 @@ Contact&#xa0;: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
     <message>
         <source>Stop a run that has not ended after N calls of the step, as Stop does. Default: 10000000.</source>
-        <translation>Arrêter, comme Arrêter, une simulation qui n’est pas terminée après N appels du pas. Par défaut&#xa0;: 10000000.</translation>
+        <translation>Arrêter (comme le fait «&#xa0;Arrêter&#xa0;») une simulation qui n’est pas terminée après N appels du pas. Par défaut&#xa0;: 10000000.</translation>
     </message>
     <message>
         <source>Write only every K-th row, and the last. Default: 1.</source>
@@ -410,7 +410,7 @@ standard error with its speed, and the exit code is 1.</source>
     <message>
         <source>%1: &quot;%2&quot; is not a whole number of at least 1</source>
         <extracomment>%1 is the option, %2 its value as typed.</extracomment>
-        <translation>%1&#xa0;: &quot;%2&quot; n’est pas un nombre entier d’au moins 1</translation>
+        <translation>%1&#xa0;: &quot;%2&quot; n’est pas un entier supérieur ou égal à 1</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
@@ -568,17 +568,17 @@ standard error with its speed, and the exit code is 1.</source>
     </message>
     <message>
         <source>Select delayed motion</source>
-        <translation>Choisir le ralenti</translation>
+        <translation>Choisir la vitesse d’animation</translation>
     </message>
     <message>
         <source>
 Relative speed (1..100)</source>
         <translation>
-Vitesse relative (1..100)</translation>
+Vitesse d’animation (1 à 100)</translation>
     </message>
     <message>
         <source>Speed horizontal, 320 km above earth</source>
-        <translation>Vitesse horizontale à 320 km d’altitude</translation>
+        <translation>Lancement horizontal à 320&#xa0;km</translation>
     </message>
     <message>
         <source>
@@ -588,7 +588,7 @@ Vitesse initiale en km/s</translation>
     </message>
     <message>
         <source>Duration in real time</source>
-        <translation>Durée en temps réel</translation>
+        <translation>Durée (temps simulé)</translation>
     </message>
     <message>
         <source>
@@ -603,7 +603,7 @@ Durée totale en s</translation>
     </message>
     <message>
         <source>one revolution closed</source>
-        <translation>une révolution était bouclée</translation>
+        <translation>une révolution complète a été effectuée</translation>
     </message>
     <message>
         <source>it left the plot on the left</source>

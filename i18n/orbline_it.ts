@@ -30,7 +30,7 @@ Licence: GPL-3.0-or-later
 Contact: @ORBLINE_CONTACT_EMAIL@</source>
         <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
         <translation>ORBLINE
-Satellite terrestre simulato per le lezioni di fisica. Liberamente distribuibile.
+Simulazione di un satellite terrestre per le lezioni di fisica. Liberamente distribuibile.
 Licenza: GPL-3.0-or-later
 
 Contatto: @ORBLINE_CONTACT_EMAIL@</translation>
@@ -196,12 +196,12 @@ Contatto: @ORBLINE_CONTACT_EMAIL@</translation>
     <message>
         <source>&amp;One revolution</source>
         <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Options. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
-        <translation>&amp;Una rivoluzione</translation>
+        <translation>&amp;Un giro completo</translation>
     </message>
     <message>
         <source>&amp;Motion</source>
         <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Options. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
-        <translation>&amp;Velocità animazione</translation>
+        <translation>&amp;Velocità dell’animazione</translation>
     </message>
 </context>
 <context>
@@ -216,11 +216,11 @@ Contatto: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
     <message>
         <source>End the run after one revolution instead of after the duration.</source>
-        <translation>Terminare la simulazione dopo una rivoluzione invece che dopo la durata.</translation>
+        <translation>Terminare la simulazione dopo un giro completo invece che dopo la durata.</translation>
     </message>
     <message>
         <source>Use the large scale, ten times coarser than the small one.</source>
-        <translation>Usare la scala grande, dieci volte più grossolana della piccola.</translation>
+        <translation>Usare la scala grande, dieci volte meno dettagliata della piccola.</translation>
     </message>
     <message>
         <source>Draw a tick mark across the path every 500 s of simulated time.</source>
@@ -228,7 +228,7 @@ Contatto: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
     <message>
         <source>Stop a run that has not ended after N calls of the step, as Stop does. Default: 10000000.</source>
-        <translation>Fermare, come Ferma, una simulazione non terminata dopo N chiamate del passo. Predefinito: 10000000.</translation>
+        <translation>Fermare (come fa «Ferma») una simulazione non terminata dopo N chiamate del passo. Predefinito: 10000000.</translation>
     </message>
     <message>
         <source>Write only every K-th row, and the last. Default: 1.</source>
@@ -410,7 +410,7 @@ standard error with its speed, and the exit code is 1.</source>
     <message>
         <source>%1: &quot;%2&quot; is not a whole number of at least 1</source>
         <extracomment>%1 is the option, %2 its value as typed.</extracomment>
-        <translation>%1: &quot;%2&quot; non è un numero intero di almeno 1</translation>
+        <translation>%1: &quot;%2&quot; non è un numero intero maggiore o uguale a 1</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
@@ -564,21 +564,21 @@ standard error with its speed, and the exit code is 1.</source>
     </message>
     <message>
         <source>No ticks allowed for large scale</source>
-        <translation>Niente tacche con la scala grande</translation>
+        <translation>Con la scala grande le tacche non sono disponibili</translation>
     </message>
     <message>
         <source>Select delayed motion</source>
-        <translation>Scegli il rallentamento</translation>
+        <translation>Scegli la velocità dell’animazione</translation>
     </message>
     <message>
         <source>
 Relative speed (1..100)</source>
         <translation>
-Velocità relativa (1..100)</translation>
+Velocità dell’animazione (1–100)</translation>
     </message>
     <message>
         <source>Speed horizontal, 320 km above earth</source>
-        <translation>Velocità orizzontale a 320 km di quota</translation>
+        <translation>Lancio orizzontale a 320 km</translation>
     </message>
     <message>
         <source>
@@ -588,7 +588,7 @@ Velocità iniziale in km/s</translation>
     </message>
     <message>
         <source>Duration in real time</source>
-        <translation>Durata in tempo reale</translation>
+        <translation>Durata (tempo simulato)</translation>
     </message>
     <message>
         <source>
@@ -603,7 +603,7 @@ Tempo totale in s</translation>
     </message>
     <message>
         <source>one revolution closed</source>
-        <translation>si è chiusa una rivoluzione</translation>
+        <translation>è stato completato un giro</translation>
     </message>
     <message>
         <source>it left the plot on the left</source>
@@ -619,7 +619,7 @@ Tempo totale in s</translation>
     </message>
     <message>
         <source>it hit the Earth</source>
-        <translation>il satellite ha colpito la Terra</translation>
+        <translation>il satellite è caduto sulla Terra</translation>
     </message>
     <message>
         <source>it was interrupted</source>

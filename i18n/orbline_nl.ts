@@ -228,7 +228,7 @@ Contact: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
     <message>
         <source>Stop a run that has not ended after N calls of the step, as Stop does. Default: 10000000.</source>
-        <translation>Een simulatie die na N aanroepen van de stap niet klaar is, stoppen zoals Stoppen. Standaard: 10000000.</translation>
+        <translation>Een simulatie die na N aanroepen van de stap niet klaar is, stoppen, zoals ‘Stoppen’ doet. Standaard: 10000000.</translation>
     </message>
     <message>
         <source>Write only every K-th row, and the last. Default: 1.</source>
@@ -410,7 +410,7 @@ standard error with its speed, and the exit code is 1.</source>
     <message>
         <source>%1: &quot;%2&quot; is not a whole number of at least 1</source>
         <extracomment>%1 is the option, %2 its value as typed.</extracomment>
-        <translation>%1: &quot;%2&quot; is geen geheel getal van minstens 1</translation>
+        <translation>%1: &quot;%2&quot; is geen geheel getal groter dan of gelijk aan 1</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
@@ -568,17 +568,17 @@ standard error with its speed, and the exit code is 1.</source>
     </message>
     <message>
         <source>Select delayed motion</source>
-        <translation>Vertraagde beweging kiezen</translation>
+        <translation>Animatiesnelheid kiezen</translation>
     </message>
     <message>
         <source>
 Relative speed (1..100)</source>
         <translation>
-Relatieve snelheid (1..100)</translation>
+Animatiesnelheid (1–100)</translation>
     </message>
     <message>
         <source>Speed horizontal, 320 km above earth</source>
-        <translation>Horizontale start op 320 km hoogte</translation>
+        <translation>Horizontale lancering, 320 km</translation>
     </message>
     <message>
         <source>
@@ -588,7 +588,7 @@ Beginsnelheid in km/s</translation>
     </message>
     <message>
         <source>Duration in real time</source>
-        <translation>Duur in echte tijd</translation>
+        <translation>Duur (gesimuleerde tijd)</translation>
     </message>
     <message>
         <source>
@@ -619,7 +619,7 @@ Totale tijd in s</translation>
     </message>
     <message>
         <source>it hit the Earth</source>
-        <translation>de satelliet raakte de aarde</translation>
+        <translation>de satelliet stortte neer op de aarde</translation>
     </message>
     <message>
         <source>it was interrupted</source>
@@ -675,7 +675,7 @@ Totale tijd in s</translation>
     <message>
         <source>Orbit</source>
         <extracomment>The name of the drawing area for screen readers.</extracomment>
-        <translation>Baan</translation>
+        <translation>Baangrafiek</translation>
     </message>
     <message>
         <source>Elapsed time</source>

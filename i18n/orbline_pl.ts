@@ -220,7 +220,7 @@ Kontakt: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
     <message>
         <source>Use the large scale, ten times coarser than the small one.</source>
-        <translation>Użyć dużej skali, dziesięć razy grubszej niż mała.</translation>
+        <translation>Użyć dużej skali, dziesięciokrotnie mniej szczegółowej niż mała.</translation>
     </message>
     <message>
         <source>Draw a tick mark across the path every 500 s of simulated time.</source>
@@ -228,7 +228,7 @@ Kontakt: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
     <message>
         <source>Stop a run that has not ended after N calls of the step, as Stop does. Default: 10000000.</source>
-        <translation>Zatrzymać, jak Zatrzymaj, symulację, która nie skończyła się po N wywołaniach kroku. Domyślnie: 10000000.</translation>
+        <translation>Zatrzymać (tak jak polecenie „Zatrzymaj”) symulację, która nie skończyła się po N wywołaniach kroku. Domyślnie: 10000000.</translation>
     </message>
     <message>
         <source>Write only every K-th row, and the last. Default: 1.</source>
@@ -253,7 +253,7 @@ Kontakt: @ORBLINE_CONTACT_EMAIL@</translation>
     <message>
         <source>Run a family of launch speeds, each as a run of its own with the other options, and write one summary row per speed in the order of LIST. LIST is a comma list (7.715,8.3,9.5) or a range FROM:TO:STEP with both ends included (6:12:0.5); at most 10000 runs. Implies --summary; not together with --speed.</source>
         <extracomment>FROM, TO and STEP name the parts of the range that the user types, as LIST does.</extracomment>
-        <translation>Przeprowadzić symulacje dla rodziny prędkości startowych, każdą jako osobną symulację z pozostałymi opcjami, i zapisać jeden wiersz podsumowania na prędkość w kolejności LIST. LIST to lista rozdzielona przecinkami (7.715,8.3,9.5) lub zakres FROM:TO:STEP z oboma końcami włącznie (6:12:0.5); najwyżej 10000 symulacji. Oznacza --summary; nie razem z --speed.</translation>
+        <translation>Przeprowadzić symulacje dla rodziny prędkości startowych, każdą jako osobną symulację z pozostałymi opcjami, i zapisać jeden wiersz podsumowania na prędkość w kolejności LIST. LIST to lista rozdzielona przecinkami (7.715,8.3,9.5) lub zakres FROM:TO:STEP z oboma końcami włącznie (6:12:0.5); najwyżej 10000 symulacji. Włącza --summary; nie razem z --speed.</translation>
     </message>
     <message>
         <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores.</source>
@@ -564,21 +564,21 @@ standard error with its speed, and the exit code is 1.</source>
     </message>
     <message>
         <source>No ticks allowed for large scale</source>
-        <translation>Przy dużej skali nie ma znaczników czasu</translation>
+        <translation>W dużej skali znaczniki czasu są niedostępne</translation>
     </message>
     <message>
         <source>Select delayed motion</source>
-        <translation>Wybierz spowolnienie ruchu</translation>
+        <translation>Wybierz tempo animacji</translation>
     </message>
     <message>
         <source>
 Relative speed (1..100)</source>
         <translation>
-Prędkość względna (1..100)</translation>
+Tempo animacji (1–100)</translation>
     </message>
     <message>
         <source>Speed horizontal, 320 km above earth</source>
-        <translation>Prędkość pozioma, 320 km nad Ziemią</translation>
+        <translation>Start poziomy, 320 km</translation>
     </message>
     <message>
         <source>
@@ -588,7 +588,7 @@ Prędkość początkowa w km/s</translation>
     </message>
     <message>
         <source>Duration in real time</source>
-        <translation>Czas trwania w czasie rzeczywistym</translation>
+        <translation>Czas trwania symulacji</translation>
     </message>
     <message>
         <source>
@@ -603,7 +603,7 @@ Całkowity czas w s</translation>
     </message>
     <message>
         <source>one revolution closed</source>
-        <translation>zamknął się jeden obieg</translation>
+        <translation>wykonano jeden pełny obieg</translation>
     </message>
     <message>
         <source>it left the plot on the left</source>

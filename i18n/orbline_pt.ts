@@ -220,7 +220,7 @@ Contacto: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
     <message>
         <source>Use the large scale, ten times coarser than the small one.</source>
-        <translation>Usar a escala grande, dez vezes mais grosseira do que a pequena.</translation>
+        <translation>Usar a escala grande, dez vezes menos pormenorizada do que a pequena.</translation>
     </message>
     <message>
         <source>Draw a tick mark across the path every 500 s of simulated time.</source>
@@ -228,7 +228,7 @@ Contacto: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
     <message>
         <source>Stop a run that has not ended after N calls of the step, as Stop does. Default: 10000000.</source>
-        <translation>Parar, como Parar, uma simulação que não terminou após N chamadas do passo. Predefinição: 10000000.</translation>
+        <translation>Parar (como faz «Parar») uma simulação que não terminou após N chamadas do passo. Predefinição: 10000000.</translation>
     </message>
     <message>
         <source>Write only every K-th row, and the last. Default: 1.</source>
@@ -410,7 +410,7 @@ standard error with its speed, and the exit code is 1.</source>
     <message>
         <source>%1: &quot;%2&quot; is not a whole number of at least 1</source>
         <extracomment>%1 is the option, %2 its value as typed.</extracomment>
-        <translation>%1: &quot;%2&quot; não é um número inteiro de pelo menos 1</translation>
+        <translation>%1: &quot;%2&quot; não é um número inteiro maior ou igual a 1</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
@@ -564,21 +564,21 @@ standard error with its speed, and the exit code is 1.</source>
     </message>
     <message>
         <source>No ticks allowed for large scale</source>
-        <translation>Sem marcas de tempo na escala grande</translation>
+        <translation>Na escala grande não é possível usar marcas de tempo</translation>
     </message>
     <message>
         <source>Select delayed motion</source>
-        <translation>Escolher a câmara lenta</translation>
+        <translation>Escolher a velocidade da animação</translation>
     </message>
     <message>
         <source>
 Relative speed (1..100)</source>
         <translation>
-Velocidade relativa (1..100)</translation>
+Velocidade da animação (1–100)</translation>
     </message>
     <message>
         <source>Speed horizontal, 320 km above earth</source>
-        <translation>Velocidade horizontal a 320 km do solo</translation>
+        <translation>Lançamento horizontal a 320 km</translation>
     </message>
     <message>
         <source>
@@ -588,7 +588,7 @@ Velocidade inicial em km/s</translation>
     </message>
     <message>
         <source>Duration in real time</source>
-        <translation>Duração em tempo real</translation>
+        <translation>Duração (tempo simulado)</translation>
     </message>
     <message>
         <source>
