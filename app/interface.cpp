@@ -9,6 +9,8 @@
 
 ProgramInterface::ProgramInterface() : menu_("ORBLINE_MENU", menuItems) {
     bindCommands(menu_);
+    //: Title of the main window, in its title bar; also the title printed above the picture. About
+    //: 35 characters.
     wnd_ = std::make_unique<CPWindow>(CP_TEXT("Earth Satellite Simulation"), menu_, CP::WinBig4by3,
                                       CPPosition(0, 0));
     wnd_->registerClose(doCloseWindow);

@@ -33,6 +33,12 @@ void large(CPWindow& wnd) {
         showLarge = false;
     } else if (showTicks) {
         // A tick of 500 km is shorter than a pixel at the large scale.
+        //: Title of the message box shown when Large scale is chosen while Ticks is on. About 25
+        //: characters.
+        //:
+        //: The message of that box: at the large scale no tick marks can be drawn (they would be
+        //: shorter than a pixel), so Large scale is refused while Ticks is on. One line of about 45
+        //: characters.
         CP::msgBox(CP_TEXT("Option error"), 0, CP_TEXT("No ticks allowed for large scale"));
     } else {
         largescale(wnd);
@@ -51,6 +57,14 @@ void motion(CPWindow& wnd) {
     // The dialog knows no range: it comes back, showing the value, until one in 1..100
     // has been accepted.
     do {
+        //: Title of the dialog of Options > Motion, in its title bar: it sets the animation's pace,
+        //: how fast the path is drawn on the screen, 1 slowest to 100 fastest. Not slow motion and
+        //: not a physical speed; use the words of the Motion menu item. At most about 30
+        //: characters.
+        //:
+        //: The prompt of that dialog, above the field: the animation's pace, 1 slowest to 100
+        //: fastest, not the satellite's speed. Keep the line break at the start. One line of about
+        //: 35 characters.
         CPInputInt dialog(CP_TEXT("Select delayed motion"), CP_TEXT("\nRelative speed (1..100)"),
                           speed);
         dialog.showModal(wnd);

@@ -3,9 +3,11 @@
 """Gathers every text the user sees for lupdate: the texts of the menu and dialog
 templates (context: the template's name) and the texts that the program's code marks
 with CP_TEXT (context given per file) or with a marker of its own context (--marker),
-with the comments for the translators that the code writes as "//:" lines before a
-marked text. Writes them as a C++ file of QT_TRANSLATE_NOOP entries, which lupdate reads
-and nothing compiles."""
+with the comments for the translators: those that the code writes as "//:" lines before a
+marked text, and those of a template's "comment" field beside a text ("captionComment"
+for the caption). Where one statement marks several texts, the "//:" lines before it
+hold one comment per text, in their order, separated by an empty "//:" line. Writes them
+as a C++ file of QT_TRANSLATE_NOOP entries, which lupdate reads and nothing compiles."""
 
 import argparse
 import json
@@ -49,34 +51,57 @@ def escape(text):
 
 
 def template_texts(path):
-    """(where, text) of a template: its caption, its menus and items, its controls."""
+    """(where, text, comment) of a template: its caption, its menus and items, its
+    controls; the comment is the one written beside the text, or None."""
     with open(path, encoding='utf-8') as f:
         data = json.load(f)
     texts = []
     if data.get('caption'):
-        texts.append(('the caption', data['caption']))
+        texts.append(('the caption', data['caption'], data.get('captionComment')))
     for menu in data.get('menus', []):
-        texts.append(('a menu of the menu bar', menu['text']))
+        texts.append(('a menu of the menu bar', menu['text'], menu.get('comment')))
         for item in menu.get('items', []):
             if item.get('text'):
-                texts.append(('an item of the menu ' + menu['text'], item['text']))
+                texts.append(('an item of the menu ' + menu['text'], item['text'],
+                              item.get('comment')))
     for control in data.get('controls', []):
         if control.get('text'):
-            texts.append(('a control of kind ' + control['kind'], control['text']))
+            texts.append(('a control of kind ' + control['kind'], control['text'],
+                          control.get('comment')))
     return texts
 
 
+def note_groups(source, start, end):
+    """The comments of the //: lines between start and end: one per group of lines,
+    groups separated by an empty //: line."""
+    groups, current = [], []
+    for line in TRANSLATOR_NOTE.findall(source, start, end):
+        if line:
+            current.append(line)
+        elif current:
+            groups.append(' '.join(current))
+            current = []
+    if current:
+        groups.append(' '.join(current))
+    return groups
+
+
 def marked_texts(path, markers):
-    """(marker, text, comment) of each marked text; the comment is that of the //: lines
-    between the previous marked text and this one, for the translators, or None."""
+    """(marker, text, comment) of each marked text; the comment is the first of the //:
+    comments written between the previous marked text and this one, for the translators,
+    or None. The others go to the following texts of the same statement."""
     with open(path, encoding='utf-8') as f:
         source = f.read()
-    texts, after = [], 0
+    texts, after, pending = [], 0, []
     for match in marked_pattern(markers).finditer(source):
         pieces = re.findall(LITERAL, match.group(2))
-        notes = TRANSLATOR_NOTE.findall(source, after, match.start())
+        groups = note_groups(source, after, match.start())
+        if groups:
+            pending = groups
+        elif ';' in source[after:match.start()]:
+            pending = []
         texts.append((match.group(1), ''.join(unescape(p) for p in pieces),
-                      ' '.join(notes) or None))
+                      pending.pop(0) if pending else None))
         after = match.end()
     return texts
 
@@ -96,8 +121,8 @@ def main():
     entries = []  # (context, text, comment)
     for path in args.template:
         context = os.path.basename(path).split('.')[0].upper()
-        for where, text in template_texts(path):
-            comment = 'Template %s, %s.' % (context, where)
+        for where, text, note in template_texts(path):
+            comment = note or 'Template %s, %s.' % (context, where)
             if '&' in text:
                 comment += ' The letter after & is the mnemonic: unique within its menu.'
             entries.append((context, text, comment))
@@ -109,13 +134,16 @@ def main():
         for marker, text, comment in texts:
             entries.append((contexts.get(marker, context), text, comment))
 
-    seen, lines = set(), []
+    # A text marked in several places is one message, with the comments of all of them.
+    comments = {}
     for context, text, comment in entries:
-        if (context, text) in seen:
-            continue
-        seen.add((context, text))
-        if comment:
-            lines.append('    //: %s' % comment)
+        notes = comments.setdefault((context, text), [])
+        if comment and comment not in notes:
+            notes.append(comment)
+    lines = []
+    for (context, text), notes in comments.items():
+        if notes:
+            lines.append('    //: %s' % ' '.join(notes))
         lines.append('    QT_TRANSLATE_NOOP(%s, %s),' % (escape(context), escape(text)))
     out = ('// Generated by i18n/gather_texts.py for lupdate; not compiled.\n'
            'static const char* const texts[] = {\n' + '\n'.join(lines) + '\n};\n')

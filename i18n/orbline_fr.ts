@@ -5,20 +5,20 @@
     <name>ABOUT_DIALOG</name>
     <message>
         <source>OK</source>
-        <extracomment>Template ABOUT_DIALOG, a control of kind button.</extracomment>
+        <extracomment>The button that closes the about box. Room for about 10 characters.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Written in C++ with Qt
 on the Champ framework</source>
-        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <extracomment>Second paragraph of the about box. Champ is the name of the program&apos;s window framework and stays as it is. Keep the line break. Room for 3 lines of about 26 characters.</extracomment>
         <translation>Écrit en C++ avec Qt
 sur le framework Champ</translation>
     </message>
     <message>
         <source>Version 2.05
 July 2004</source>
-        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <extracomment>Third paragraph of the about box: the version and its date, beside the program&apos;s icon; translate the word Version and the month. Keep the line break. Room for 2 lines of about 12 characters.</extracomment>
         <translation>Version 2.05
 Juillet 2004</translation>
     </message>
@@ -28,7 +28,7 @@ Earth satellite simulation for physics teaching. It may be freely distributed.
 Licence: GPL-3.0-or-later
 
 Contact: @ORBLINE_CONTACT_EMAIL@</source>
-        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <extracomment>First paragraph of the about box: the program&apos;s name, which stays as it is, what it is and that it may be given to anyone, its licence (GPL-3.0-or-later stays as it is) and, after Contact, the address that the build fills in. Keep the line breaks. The box wraps lines at about 26 characters and has room for about 7 lines.</extracomment>
         <translation>ORBLINE
 Simulation d’un satellite terrestre pour l’enseignement de la physique. Diffusion libre.
 Licence&#xa0;: GPL-3.0-or-later
@@ -40,63 +40,73 @@ Contact&#xa0;: @ORBLINE_CONTACT_EMAIL@</translation>
     <name>CPPicture</name>
     <message>
         <source>Save picture as</source>
+        <extracomment>Title of the file dialog of the picture command &quot;Save picture as…&quot;, and of its error message. About 30 characters.</extracomment>
         <translation>Enregistrer l’image sous</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
+        <extracomment>A file type in the file dialog of &quot;Save picture as…&quot;; *.png stays as it is.</extracomment>
         <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <source>BMP image (*.bmp)</source>
+        <extracomment>A file type in the file dialog of &quot;Save picture as…&quot;; *.bmp stays as it is.</extracomment>
         <translation>Image BMP (*.bmp)</translation>
     </message>
     <message>
         <source>The picture could not be saved as &quot;%1&quot;:
 %2</source>
+        <extracomment>The message when the picture could not be saved: %1 is the file name, %2 the system&apos;s reason, on its own line.</extracomment>
         <translation>L’image n’a pas pu être enregistrée sous «&#xa0;%1&#xa0;»&#xa0;:
 %2</translation>
     </message>
     <message>
         <source>The picture could not be printed.</source>
+        <extracomment>The message when the picture could not be printed.</extracomment>
         <translation>L’image n’a pas pu être imprimée.</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
+        <extracomment>A command of the drawing area&apos;s context menu (right click): copies the picture to the clipboard. About 30 characters.</extracomment>
         <translation>Copier dans le presse-papiers</translation>
     </message>
     <message>
         <source>Save picture as…</source>
+        <extracomment>A command of the drawing area&apos;s context menu: saves the picture as a file, asking for its name. About 30 characters.</extracomment>
         <translation>Enregistrer l’image sous…</translation>
     </message>
     <message>
         <source>Print…</source>
+        <extracomment>A command of the drawing area&apos;s context menu: prints the picture, asking for the printer. About 30 characters.</extracomment>
         <translation>Imprimer…</translation>
     </message>
     <message>
         <source>Picture</source>
-        <extracomment>The name of the drawing area&apos;s context menu for screen readers.</extracomment>
+        <extracomment>The browser edition: the name of the drawing area&apos;s context menu (the picture commands) for screen readers. One word.</extracomment>
         <translation>Image</translation>
     </message>
     <message>
         <source>This browser does not let a page put pictures on the clipboard.</source>
+        <extracomment>The browser edition: the message under the title &quot;Copy to clipboard&quot; when the browser refuses the page the clipboard (a page not from https:// or localhost). One sentence.</extracomment>
         <translation>Ce navigateur ne permet pas à une page de mettre des images dans le presse-papiers.</translation>
     </message>
     <message>
         <source>The picture could not be copied:
 %1</source>
-        <extracomment>%1 is the browser&apos;s reason, such as the one below.</extracomment>
+        <extracomment>The browser edition: the message under the title &quot;Copy to clipboard&quot; when copying failed. %1 is the browser&apos;s reason, such as the one below.</extracomment>
         <translation>L’image n’a pas pu être copiée&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>The picture could not be saved:
 %1</source>
-        <extracomment>%1 is the browser&apos;s reason.</extracomment>
+        <extracomment>The browser edition: the message under the title &quot;Save picture as&quot; when the download failed. %1 is the browser&apos;s reason.</extracomment>
         <translation>L’image n’a pas pu être enregistrée&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>the browser made no image</source>
+        <extracomment>The browser edition: the reason in the messages above when the browser could not make the PNG image.</extracomment>
         <translation>le navigateur n’a produit aucune image</translation>
     </message>
 </context>
@@ -104,17 +114,17 @@ Contact&#xa0;: @ORBLINE_CONTACT_EMAIL@</translation>
     <name>CP_INPUTDIALOG</name>
     <message>
         <source>Title</source>
-        <extracomment>Template CP_INPUTDIALOG, the caption.</extracomment>
+        <extracomment>The caption of the dialog that asks for one number before the program gives it its own title (the launch speed, the duration, the animation speed); not shown in the program. About 30 characters.</extracomment>
         <translation>Titre</translation>
     </message>
     <message>
         <source>OK</source>
-        <extracomment>Template CP_INPUTDIALOG, a control of kind button.</extracomment>
+        <extracomment>Button of the dialogs that ask for a number: accepts the value typed. Room for about 10 characters.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <extracomment>Template CP_INPUTDIALOG, a control of kind button.</extracomment>
+        <extracomment>Button of the dialogs that ask for a number: closes the dialog and keeps the value it had. Room for about 10 characters.</extracomment>
         <translation>Annuler</translation>
     </message>
 </context>
@@ -122,12 +132,12 @@ Contact&#xa0;: @ORBLINE_CONTACT_EMAIL@</translation>
     <name>EDIT_DIALOG</name>
     <message>
         <source>Time:</source>
-        <extracomment>Template EDIT_DIALOG, a control of kind static.</extracomment>
+        <extracomment>Label of the time display in the upper-right corner of the window, before the simulated time in seconds. Room for about 8 characters.</extracomment>
         <translation>Temps&#xa0;:</translation>
     </message>
     <message>
         <source>s</source>
-        <extracomment>Template EDIT_DIALOG, a control of kind static.</extracomment>
+        <extracomment>The unit after the time display&apos;s number: seconds of simulated time. Room for 1 or 2 characters.</extracomment>
         <translation>s</translation>
     </message>
 </context>
@@ -135,72 +145,72 @@ Contact&#xa0;: @ORBLINE_CONTACT_EMAIL@</translation>
     <name>ORBLINE_MENU</name>
     <message>
         <source>&amp;File</source>
-        <extracomment>Template ORBLINE_MENU, a menu of the menu bar. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Menu of the menu bar with Clear Screen, Exit and About. About 12 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Clear Screen</source>
-        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;File. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Item of the File menu: wipes the drawing area, the paths drawn, and draws the Earth and the plot frame anew. About 25 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Effacer l’écran</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;File. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Item of the File menu: ends the program. About 20 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>About</source>
-        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;File.</extracomment>
+        <extracomment>Item of the File menu: opens the about box with the program&apos;s version and licence. It has no mnemonic (no &amp;). About 25 characters.</extracomment>
         <translation>À propos</translation>
     </message>
     <message>
         <source>&amp;Simulate</source>
-        <extracomment>Template ORBLINE_MENU, a menu of the menu bar. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Menu of the menu bar with Start, Stop, Resume and Reset, which control a run of the simulation. About 12 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Simulation</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Simulate. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Item of the Simulate menu: asks for the launch speed and the duration, then starts a new run. About 20 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Démarrer</translation>
     </message>
     <message>
         <source>Sto&amp;p</source>
-        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Simulate. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Item of the Simulate menu: halts the run in progress; Resume carries it on. orbline-trace&apos;s help names this item (--max-calls stops a run as it does): the same word there. About 20 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Arrêter</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Simulate. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Item of the Simulate menu: carries a stopped run on from where it was. About 20 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Reprendre</translation>
     </message>
     <message>
         <source>Rese&amp;t</source>
-        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Simulate. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Item of the Simulate menu: ends a stopped run and sets the time display back to 0; the path drawn stays. About 20 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>Ré&amp;initialiser</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <extracomment>Template ORBLINE_MENU, a menu of the menu bar. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Menu of the menu bar with the display options and the animation speed. About 12 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Large scale</source>
-        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Options. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Check item of the Options menu: the large scale shows ten times more area around the Earth than the small one, so it is coarser (less detailed); not a thicker line. About 25 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Grande échelle</translation>
     </message>
     <message>
         <source>&amp;Ticks (every 500s)</source>
-        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Options. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Check item of the Options menu: draws a tick mark across the path every 500 s of simulated time; 500 s is written with a space. About 25 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Marques (toutes les 500 s)</translation>
     </message>
     <message>
         <source>&amp;One revolution</source>
-        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Options. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Check item of the Options menu: the run ends when the satellite has gone once round the Earth, instead of after the duration. About 25 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Une révolution</translation>
     </message>
     <message>
         <source>&amp;Motion</source>
-        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Options. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Item of the Options menu: opens the dialog that sets the animation speed, how fast the path is drawn, 1 slowest to 100 fastest; not slow motion and not a physical speed. About 25 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Vitesse d’animation</translation>
     </message>
 </context>
@@ -208,129 +218,156 @@ Contact&#xa0;: @ORBLINE_CONTACT_EMAIL@</translation>
     <name>orbline-trace</name>
     <message>
         <source>Horizontal launch speed 320 km above the Earth, km/s; negative values launch clockwise. Default: 9.5.</source>
+        <extracomment>orbline-trace --help, the description of the option --speed KM_PER_S, wrapped to the help&apos;s width (no limit of length). Keep 9.5 with its point: it is typed so.</extracomment>
         <translation>Vitesse de lancement horizontale à 320 km d’altitude, km/s&#xa0;; une valeur négative lance dans le sens horaire. Par défaut&#xa0;: 9.5.</translation>
     </message>
     <message>
         <source>Duration of the run in simulated time, s; not used with --one-revolution. Default: 16000.</source>
+        <extracomment>orbline-trace --help, the description of the option --duration S, wrapped to the help&apos;s width (no limit of length). --one-revolution stays as it is.</extracomment>
         <translation>Durée de la simulation en temps simulé, s&#xa0;; sans effet avec --one-revolution. Par défaut&#xa0;: 16000.</translation>
     </message>
     <message>
         <source>End the run after one revolution instead of after the duration.</source>
+        <extracomment>orbline-trace --help, the description of the option --one-revolution, wrapped to the help&apos;s width (no limit of length). One revolution: once round the Earth, as the menu item Options &gt; One revolution.</extracomment>
         <translation>Terminer la simulation après une révolution au lieu de la durée.</translation>
     </message>
     <message>
         <source>Use the large scale, ten times coarser than the small one.</source>
+        <extracomment>orbline-trace --help, the description of the option --large-scale, wrapped to the help&apos;s width (no limit of length). The large scale shows ten times more area, so it is coarser (less detailed), as the menu item Options &gt; Large scale.</extracomment>
         <translation>Utiliser la grande échelle, dix fois plus grossière que la petite.</translation>
     </message>
     <message>
         <source>Draw a tick mark across the path every 500 s of simulated time.</source>
+        <extracomment>orbline-trace --help, the description of the option --ticks, wrapped to the help&apos;s width (no limit of length). A tick mark as the menu item Options &gt; Ticks draws.</extracomment>
         <translation>Tracer une marque en travers de la trajectoire toutes les 500 s de temps simulé.</translation>
     </message>
     <message>
         <source>Stop a run that has not ended after N calls of the step, as Stop does. Default: 10000000.</source>
+        <extracomment>orbline-trace --help, the description of the option --max-calls N, wrapped to the help&apos;s width (no limit of length). Stop is the menu item Simulate &gt; Stop: write its name as the menu does; the run is stopped the same way.</extracomment>
         <translation>Arrêter (comme le fait «&#xa0;Arrêter&#xa0;») une simulation qui n’est pas terminée après N appels du pas. Par défaut&#xa0;: 10000000.</translation>
     </message>
     <message>
         <source>Write only every K-th row, and the last. Default: 1.</source>
+        <extracomment>orbline-trace --help, the description of the option --every K, wrapped to the help&apos;s width (no limit of length). A row is a line of the CSV output.</extracomment>
         <translation>N’écrire qu’une ligne sur K, et la dernière. Par défaut&#xa0;: 1.</translation>
     </message>
     <message>
         <source>Show this text.</source>
+        <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>Afficher ce texte.</translation>
     </message>
     <message>
         <source>Options:</source>
+        <extracomment>orbline-trace --help, the heading of the list of options.</extracomment>
         <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds.</source>
+        <extracomment>orbline-trace --help, the description of the option --picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
         <translation>Après la simulation, enregistrer la zone de dessin (720 x 540 pixels) en image PNG. Avec plusieurs --speeds, chaque orbite est tracée sur la même scène dans une couleur propre, avec une légende des vitesses.</translation>
     </message>
     <message>
         <source>Write one summary row for the run instead of a row per call (see Summary below).</source>
+        <extracomment>orbline-trace --help, the description of the option --summary, wrapped to the help&apos;s width (no limit of length). Summary is the heading of the part of the help below: use the same word.</extracomment>
         <translation>Écrire une ligne de résumé pour la simulation au lieu d’une ligne par appel (voir Résumé plus bas).</translation>
     </message>
     <message>
         <source>Run a family of launch speeds, each as a run of its own with the other options, and write one summary row per speed in the order of LIST. LIST is a comma list (7.715,8.3,9.5) or a range FROM:TO:STEP with both ends included (6:12:0.5); at most 10000 runs. Implies --summary; not together with --speed.</source>
-        <extracomment>FROM, TO and STEP name the parts of the range that the user types, as LIST does.</extracomment>
+        <extracomment>orbline-trace --help, the description of the option --speeds LIST, wrapped to the help&apos;s width (no limit of length). LIST, --summary and --speed stay as they are. FROM, TO and STEP name the parts of the range that the user types, as LIST does.</extracomment>
         <translation>Simuler une famille de vitesses de lancement, chacune comme une simulation à part avec les autres options, et écrire une ligne de résumé par vitesse dans l’ordre de LIST. LIST est une liste séparée par des virgules (7.715,8.3,9.5) ou un intervalle FROM:TO:STEP, bornes comprises (6:12:0.5)&#xa0;; au plus 10000 simulations. Implique --summary&#xa0;; pas avec --speed.</translation>
     </message>
     <message>
         <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
         <translation>Exécuter au plus N simulations de --speeds à la fois, chacune dans son propre processus. Par défaut&#xa0;: le nombre de cœurs du processeur.</translation>
     </message>
     <message>
         <source>Show the program&apos;s name and version.</source>
+        <extracomment>orbline-trace --help, the description of the option --version, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>Afficher le nom et la version du programme.</translation>
     </message>
     <message>
         <source>number of the call, from 1</source>
+        <extracomment>orbline-trace --help, the meaning of the column call of the CSV rows, after the column&apos;s name. A call is one call of the integration step.</extracomment>
         <translation>numéro de l’appel, à partir de 1</translation>
     </message>
     <message>
         <source>simulated time, s (the time display shows it rounded)</source>
+        <extracomment>orbline-trace --help, the meaning of the column t of the CSV rows, after the column&apos;s name.</extracomment>
         <translation>temps simulé, s (l’affichage du temps le montre arrondi)</translation>
     </message>
     <message>
         <source>position, m; the Earth&apos;s centre is the origin, the launch point lies on
 the positive x axis</source>
+        <extracomment>orbline-trace --help, the meaning of the column x, y of the CSV rows, after the column&apos;s name. The line break is the English layout only.</extracomment>
         <translation>position, m&#xa0;; le centre de la Terre est l’origine, le point de lancement est sur le demi-axe des x positifs</translation>
     </message>
     <message>
         <source>velocity, m/s: the leapfrog velocity, half a step (5 s) behind the position</source>
+        <extracomment>orbline-trace --help, the meaning of the column vx, vy of the CSV rows, after the column&apos;s name. Leapfrog is the name of the integration method.</extracomment>
         <translation>vitesse, m/s&#xa0;: la vitesse du schéma saute-mouton, en retard d’un demi-pas (5 s) sur la position</translation>
     </message>
     <message>
         <source>the run state: running, closed (the orbit has closed; the next call ends
 the run), finished (this call ended the run), or stopped (--max-calls
 stopped the run after this call)</source>
-        <extracomment>The words running, closed, finished and stopped are the values of the column, which stay as they are.</extracomment>
+        <extracomment>orbline-trace --help, the meaning of the column state of the CSV rows, after the column&apos;s name. The words running, closed, finished and stopped are the values of the column, which stay as they are.</extracomment>
         <translation>l’état de la simulation&#xa0;: running, closed (l’orbite s’est refermée&#xa0;; l’appel suivant termine la simulation), finished (cet appel a terminé la simulation) ou stopped (--max-calls a arrêté la simulation après cet appel)</translation>
     </message>
     <message>
         <source>distance from the Earth&apos;s centre, km</source>
+        <extracomment>orbline-trace --help, the meaning of the column r of the CSV rows, after the column&apos;s name.</extracomment>
         <translation>distance au centre de la Terre, km</translation>
     </message>
     <message>
         <source>speed from vx and vy, m/s</source>
+        <extracomment>orbline-trace --help, the meaning of the column v of the CSV rows, after the column&apos;s name. The magnitude of the velocity.</extracomment>
         <translation>norme de la vitesse calculée à partir de vx et vy, m/s</translation>
     </message>
     <message>
         <source>specific orbital energy v^2/2 - G M / r, J/kg (with v half a step behind)</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy of the CSV rows, after the column&apos;s name. Energy per kilogram of the satellite.</extracomment>
         <translation>énergie orbitale massique v^2/2 - G M / r, J/kg (avec v en retard d’un demi-pas)</translation>
     </message>
     <message>
         <source>launch speed, km/s, with the fewest digits that read back</source>
+        <extracomment>orbline-trace --help, the meaning of the column speed of the summary rows, after the column&apos;s name.</extracomment>
         <translation>vitesse de lancement, km/s, avec le moins de chiffres possible qui redonnent la même valeur à la relecture</translation>
     </message>
     <message>
         <source>why the run ended, as the end line says it, in quotes</source>
+        <extracomment>orbline-trace --help, the meaning of the column outcome of the summary rows, after the column&apos;s name. The end line is the last line on standard error, described at the end of the help.</extracomment>
         <translation>pourquoi la simulation s’est terminée, comme le dit la ligne de fin, entre guillemets</translation>
     </message>
     <message>
         <source>calls of the step, and the time after the last one, s</source>
+        <extracomment>orbline-trace --help, the meaning of the column calls, t_end of the summary rows, after the column&apos;s name.</extracomment>
         <translation>appels du pas, et le temps après le dernier, s</translation>
     </message>
     <message>
         <source>least and greatest distance from the Earth&apos;s centre over the
 calls, km; perigee_alt_km, apogee_alt_km the same above the
 Earth&apos;s radius of 6370 km</source>
+        <extracomment>orbline-trace --help, the meaning of the column r_min_km, r_max_km of the summary rows, after the column&apos;s name. perigee_alt_km and apogee_alt_km are column names and stay as they are; the line breaks are the English layout only.</extracomment>
         <translation>plus petite et plus grande distance au centre de la Terre sur l’ensemble des appels, km&#xa0;; perigee_alt_km, apogee_alt_km les mêmes au-dessus du rayon terrestre de 6370 km</translation>
     </message>
     <message>
         <source>time of the first return to the launch ray (the positive x axis,
 crossed in the direction of motion), interpolated linearly between
 the two calls around it, s; empty when the run ends before</source>
+        <extracomment>orbline-trace --help, the meaning of the column period_s of the summary rows, after the column&apos;s name. The launch ray is the half-line from the Earth&apos;s centre through the launch point.</extracomment>
         <translation>temps du premier retour sur la demi-droite de lancement (le demi-axe des x positifs, franchi dans le sens du mouvement), interpolé linéairement entre les deux appels qui l’encadrent, s&#xa0;; vide si la simulation se termine avant</translation>
     </message>
     <message>
         <source>2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), from the
 launch at r0 = 6690 km, s; empty when the launch energy is not
 negative</source>
+        <extracomment>orbline-trace --help, the meaning of the column kepler_period_s of the summary rows, after the column&apos;s name. The formula stays as it is.</extracomment>
         <translation>2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), d’après le lancement à r0 = 6690 km, s&#xa0;; vide si l’énergie de lancement n’est pas négative</translation>
     </message>
     <message>
         <source>of the Kepler orbit of the launch</source>
+        <extracomment>orbline-trace --help, the meaning of the column eccentricity of the summary rows, after the column&apos;s name. Completes the column&apos;s name: the eccentricity of the Kepler orbit that the launch gives.</extracomment>
         <translation>de l’orbite de Kepler issue du lancement</translation>
     </message>
     <message>
@@ -338,50 +375,60 @@ negative</source>
 orbital energy and of the specific angular momentum x vy - y vx,
 both from the position and the leapfrog velocity of the rows, which
 is half a step (5 s) behind; empty when the mean is 0</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
         <translation>(max - min) / |mean| sur l’ensemble des appels, de l’énergie orbitale massique et du moment cinétique massique x vy - y vx, tous deux calculés à partir de la position et de la vitesse saute-mouton des lignes, en retard d’un demi-pas (5 s)&#xa0;; vide si la moyenne est 0</translation>
     </message>
     <message>
         <source>Usage:</source>
+        <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Utilisation&#xa0;:</translation>
     </message>
     <message>
         <source>Runs the orbit of ORBLINE without a window, exactly as the program runs it after
 Start, and writes one CSV row per integration step to standard output.</source>
+        <extracomment>orbline-trace --help, the first paragraph, after the command lines. Start is the menu item Simulate &gt; Start. The line break is the English layout only.</extracomment>
         <translation>Calcule l’orbite d’ORBLINE sans fenêtre, exactement comme le programme après Démarrer, et écrit une ligne CSV par pas d’intégration sur la sortie standard.</translation>
     </message>
     <message>
         <source>Columns (header call,t,x,y,vx,vy,state,r,v,energy), one row per call of the step,
 with the values when the call returns:</source>
+        <extracomment>orbline-trace --help, the paragraph before the columns of the rows; the header&apos;s column names stay as they are.</extracomment>
         <translation>Colonnes (en-tête call,t,x,y,vx,vy,state,r,v,energy), une ligne par appel du pas, avec les valeurs au retour de l’appel&#xa0;:</translation>
     </message>
     <message>
         <source>t, x, y, vx and vy have 9 significant digits and read back to the same float.</source>
+        <extracomment>orbline-trace --help, the paragraph after the columns of the rows; float is the C++ type and stays as it is.</extracomment>
         <translation>t, x, y, vx et vy ont 9 chiffres significatifs et redonnent le même float à la relecture.</translation>
     </message>
     <message>
         <source>Summary (--summary, --speeds): one row per run, with the header</source>
+        <extracomment>orbline-trace --help, the heading of the part on the summary rows, followed on the next line by their header.</extracomment>
         <translation>Résumé (--summary, --speeds)&#xa0;: une ligne par simulation, avec l’en-tête</translation>
     </message>
     <message>
         <source>Numbers have 9 significant digits. A run of --speeds that fails is reported on
 standard error with its speed, and the exit code is 1.</source>
+        <extracomment>orbline-trace --help, the paragraph after the columns of the summary rows.</extracomment>
         <translation>Les nombres ont 9 chiffres significatifs. Une simulation de --speeds qui échoue est signalée avec sa vitesse sur la sortie d’erreur standard, et le code de sortie est 1.</translation>
     </message>
     <message>
         <source>Example:</source>
+        <extracomment>orbline-trace --help, the word before an example command line. One word.</extracomment>
         <translation>Exemple&#xa0;:</translation>
     </message>
     <message>
         <source>The last line on standard error is</source>
+        <extracomment>orbline-trace --help, followed on the next line by the end line, which stays English: end: REASON after N calls, time display T.</extracomment>
         <translation>La dernière ligne sur la sortie d’erreur standard est</translation>
     </message>
     <message>
         <source>with REASON one of duration, one revolution, left the plot, hit the Earth, stopped.</source>
-        <extracomment>The reasons are the words of the end line, which stay as they are.</extracomment>
+        <extracomment>orbline-trace --help, the sentence after the end line. The reasons are the words of the end line, which stay as they are.</extracomment>
         <translation>où REASON est l’un des mots duration, one revolution, left the plot, hit the Earth, stopped.</translation>
     </message>
     <message>
         <source>Exit code: 0 after a run, 1 when the picture cannot be written, 2 for bad arguments.</source>
+        <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Code de sortie&#xa0;: 0 après une simulation, 1 si l’image ne peut pas être écrite, 2 pour des arguments incorrects.</translation>
     </message>
 </context>
@@ -389,130 +436,137 @@ standard error with its speed, and the exit code is 1.</source>
     <name>orbline-trace-messages</name>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <extracomment>%1 is the option&apos;s name as typed, without its dashes.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the option&apos;s name as typed, without its dashes.</extracomment>
         <translation>Option inconnue &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <extracomment>%1 is an option that takes no value, as typed.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is an option that takes no value, as typed.</extracomment>
         <translation>Valeur inattendue après &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <extracomment>%1 is an option that needs a value, as typed.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is an option that needs a value, as typed.</extracomment>
         <translation>Valeur manquante après &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a number</source>
-        <extracomment>%1 is the option, %2 its value as typed.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The value of an option that takes a number. %1 is the option, %2 its value as typed.</extracomment>
         <translation>%1&#xa0;: &quot;%2&quot; n’est pas un nombre</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a whole number of at least 1</source>
-        <extracomment>%1 is the option, %2 its value as typed.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The value must be an integer 1 or greater (--max-calls, --every, --jobs). %1 is the option, %2 its value as typed.</extracomment>
         <translation>%1&#xa0;: &quot;%2&quot; n’est pas un entier supérieur ou égal à 1</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
-        <extracomment>%1 is an argument that is no option, as typed.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is an argument that is no option, as typed.</extracomment>
         <translation>argument inattendu &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--picture: the file name is empty</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. --picture stays as it is.</extracomment>
         <translation>--picture&#xa0;: le nom de fichier est vide</translation>
     </message>
     <message>
         <source>--speed and --speeds cannot be used together</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The option names stay as they are.</extracomment>
         <translation>--speed et --speeds ne peuvent pas être utilisées ensemble</translation>
     </message>
     <message>
         <source>cannot write the picture %1: %2</source>
-        <extracomment>%1 is the file name, %2 the reason.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the file name, %2 the reason.</extracomment>
         <translation>impossible d’écrire l’image %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; makes more than %2 runs</source>
-        <extracomment>%1 is the list as typed, %2 the greatest number of runs.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. About the value of --speeds. %1 is the list as typed, %2 the greatest number of runs.</extracomment>
         <translation>&quot;%1&quot; donne plus de %2 simulations</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a comma list of speeds or a range FROM:TO:STEP</source>
-        <extracomment>%1 is the list as typed; FROM, TO and STEP stay as they are, as in the help.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. About the value of --speeds. %1 is the list as typed; FROM, TO and STEP stay as they are, as in the help.</extracomment>
         <translation>&quot;%1&quot; n’est ni une liste de vitesses séparées par des virgules ni un intervalle FROM:TO:STEP</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; of &quot;%3&quot; is not a number</source>
-        <extracomment>%1 is FROM, TO or STEP, which stay as they are; %2 that part as typed, %3 the range as typed.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. About the value of --speeds. %1 is FROM, TO or STEP, which stay as they are; %2 that part as typed, %3 the range as typed.</extracomment>
         <translation>%1 &quot;%2&quot; de &quot;%3&quot; n’est pas un nombre</translation>
     </message>
     <message>
         <source>the STEP of &quot;%1&quot; is 0</source>
-        <extracomment>%1 is the range as typed; STEP stays as it is.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. About the value of --speeds. %1 is the range as typed; STEP stays as it is.</extracomment>
         <translation>le STEP de &quot;%1&quot; vaut 0</translation>
     </message>
     <message>
         <source>the STEP of &quot;%1&quot; leads away from TO</source>
-        <extracomment>%1 is the range as typed; STEP and TO stay as they are.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. About the value of --speeds. %1 is the range as typed; STEP and TO stay as they are.</extracomment>
         <translation>le STEP de &quot;%1&quot; s’éloigne de TO</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in &quot;%2&quot; is not a number</source>
-        <extracomment>%1 is one speed of the list as typed, %2 the list as typed.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. About the value of --speeds. %1 is one speed of the list as typed, %2 the list as typed.</extracomment>
         <translation>&quot;%1&quot; dans &quot;%2&quot; n’est pas un nombre</translation>
     </message>
     <message>
         <source>cannot write the picture: the drawing area is %1 x %2 pixels, not %3 x %4</source>
-        <extracomment>%1 x %2 is the size of the drawing area in pixels, %3 x %4 that of the picture.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 x %2 is the size of the drawing area in pixels, %3 x %4 that of the picture.</extracomment>
         <translation>impossible d’écrire l’image&#xa0;: la zone de dessin fait %1 x %2 pixels, et non %3 x %4</translation>
     </message>
     <message>
         <source>cannot write the rows: %1</source>
-        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The CSV rows on standard output could not be written. %1 is the system&apos;s reason.</extracomment>
         <translation>impossible d’écrire les lignes&#xa0;: %1</translation>
     </message>
     <message>
         <source>the run had not ended after %1 calls (--max-calls) and was stopped</source>
-        <extracomment>%1 is the number of calls of the step.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. --max-calls stays as it is; stopped as Simulate &gt; Stop does. %1 is the number of calls of the step.</extracomment>
         <translation>la simulation n’était pas terminée après %1 appels (--max-calls) et a été arrêtée</translation>
     </message>
     <message>
         <source>cannot start %1: %2</source>
-        <extracomment>%1 is the program, %2 the system&apos;s reason.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
         <translation>impossible de lancer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>killed by signal %1</source>
+        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
         <translation>tuée par le signal %1</translation>
     </message>
     <message>
         <source>exit code %1</source>
+        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
         <translation>code de sortie %1</translation>
     </message>
     <message>
         <source>no summary row</source>
+        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
         <translation>aucune ligne de résumé</translation>
     </message>
     <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>%1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
         <translation>la simulation à %1 km/s a échoué&#xa0;: %2</translation>
     </message>
     <message>
         <source>no run gave its picture</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. No run of --speeds gave the path for the picture of --picture.</extracomment>
         <translation>aucune simulation n’a fourni son image</translation>
     </message>
     <message>
         <source>cannot describe the offscreen screen: %1</source>
-        <extracomment>%1 is the reason.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The offscreen screen is the invisible screen on which the picture is drawn without a window; it could not be queried. %1 is the reason.</extracomment>
         <translation>impossible de décrire l’écran sans affichage&#xa0;: %1</translation>
     </message>
     <message>
         <source>the WebAssembly build writes no picture</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. orbline-trace.js, the build for Node, cannot write the picture of --picture.</extracomment>
         <translation>la version WebAssembly n’écrit pas d’image</translation>
     </message>
     <message>
         <source>%1: not available in the WebAssembly build</source>
-        <extracomment>%1 is the option.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. orbline-trace.js, the build for Node, refuses the option. %1 is the option.</extracomment>
         <translation>%1&#xa0;: non disponible dans la version WebAssembly</translation>
     </message>
 </context>
@@ -520,35 +574,42 @@ standard error with its speed, and the exit code is 1.</source>
     <name>page</name>
     <message>
         <source>Menu</source>
+        <extracomment>The browser edition: the name of the menu bar for screen readers. One word.</extracomment>
         <translation>Menu</translation>
     </message>
     <message>
         <source>Icon</source>
+        <extracomment>The browser edition: the name of the picture in a message box or the about box, for screen readers. One word.</extracomment>
         <translation>Icône</translation>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The browser edition: the button of its message boxes that closes them (and accepts what they ask). Room for about 10 characters.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>The browser edition: the button of a message box that asks a question and declines it. Room for about 10 characters.</extracomment>
         <translation>Annuler</translation>
     </message>
     <message>
         <source>The simulation has ended.</source>
+        <extracomment>The browser edition: the page&apos;s message after File &gt; Exit, in place of the program. One short sentence.</extracomment>
         <translation>La simulation est terminée.</translation>
     </message>
     <message>
         <source>Start again</source>
+        <extracomment>The browser edition: the button under that message that loads the program again. Room for about 20 characters.</extracomment>
         <translation>Relancer</translation>
     </message>
     <message>
         <source>The orbit plot: the Earth, the plot frame with its scale, and the paths drawn.</source>
+        <extracomment>The browser edition: the description of the drawing area for screen readers before the program has described the picture. One sentence.</extracomment>
         <translation>Le graphique de l’orbite&#xa0;: la Terre, le cadre du graphique avec son échelle, et les trajectoires tracées.</translation>
     </message>
     <message>
         <source>Time: %1 s</source>
-        <extracomment>The elapsed time for screen readers; %1 is the number of the time display.</extracomment>
+        <extracomment>The browser edition: the elapsed time that screen readers say at most every 5 s during a run; %1 is the number of the time display, s the unit seconds.</extracomment>
         <translation>Temps&#xa0;: %1 s</translation>
     </message>
 </context>
@@ -556,130 +617,148 @@ standard error with its speed, and the exit code is 1.</source>
     <name>program</name>
     <message>
         <source>Earth Satellite Simulation</source>
+        <extracomment>Title of the main window, in its title bar; also the title printed above the picture. About 35 characters.</extracomment>
         <translation>Simulation d’un satellite terrestre</translation>
     </message>
     <message>
         <source>Option error</source>
+        <extracomment>Title of the message box shown when Large scale is chosen while Ticks is on. About 25 characters.</extracomment>
         <translation>Erreur d’option</translation>
     </message>
     <message>
         <source>No ticks allowed for large scale</source>
+        <extracomment>The message of that box: at the large scale no tick marks can be drawn (they would be shorter than a pixel), so Large scale is refused while Ticks is on. One line of about 45 characters.</extracomment>
         <translation>Pas de marques de temps à la grande échelle</translation>
     </message>
     <message>
         <source>Select delayed motion</source>
+        <extracomment>Title of the dialog of Options &gt; Motion, in its title bar: it sets the animation&apos;s pace, how fast the path is drawn on the screen, 1 slowest to 100 fastest. Not slow motion and not a physical speed; use the words of the Motion menu item. At most about 30 characters.</extracomment>
         <translation>Choisir la vitesse d’animation</translation>
     </message>
     <message>
         <source>
 Relative speed (1..100)</source>
+        <extracomment>The prompt of that dialog, above the field: the animation&apos;s pace, 1 slowest to 100 fastest, not the satellite&apos;s speed. Keep the line break at the start. One line of about 35 characters.</extracomment>
         <translation>
 Vitesse d’animation (1 à 100)</translation>
     </message>
     <message>
         <source>Speed horizontal, 320 km above earth</source>
+        <extracomment>Title of the first dialog of Simulate &gt; Start, in its title bar: it asks for the speed at which the satellite is launched horizontally, 320 km above the Earth&apos;s surface. At most about 30 characters, and the 320 km must stay visible.</extracomment>
         <translation>Lancement horizontal à 320&#xa0;km</translation>
     </message>
     <message>
         <source>
 Initial speed in km/s</source>
+        <extracomment>The prompt of that dialog, above the field: the launch speed in km/s (9.5 by default). Keep the line break at the start. One line of about 35 characters.</extracomment>
         <translation>
 Vitesse initiale en km/s</translation>
     </message>
     <message>
         <source>Duration in real time</source>
+        <extracomment>Title of the second dialog of Simulate &gt; Start, in its title bar: it asks how long the run lasts in simulated time (16000 s by default), not in time on the clock. At most about 30 characters.</extracomment>
         <translation>Durée (temps simulé)</translation>
     </message>
     <message>
         <source>
 Total time in s</source>
+        <extracomment>The prompt of that dialog, above the field: the run&apos;s duration in seconds of simulated time. Keep the line break at the start. One line of about 35 characters.</extracomment>
         <translation>
 Durée totale en s</translation>
     </message>
     <message>
         <source>the time was up</source>
-        <extracomment>Why the run ended, after &quot;the run ended after %3 s:&quot;.</extracomment>
+        <extracomment>Why the run ended, in the picture&apos;s description for screen readers, after &quot;the run ended after %3 s:&quot;; a clause in lower case. The duration asked at Start has been simulated.</extracomment>
         <translation>le temps était écoulé</translation>
     </message>
     <message>
         <source>one revolution closed</source>
+        <extracomment>Why the run ended, in the picture&apos;s description for screen readers, after &quot;the run ended after %3 s:&quot;; a clause in lower case. The satellite has gone once round the Earth (Options &gt; One revolution).</extracomment>
         <translation>une révolution complète a été effectuée</translation>
     </message>
     <message>
         <source>it left the plot on the left</source>
+        <extracomment>Why the run ended, in the picture&apos;s description for screen readers, after &quot;the run ended after %3 s:&quot;; a clause in lower case. The satellite flew out of the plot on the left.</extracomment>
         <translation>le satellite a quitté le graphique par la gauche</translation>
     </message>
     <message>
         <source>it left the plot at the top</source>
+        <extracomment>Why the run ended, in the picture&apos;s description for screen readers, after &quot;the run ended after %3 s:&quot;; a clause in lower case. The satellite flew out of the plot at the top.</extracomment>
         <translation>le satellite a quitté le graphique par le haut</translation>
     </message>
     <message>
         <source>it left the plot at the bottom</source>
+        <extracomment>Why the run ended, in the picture&apos;s description for screen readers, after &quot;the run ended after %3 s:&quot;; a clause in lower case. The satellite flew out of the plot at the bottom.</extracomment>
         <translation>le satellite a quitté le graphique par le bas</translation>
     </message>
     <message>
         <source>it hit the Earth</source>
+        <extracomment>Why the run ended, in the picture&apos;s description for screen readers, after &quot;the run ended after %3 s:&quot;; a clause in lower case. The satellite fell back onto the Earth&apos;s surface.</extracomment>
         <translation>le satellite a heurté la Terre</translation>
     </message>
     <message>
         <source>it was interrupted</source>
+        <extracomment>Why the run ended, in the picture&apos;s description for screen readers, after &quot;the run ended after %3 s:&quot;; a clause in lower case. The run ended for none of the reasons above.</extracomment>
         <translation>la simulation a été interrompue</translation>
     </message>
     <message>
         <source>Nearest to the Earth&apos;s surface %1 km, farthest %2 km.</source>
+        <extracomment>Last sentence of the picture&apos;s description for screen readers after a run: %1 is the least and %2 the greatest height of the path above the Earth&apos;s surface, in km.</extracomment>
         <translation>Distance minimale à la surface de la Terre %1 km, maximale %2 km.</translation>
     </message>
     <message>
         <source>Orbit plot at the large scale, from %1 km left of the Earth&apos;s centre to %2 km right of it and %3 km above and below.</source>
-        <extracomment>%1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
+        <extracomment>First sentence of the picture&apos;s description for screen readers at the large scale, which shows ten times more area than the small one. %1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
         <translation>Graphique de l’orbite à la grande échelle, de %1 km à gauche du centre de la Terre à %2 km à sa droite, et %3 km au-dessus et au-dessous.</translation>
     </message>
     <message>
         <source>Orbit plot at the small scale, from %1 km left of the Earth&apos;s centre to %2 km right of it and %3 km above and below.</source>
-        <extracomment>%1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
+        <extracomment>First sentence of the picture&apos;s description for screen readers at the small scale. %1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
         <translation>Graphique de l’orbite à la petite échelle, de %1 km à gauche du centre de la Terre à %2 km à sa droite, et %3 km au-dessus et au-dessous.</translation>
     </message>
     <message>
         <source>No path is drawn.</source>
+        <extracomment>Sentence of the picture&apos;s description for screen readers when no path has been drawn.</extracomment>
         <translation>Aucune trajectoire n’est tracée.</translation>
     </message>
     <message>
         <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run is in progress.</source>
-        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface.</extracomment>
+        <extracomment>Sentence of the picture&apos;s description for screen readers while a run is in progress. %1 is the launch speed in km/s, %2 the height of the launch above the surface.</extracomment>
         <translation>Trajectoire d’un satellite lancé à %1 km/s, à %2 km au-dessus de la surface&#xa0;: la simulation est en cours.</translation>
     </message>
     <message>
         <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run is stopped after %3 s.</source>
-        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
+        <extracomment>Sentence of the picture&apos;s description for screen readers while the run is stopped (Simulate &gt; Stop). %1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
         <translation>Trajectoire d’un satellite lancé à %1 km/s, à %2 km au-dessus de la surface&#xa0;: la simulation est arrêtée après %3 s.</translation>
     </message>
     <message>
         <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run ended after %3 s: %4.</source>
-        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run, %4 why it ended (&quot;the time was up&quot;, ...).</extracomment>
+        <extracomment>Sentence of the picture&apos;s description for screen readers after the run has ended. %1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run, %4 why it ended (&quot;the time was up&quot;, ...).</extracomment>
         <translation>Trajectoire d’un satellite lancé à %1 km/s, à %2 km au-dessus de la surface&#xa0;: la simulation s’est terminée après %3 s&#xa0;: %4.</translation>
     </message>
     <message>
         <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run was reset after %3 s.</source>
-        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
+        <extracomment>Sentence of the picture&apos;s description for screen readers after Simulate &gt; Reset. %1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
         <translation>Trajectoire d’un satellite lancé à %1 km/s, à %2 km au-dessus de la surface&#xa0;: la simulation a été réinitialisée après %3 s.</translation>
     </message>
     <message>
         <source>The path of an earlier run is also drawn.</source>
+        <extracomment>Sentence of the picture&apos;s description for screen readers when exactly one path of an earlier run is drawn as well.</extracomment>
         <translation>La trajectoire d’une simulation précédente est aussi tracée.</translation>
     </message>
     <message>
         <source>The paths of %1 earlier runs are also drawn.</source>
-        <extracomment>%1 is the number of earlier runs, 2 or more.</extracomment>
+        <extracomment>Sentence of the picture&apos;s description for screen readers when paths of earlier runs are drawn as well. %1 is the number of earlier runs, 2 or more.</extracomment>
         <translation>Les trajectoires de %1 simulations précédentes sont aussi tracées.</translation>
     </message>
     <message>
         <source>Orbit</source>
-        <extracomment>The name of the drawing area for screen readers.</extracomment>
+        <extracomment>The name of the drawing area, the orbit plot, that screen readers say when it gets the focus, before its description. Use the words of the description (orbit plot) rather than one that alone could mean something else. One or two words.</extracomment>
         <translation>Orbite</translation>
     </message>
     <message>
         <source>Elapsed time</source>
-        <extracomment>The name of the time display for screen readers.</extracomment>
+        <extracomment>The name of the time display that screen readers say before the simulated time in seconds. A few words.</extracomment>
         <translation>Temps écoulé</translation>
     </message>
 </context>

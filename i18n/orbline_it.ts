@@ -5,20 +5,20 @@
     <name>ABOUT_DIALOG</name>
     <message>
         <source>OK</source>
-        <extracomment>Template ABOUT_DIALOG, a control of kind button.</extracomment>
+        <extracomment>The button that closes the about box. Room for about 10 characters.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Written in C++ with Qt
 on the Champ framework</source>
-        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <extracomment>Second paragraph of the about box. Champ is the name of the program&apos;s window framework and stays as it is. Keep the line break. Room for 3 lines of about 26 characters.</extracomment>
         <translation>Scritto in C++ con Qt
 sul framework Champ</translation>
     </message>
     <message>
         <source>Version 2.05
 July 2004</source>
-        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <extracomment>Third paragraph of the about box: the version and its date, beside the program&apos;s icon; translate the word Version and the month. Keep the line break. Room for 2 lines of about 12 characters.</extracomment>
         <translation>Versione 2.05
 luglio 2004</translation>
     </message>
@@ -28,7 +28,7 @@ Earth satellite simulation for physics teaching. It may be freely distributed.
 Licence: GPL-3.0-or-later
 
 Contact: @ORBLINE_CONTACT_EMAIL@</source>
-        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <extracomment>First paragraph of the about box: the program&apos;s name, which stays as it is, what it is and that it may be given to anyone, its licence (GPL-3.0-or-later stays as it is) and, after Contact, the address that the build fills in. Keep the line breaks. The box wraps lines at about 26 characters and has room for about 7 lines.</extracomment>
         <translation>ORBLINE
 Simulazione di un satellite terrestre per le lezioni di fisica. Liberamente distribuibile.
 Licenza: GPL-3.0-or-later
@@ -40,63 +40,73 @@ Contatto: @ORBLINE_CONTACT_EMAIL@</translation>
     <name>CPPicture</name>
     <message>
         <source>Save picture as</source>
+        <extracomment>Title of the file dialog of the picture command &quot;Save picture as…&quot;, and of its error message. About 30 characters.</extracomment>
         <translation>Salva immagine come</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
+        <extracomment>A file type in the file dialog of &quot;Save picture as…&quot;; *.png stays as it is.</extracomment>
         <translation>Immagine PNG (*.png)</translation>
     </message>
     <message>
         <source>BMP image (*.bmp)</source>
+        <extracomment>A file type in the file dialog of &quot;Save picture as…&quot;; *.bmp stays as it is.</extracomment>
         <translation>Immagine BMP (*.bmp)</translation>
     </message>
     <message>
         <source>The picture could not be saved as &quot;%1&quot;:
 %2</source>
+        <extracomment>The message when the picture could not be saved: %1 is the file name, %2 the system&apos;s reason, on its own line.</extracomment>
         <translation>Impossibile salvare l’immagine come «%1»:
 %2</translation>
     </message>
     <message>
         <source>The picture could not be printed.</source>
+        <extracomment>The message when the picture could not be printed.</extracomment>
         <translation>Impossibile stampare l’immagine.</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
+        <extracomment>A command of the drawing area&apos;s context menu (right click): copies the picture to the clipboard. About 30 characters.</extracomment>
         <translation>Copia negli appunti</translation>
     </message>
     <message>
         <source>Save picture as…</source>
+        <extracomment>A command of the drawing area&apos;s context menu: saves the picture as a file, asking for its name. About 30 characters.</extracomment>
         <translation>Salva immagine come…</translation>
     </message>
     <message>
         <source>Print…</source>
+        <extracomment>A command of the drawing area&apos;s context menu: prints the picture, asking for the printer. About 30 characters.</extracomment>
         <translation>Stampa…</translation>
     </message>
     <message>
         <source>Picture</source>
-        <extracomment>The name of the drawing area&apos;s context menu for screen readers.</extracomment>
+        <extracomment>The browser edition: the name of the drawing area&apos;s context menu (the picture commands) for screen readers. One word.</extracomment>
         <translation>Immagine</translation>
     </message>
     <message>
         <source>This browser does not let a page put pictures on the clipboard.</source>
+        <extracomment>The browser edition: the message under the title &quot;Copy to clipboard&quot; when the browser refuses the page the clipboard (a page not from https:// or localhost). One sentence.</extracomment>
         <translation>Questo browser non permette a una pagina di mettere immagini negli appunti.</translation>
     </message>
     <message>
         <source>The picture could not be copied:
 %1</source>
-        <extracomment>%1 is the browser&apos;s reason, such as the one below.</extracomment>
+        <extracomment>The browser edition: the message under the title &quot;Copy to clipboard&quot; when copying failed. %1 is the browser&apos;s reason, such as the one below.</extracomment>
         <translation>Impossibile copiare l’immagine:
 %1</translation>
     </message>
     <message>
         <source>The picture could not be saved:
 %1</source>
-        <extracomment>%1 is the browser&apos;s reason.</extracomment>
+        <extracomment>The browser edition: the message under the title &quot;Save picture as&quot; when the download failed. %1 is the browser&apos;s reason.</extracomment>
         <translation>Impossibile salvare l’immagine:
 %1</translation>
     </message>
     <message>
         <source>the browser made no image</source>
+        <extracomment>The browser edition: the reason in the messages above when the browser could not make the PNG image.</extracomment>
         <translation>il browser non ha prodotto alcuna immagine</translation>
     </message>
 </context>
@@ -104,17 +114,17 @@ Contatto: @ORBLINE_CONTACT_EMAIL@</translation>
     <name>CP_INPUTDIALOG</name>
     <message>
         <source>Title</source>
-        <extracomment>Template CP_INPUTDIALOG, the caption.</extracomment>
+        <extracomment>The caption of the dialog that asks for one number before the program gives it its own title (the launch speed, the duration, the animation speed); not shown in the program. About 30 characters.</extracomment>
         <translation>Titolo</translation>
     </message>
     <message>
         <source>OK</source>
-        <extracomment>Template CP_INPUTDIALOG, a control of kind button.</extracomment>
+        <extracomment>Button of the dialogs that ask for a number: accepts the value typed. Room for about 10 characters.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <extracomment>Template CP_INPUTDIALOG, a control of kind button.</extracomment>
+        <extracomment>Button of the dialogs that ask for a number: closes the dialog and keeps the value it had. Room for about 10 characters.</extracomment>
         <translation>Annulla</translation>
     </message>
 </context>
@@ -122,12 +132,12 @@ Contatto: @ORBLINE_CONTACT_EMAIL@</translation>
     <name>EDIT_DIALOG</name>
     <message>
         <source>Time:</source>
-        <extracomment>Template EDIT_DIALOG, a control of kind static.</extracomment>
+        <extracomment>Label of the time display in the upper-right corner of the window, before the simulated time in seconds. Room for about 8 characters.</extracomment>
         <translation>Tempo:</translation>
     </message>
     <message>
         <source>s</source>
-        <extracomment>Template EDIT_DIALOG, a control of kind static.</extracomment>
+        <extracomment>The unit after the time display&apos;s number: seconds of simulated time. Room for 1 or 2 characters.</extracomment>
         <translation>s</translation>
     </message>
 </context>
@@ -135,72 +145,72 @@ Contatto: @ORBLINE_CONTACT_EMAIL@</translation>
     <name>ORBLINE_MENU</name>
     <message>
         <source>&amp;File</source>
-        <extracomment>Template ORBLINE_MENU, a menu of the menu bar. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Menu of the menu bar with Clear Screen, Exit and About. About 12 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Clear Screen</source>
-        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;File. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Item of the File menu: wipes the drawing area, the paths drawn, and draws the Earth and the plot frame anew. About 25 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Cancella schermo</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;File. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Item of the File menu: ends the program. About 20 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>About</source>
-        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;File.</extracomment>
+        <extracomment>Item of the File menu: opens the about box with the program&apos;s version and licence. It has no mnemonic (no &amp;). About 25 characters.</extracomment>
         <translation>Informazioni</translation>
     </message>
     <message>
         <source>&amp;Simulate</source>
-        <extracomment>Template ORBLINE_MENU, a menu of the menu bar. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Menu of the menu bar with Start, Stop, Resume and Reset, which control a run of the simulation. About 12 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Simulazione</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Simulate. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Item of the Simulate menu: asks for the launch speed and the duration, then starts a new run. About 20 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Avvia</translation>
     </message>
     <message>
         <source>Sto&amp;p</source>
-        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Simulate. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Item of the Simulate menu: halts the run in progress; Resume carries it on. orbline-trace&apos;s help names this item (--max-calls stops a run as it does): the same word there. About 20 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Ferma</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Simulate. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Item of the Simulate menu: carries a stopped run on from where it was. About 20 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Riprendi</translation>
     </message>
     <message>
         <source>Rese&amp;t</source>
-        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Simulate. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Item of the Simulate menu: ends a stopped run and sets the time display back to 0; the path drawn stays. About 20 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>A&amp;zzera</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <extracomment>Template ORBLINE_MENU, a menu of the menu bar. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Menu of the menu bar with the display options and the animation speed. About 12 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Opzioni</translation>
     </message>
     <message>
         <source>&amp;Large scale</source>
-        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Options. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Check item of the Options menu: the large scale shows ten times more area around the Earth than the small one, so it is coarser (less detailed); not a thicker line. About 25 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Scala grande</translation>
     </message>
     <message>
         <source>&amp;Ticks (every 500s)</source>
-        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Options. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Check item of the Options menu: draws a tick mark across the path every 500 s of simulated time; 500 s is written with a space. About 25 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Tacche (ogni 500 s)</translation>
     </message>
     <message>
         <source>&amp;One revolution</source>
-        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Options. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Check item of the Options menu: the run ends when the satellite has gone once round the Earth, instead of after the duration. About 25 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Un giro completo</translation>
     </message>
     <message>
         <source>&amp;Motion</source>
-        <extracomment>Template ORBLINE_MENU, an item of the menu &amp;Options. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <extracomment>Item of the Options menu: opens the dialog that sets the animation speed, how fast the path is drawn, 1 slowest to 100 fastest; not slow motion and not a physical speed. About 25 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Velocità dell’animazione</translation>
     </message>
 </context>
@@ -208,129 +218,156 @@ Contatto: @ORBLINE_CONTACT_EMAIL@</translation>
     <name>orbline-trace</name>
     <message>
         <source>Horizontal launch speed 320 km above the Earth, km/s; negative values launch clockwise. Default: 9.5.</source>
-        <translation>Velocità orizzontale di lancio a 320 km sopra la Terra, km/s; i valori negativi lanciano in senso orario. Predefinito: 9.5.</translation>
+        <extracomment>orbline-trace --help, the description of the option --speed KM_PER_S, wrapped to the help&apos;s width (no limit of length). Keep 9.5 with its point: it is typed so.</extracomment>
+        <translation>Velocità di lancio orizzontale a 320 km sopra la Terra, km/s; i valori negativi lanciano in senso orario. Predefinito: 9.5.</translation>
     </message>
     <message>
         <source>Duration of the run in simulated time, s; not used with --one-revolution. Default: 16000.</source>
+        <extracomment>orbline-trace --help, the description of the option --duration S, wrapped to the help&apos;s width (no limit of length). --one-revolution stays as it is.</extracomment>
         <translation>Durata della simulazione in tempo simulato, s; non usata con --one-revolution. Predefinito: 16000.</translation>
     </message>
     <message>
         <source>End the run after one revolution instead of after the duration.</source>
+        <extracomment>orbline-trace --help, the description of the option --one-revolution, wrapped to the help&apos;s width (no limit of length). One revolution: once round the Earth, as the menu item Options &gt; One revolution.</extracomment>
         <translation>Terminare la simulazione dopo un giro completo invece che dopo la durata.</translation>
     </message>
     <message>
         <source>Use the large scale, ten times coarser than the small one.</source>
+        <extracomment>orbline-trace --help, the description of the option --large-scale, wrapped to the help&apos;s width (no limit of length). The large scale shows ten times more area, so it is coarser (less detailed), as the menu item Options &gt; Large scale.</extracomment>
         <translation>Usare la scala grande, dieci volte meno dettagliata della piccola.</translation>
     </message>
     <message>
         <source>Draw a tick mark across the path every 500 s of simulated time.</source>
+        <extracomment>orbline-trace --help, the description of the option --ticks, wrapped to the help&apos;s width (no limit of length). A tick mark as the menu item Options &gt; Ticks draws.</extracomment>
         <translation>Disegnare una tacca trasversale alla traiettoria ogni 500 s di tempo simulato.</translation>
     </message>
     <message>
         <source>Stop a run that has not ended after N calls of the step, as Stop does. Default: 10000000.</source>
+        <extracomment>orbline-trace --help, the description of the option --max-calls N, wrapped to the help&apos;s width (no limit of length). Stop is the menu item Simulate &gt; Stop: write its name as the menu does; the run is stopped the same way.</extracomment>
         <translation>Fermare (come fa «Ferma») una simulazione non terminata dopo N chiamate del passo. Predefinito: 10000000.</translation>
     </message>
     <message>
         <source>Write only every K-th row, and the last. Default: 1.</source>
+        <extracomment>orbline-trace --help, the description of the option --every K, wrapped to the help&apos;s width (no limit of length). A row is a line of the CSV output.</extracomment>
         <translation>Scrivere solo una riga ogni K, e l’ultima. Predefinito: 1.</translation>
     </message>
     <message>
         <source>Show this text.</source>
+        <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>Mostrare questo testo.</translation>
     </message>
     <message>
         <source>Options:</source>
+        <extracomment>orbline-trace --help, the heading of the list of options.</extracomment>
         <translation>Opzioni:</translation>
     </message>
     <message>
         <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds.</source>
+        <extracomment>orbline-trace --help, the description of the option --picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
         <translation>Dopo la simulazione, salvare l’area di disegno (720 x 540 pixel) come immagine PNG. Con più --speeds, ogni orbita è disegnata sulla stessa scena in un colore proprio, con una legenda delle velocità.</translation>
     </message>
     <message>
         <source>Write one summary row for the run instead of a row per call (see Summary below).</source>
+        <extracomment>orbline-trace --help, the description of the option --summary, wrapped to the help&apos;s width (no limit of length). Summary is the heading of the part of the help below: use the same word.</extracomment>
         <translation>Scrivere una riga di riepilogo per la simulazione invece di una riga per chiamata (vedi Riepilogo più sotto).</translation>
     </message>
     <message>
         <source>Run a family of launch speeds, each as a run of its own with the other options, and write one summary row per speed in the order of LIST. LIST is a comma list (7.715,8.3,9.5) or a range FROM:TO:STEP with both ends included (6:12:0.5); at most 10000 runs. Implies --summary; not together with --speed.</source>
-        <extracomment>FROM, TO and STEP name the parts of the range that the user types, as LIST does.</extracomment>
+        <extracomment>orbline-trace --help, the description of the option --speeds LIST, wrapped to the help&apos;s width (no limit of length). LIST, --summary and --speed stay as they are. FROM, TO and STEP name the parts of the range that the user types, as LIST does.</extracomment>
         <translation>Simulare una famiglia di velocità di lancio, ciascuna come simulazione a sé con le altre opzioni, e scrivere una riga di riepilogo per velocità nell’ordine di LIST. LIST è un elenco separato da virgole (7.715,8.3,9.5) o un intervallo FROM:TO:STEP con entrambi gli estremi inclusi (6:12:0.5); al massimo 10000 simulazioni. Implica --summary; non insieme a --speed.</translation>
     </message>
     <message>
         <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
         <translation>Eseguire al massimo N simulazioni di --speeds alla volta, ciascuna in un processo proprio. Predefinito: il numero di core del processore.</translation>
     </message>
     <message>
         <source>Show the program&apos;s name and version.</source>
+        <extracomment>orbline-trace --help, the description of the option --version, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>Mostrare il nome e la versione del programma.</translation>
     </message>
     <message>
         <source>number of the call, from 1</source>
+        <extracomment>orbline-trace --help, the meaning of the column call of the CSV rows, after the column&apos;s name. A call is one call of the integration step.</extracomment>
         <translation>numero della chiamata, da 1</translation>
     </message>
     <message>
         <source>simulated time, s (the time display shows it rounded)</source>
+        <extracomment>orbline-trace --help, the meaning of the column t of the CSV rows, after the column&apos;s name.</extracomment>
         <translation>tempo simulato, s (l’indicatore del tempo lo mostra arrotondato)</translation>
     </message>
     <message>
         <source>position, m; the Earth&apos;s centre is the origin, the launch point lies on
 the positive x axis</source>
+        <extracomment>orbline-trace --help, the meaning of the column x, y of the CSV rows, after the column&apos;s name. The line break is the English layout only.</extracomment>
         <translation>posizione, m; il centro della Terra è l’origine, il punto di lancio sta sul semiasse x positivo</translation>
     </message>
     <message>
         <source>velocity, m/s: the leapfrog velocity, half a step (5 s) behind the position</source>
+        <extracomment>orbline-trace --help, the meaning of the column vx, vy of the CSV rows, after the column&apos;s name. Leapfrog is the name of the integration method.</extracomment>
         <translation>velocità, m/s: la velocità del metodo leapfrog, mezzo passo (5 s) indietro rispetto alla posizione</translation>
     </message>
     <message>
         <source>the run state: running, closed (the orbit has closed; the next call ends
 the run), finished (this call ended the run), or stopped (--max-calls
 stopped the run after this call)</source>
-        <extracomment>The words running, closed, finished and stopped are the values of the column, which stay as they are.</extracomment>
+        <extracomment>orbline-trace --help, the meaning of the column state of the CSV rows, after the column&apos;s name. The words running, closed, finished and stopped are the values of the column, which stay as they are.</extracomment>
         <translation>lo stato della simulazione: running, closed (l’orbita si è chiusa; la chiamata successiva termina la simulazione), finished (questa chiamata ha terminato la simulazione) o stopped (--max-calls ha fermato la simulazione dopo questa chiamata)</translation>
     </message>
     <message>
         <source>distance from the Earth&apos;s centre, km</source>
+        <extracomment>orbline-trace --help, the meaning of the column r of the CSV rows, after the column&apos;s name.</extracomment>
         <translation>distanza dal centro della Terra, km</translation>
     </message>
     <message>
         <source>speed from vx and vy, m/s</source>
+        <extracomment>orbline-trace --help, the meaning of the column v of the CSV rows, after the column&apos;s name. The magnitude of the velocity.</extracomment>
         <translation>modulo della velocità da vx e vy, m/s</translation>
     </message>
     <message>
         <source>specific orbital energy v^2/2 - G M / r, J/kg (with v half a step behind)</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy of the CSV rows, after the column&apos;s name. Energy per kilogram of the satellite.</extracomment>
         <translation>energia orbitale specifica v^2/2 - G M / r, J/kg (con v mezzo passo indietro)</translation>
     </message>
     <message>
         <source>launch speed, km/s, with the fewest digits that read back</source>
+        <extracomment>orbline-trace --help, the meaning of the column speed of the summary rows, after the column&apos;s name.</extracomment>
         <translation>velocità di lancio, km/s, con il minimo di cifre che, rilette, danno lo stesso valore</translation>
     </message>
     <message>
         <source>why the run ended, as the end line says it, in quotes</source>
+        <extracomment>orbline-trace --help, the meaning of the column outcome of the summary rows, after the column&apos;s name. The end line is the last line on standard error, described at the end of the help.</extracomment>
         <translation>perché la simulazione è terminata, come dice la riga finale, tra virgolette</translation>
     </message>
     <message>
         <source>calls of the step, and the time after the last one, s</source>
+        <extracomment>orbline-trace --help, the meaning of the column calls, t_end of the summary rows, after the column&apos;s name.</extracomment>
         <translation>chiamate del passo, e il tempo dopo l’ultima, s</translation>
     </message>
     <message>
         <source>least and greatest distance from the Earth&apos;s centre over the
 calls, km; perigee_alt_km, apogee_alt_km the same above the
 Earth&apos;s radius of 6370 km</source>
+        <extracomment>orbline-trace --help, the meaning of the column r_min_km, r_max_km of the summary rows, after the column&apos;s name. perigee_alt_km and apogee_alt_km are column names and stay as they are; the line breaks are the English layout only.</extracomment>
         <translation>distanza minima e massima dal centro della Terra nell’insieme delle chiamate, km; perigee_alt_km, apogee_alt_km lo stesso sopra il raggio terrestre di 6370 km</translation>
     </message>
     <message>
         <source>time of the first return to the launch ray (the positive x axis,
 crossed in the direction of motion), interpolated linearly between
 the two calls around it, s; empty when the run ends before</source>
+        <extracomment>orbline-trace --help, the meaning of the column period_s of the summary rows, after the column&apos;s name. The launch ray is the half-line from the Earth&apos;s centre through the launch point.</extracomment>
         <translation>tempo del primo ritorno alla semiretta di lancio (il semiasse x positivo, attraversato nel verso del moto), interpolato linearmente tra le due chiamate prima e dopo, s; vuoto se la simulazione termina prima</translation>
     </message>
     <message>
         <source>2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), from the
 launch at r0 = 6690 km, s; empty when the launch energy is not
 negative</source>
+        <extracomment>orbline-trace --help, the meaning of the column kepler_period_s of the summary rows, after the column&apos;s name. The formula stays as it is.</extracomment>
         <translation>2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), dal lancio a r0 = 6690 km, s; vuoto se l’energia di lancio non è negativa</translation>
     </message>
     <message>
         <source>of the Kepler orbit of the launch</source>
+        <extracomment>orbline-trace --help, the meaning of the column eccentricity of the summary rows, after the column&apos;s name. Completes the column&apos;s name: the eccentricity of the Kepler orbit that the launch gives.</extracomment>
         <translation>dell’orbita kepleriana data dal lancio</translation>
     </message>
     <message>
@@ -338,50 +375,60 @@ negative</source>
 orbital energy and of the specific angular momentum x vy - y vx,
 both from the position and the leapfrog velocity of the rows, which
 is half a step (5 s) behind; empty when the mean is 0</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
         <translation>(max - min) / |mean| nell’insieme delle chiamate, dell’energia orbitale specifica e del momento angolare specifico x vy - y vx, entrambi dalla posizione e dalla velocità leapfrog delle righe, che è mezzo passo (5 s) indietro; vuoto se la media è 0</translation>
     </message>
     <message>
         <source>Usage:</source>
+        <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Uso:</translation>
     </message>
     <message>
         <source>Runs the orbit of ORBLINE without a window, exactly as the program runs it after
 Start, and writes one CSV row per integration step to standard output.</source>
+        <extracomment>orbline-trace --help, the first paragraph, after the command lines. Start is the menu item Simulate &gt; Start. The line break is the English layout only.</extracomment>
         <translation>Calcola l’orbita di ORBLINE senza finestra, esattamente come il programma dopo Avvia, e scrive una riga CSV per passo di integrazione sull’output standard.</translation>
     </message>
     <message>
         <source>Columns (header call,t,x,y,vx,vy,state,r,v,energy), one row per call of the step,
 with the values when the call returns:</source>
+        <extracomment>orbline-trace --help, the paragraph before the columns of the rows; the header&apos;s column names stay as they are.</extracomment>
         <translation>Colonne (intestazione call,t,x,y,vx,vy,state,r,v,energy), una riga per chiamata del passo, con i valori al ritorno della chiamata:</translation>
     </message>
     <message>
         <source>t, x, y, vx and vy have 9 significant digits and read back to the same float.</source>
+        <extracomment>orbline-trace --help, the paragraph after the columns of the rows; float is the C++ type and stays as it is.</extracomment>
         <translation>t, x, y, vx e vy hanno 9 cifre significative e, rilette, danno lo stesso float.</translation>
     </message>
     <message>
         <source>Summary (--summary, --speeds): one row per run, with the header</source>
+        <extracomment>orbline-trace --help, the heading of the part on the summary rows, followed on the next line by their header.</extracomment>
         <translation>Riepilogo (--summary, --speeds): una riga per simulazione, con l’intestazione</translation>
     </message>
     <message>
         <source>Numbers have 9 significant digits. A run of --speeds that fails is reported on
 standard error with its speed, and the exit code is 1.</source>
+        <extracomment>orbline-trace --help, the paragraph after the columns of the summary rows.</extracomment>
         <translation>I numeri hanno 9 cifre significative. Una simulazione di --speeds che fallisce è segnalata con la sua velocità sullo standard error, e il codice di uscita è 1.</translation>
     </message>
     <message>
         <source>Example:</source>
+        <extracomment>orbline-trace --help, the word before an example command line. One word.</extracomment>
         <translation>Esempio:</translation>
     </message>
     <message>
         <source>The last line on standard error is</source>
+        <extracomment>orbline-trace --help, followed on the next line by the end line, which stays English: end: REASON after N calls, time display T.</extracomment>
         <translation>L’ultima riga sullo standard error è</translation>
     </message>
     <message>
         <source>with REASON one of duration, one revolution, left the plot, hit the Earth, stopped.</source>
-        <extracomment>The reasons are the words of the end line, which stay as they are.</extracomment>
+        <extracomment>orbline-trace --help, the sentence after the end line. The reasons are the words of the end line, which stay as they are.</extracomment>
         <translation>dove REASON è una delle parole duration, one revolution, left the plot, hit the Earth, stopped.</translation>
     </message>
     <message>
         <source>Exit code: 0 after a run, 1 when the picture cannot be written, 2 for bad arguments.</source>
+        <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Codice di uscita: 0 dopo una simulazione, 1 se l’immagine non può essere scritta, 2 per argomenti errati.</translation>
     </message>
 </context>
@@ -389,130 +436,137 @@ standard error with its speed, and the exit code is 1.</source>
     <name>orbline-trace-messages</name>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <extracomment>%1 is the option&apos;s name as typed, without its dashes.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the option&apos;s name as typed, without its dashes.</extracomment>
         <translation>Opzione sconosciuta &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <extracomment>%1 is an option that takes no value, as typed.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is an option that takes no value, as typed.</extracomment>
         <translation>Valore inatteso dopo &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <extracomment>%1 is an option that needs a value, as typed.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is an option that needs a value, as typed.</extracomment>
         <translation>Valore mancante dopo &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a number</source>
-        <extracomment>%1 is the option, %2 its value as typed.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The value of an option that takes a number. %1 is the option, %2 its value as typed.</extracomment>
         <translation>%1: &quot;%2&quot; non è un numero</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a whole number of at least 1</source>
-        <extracomment>%1 is the option, %2 its value as typed.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The value must be an integer 1 or greater (--max-calls, --every, --jobs). %1 is the option, %2 its value as typed.</extracomment>
         <translation>%1: &quot;%2&quot; non è un numero intero maggiore o uguale a 1</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
-        <extracomment>%1 is an argument that is no option, as typed.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is an argument that is no option, as typed.</extracomment>
         <translation>argomento inatteso &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--picture: the file name is empty</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. --picture stays as it is.</extracomment>
         <translation>--picture: il nome del file è vuoto</translation>
     </message>
     <message>
         <source>--speed and --speeds cannot be used together</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The option names stay as they are.</extracomment>
         <translation>--speed e --speeds non si possono usare insieme</translation>
     </message>
     <message>
         <source>cannot write the picture %1: %2</source>
-        <extracomment>%1 is the file name, %2 the reason.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the file name, %2 the reason.</extracomment>
         <translation>impossibile scrivere l’immagine %1: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; makes more than %2 runs</source>
-        <extracomment>%1 is the list as typed, %2 the greatest number of runs.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. About the value of --speeds. %1 is the list as typed, %2 the greatest number of runs.</extracomment>
         <translation>&quot;%1&quot; dà più di %2 simulazioni</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a comma list of speeds or a range FROM:TO:STEP</source>
-        <extracomment>%1 is the list as typed; FROM, TO and STEP stay as they are, as in the help.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. About the value of --speeds. %1 is the list as typed; FROM, TO and STEP stay as they are, as in the help.</extracomment>
         <translation>&quot;%1&quot; non è né un elenco di velocità separate da virgole né un intervallo FROM:TO:STEP</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; of &quot;%3&quot; is not a number</source>
-        <extracomment>%1 is FROM, TO or STEP, which stay as they are; %2 that part as typed, %3 the range as typed.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. About the value of --speeds. %1 is FROM, TO or STEP, which stay as they are; %2 that part as typed, %3 the range as typed.</extracomment>
         <translation>%1 &quot;%2&quot; di &quot;%3&quot; non è un numero</translation>
     </message>
     <message>
         <source>the STEP of &quot;%1&quot; is 0</source>
-        <extracomment>%1 is the range as typed; STEP stays as it is.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. About the value of --speeds. %1 is the range as typed; STEP stays as it is.</extracomment>
         <translation>lo STEP di &quot;%1&quot; è 0</translation>
     </message>
     <message>
         <source>the STEP of &quot;%1&quot; leads away from TO</source>
-        <extracomment>%1 is the range as typed; STEP and TO stay as they are.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. About the value of --speeds. %1 is the range as typed; STEP and TO stay as they are.</extracomment>
         <translation>lo STEP di &quot;%1&quot; si allontana da TO</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in &quot;%2&quot; is not a number</source>
-        <extracomment>%1 is one speed of the list as typed, %2 the list as typed.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. About the value of --speeds. %1 is one speed of the list as typed, %2 the list as typed.</extracomment>
         <translation>&quot;%1&quot; in &quot;%2&quot; non è un numero</translation>
     </message>
     <message>
         <source>cannot write the picture: the drawing area is %1 x %2 pixels, not %3 x %4</source>
-        <extracomment>%1 x %2 is the size of the drawing area in pixels, %3 x %4 that of the picture.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 x %2 is the size of the drawing area in pixels, %3 x %4 that of the picture.</extracomment>
         <translation>impossibile scrivere l’immagine: l’area di disegno è di %1 x %2 pixel, non %3 x %4</translation>
     </message>
     <message>
         <source>cannot write the rows: %1</source>
-        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The CSV rows on standard output could not be written. %1 is the system&apos;s reason.</extracomment>
         <translation>impossibile scrivere le righe: %1</translation>
     </message>
     <message>
         <source>the run had not ended after %1 calls (--max-calls) and was stopped</source>
-        <extracomment>%1 is the number of calls of the step.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. --max-calls stays as it is; stopped as Simulate &gt; Stop does. %1 is the number of calls of the step.</extracomment>
         <translation>la simulazione non era terminata dopo %1 chiamate (--max-calls) ed è stata fermata</translation>
     </message>
     <message>
         <source>cannot start %1: %2</source>
-        <extracomment>%1 is the program, %2 the system&apos;s reason.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
         <translation>impossibile avviare %1: %2</translation>
     </message>
     <message>
         <source>killed by signal %1</source>
+        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
         <translation>terminata dal segnale %1</translation>
     </message>
     <message>
         <source>exit code %1</source>
+        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
         <translation>codice di uscita %1</translation>
     </message>
     <message>
         <source>no summary row</source>
+        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
         <translation>nessuna riga di riepilogo</translation>
     </message>
     <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>%1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
         <translation>la simulazione a %1 km/s è fallita: %2</translation>
     </message>
     <message>
         <source>no run gave its picture</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. No run of --speeds gave the path for the picture of --picture.</extracomment>
         <translation>nessuna simulazione ha dato la sua immagine</translation>
     </message>
     <message>
         <source>cannot describe the offscreen screen: %1</source>
-        <extracomment>%1 is the reason.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The offscreen screen is the invisible screen on which the picture is drawn without a window; it could not be queried. %1 is the reason.</extracomment>
         <translation>impossibile descrivere lo schermo senza visualizzazione: %1</translation>
     </message>
     <message>
         <source>the WebAssembly build writes no picture</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. orbline-trace.js, the build for Node, cannot write the picture of --picture.</extracomment>
         <translation>la versione WebAssembly non scrive immagini</translation>
     </message>
     <message>
         <source>%1: not available in the WebAssembly build</source>
-        <extracomment>%1 is the option.</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. orbline-trace.js, the build for Node, refuses the option. %1 is the option.</extracomment>
         <translation>%1: non disponibile nella versione WebAssembly</translation>
     </message>
 </context>
@@ -520,35 +574,42 @@ standard error with its speed, and the exit code is 1.</source>
     <name>page</name>
     <message>
         <source>Menu</source>
+        <extracomment>The browser edition: the name of the menu bar for screen readers. One word.</extracomment>
         <translation>Menu</translation>
     </message>
     <message>
         <source>Icon</source>
+        <extracomment>The browser edition: the name of the picture in a message box or the about box, for screen readers. One word.</extracomment>
         <translation>Icona</translation>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The browser edition: the button of its message boxes that closes them (and accepts what they ask). Room for about 10 characters.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>The browser edition: the button of a message box that asks a question and declines it. Room for about 10 characters.</extracomment>
         <translation>Annulla</translation>
     </message>
     <message>
         <source>The simulation has ended.</source>
+        <extracomment>The browser edition: the page&apos;s message after File &gt; Exit, in place of the program. One short sentence.</extracomment>
         <translation>La simulazione è terminata.</translation>
     </message>
     <message>
         <source>Start again</source>
+        <extracomment>The browser edition: the button under that message that loads the program again. Room for about 20 characters.</extracomment>
         <translation>Ricomincia</translation>
     </message>
     <message>
         <source>The orbit plot: the Earth, the plot frame with its scale, and the paths drawn.</source>
+        <extracomment>The browser edition: the description of the drawing area for screen readers before the program has described the picture. One sentence.</extracomment>
         <translation>Il grafico dell’orbita: la Terra, la cornice del grafico con la sua scala e le traiettorie disegnate.</translation>
     </message>
     <message>
         <source>Time: %1 s</source>
-        <extracomment>The elapsed time for screen readers; %1 is the number of the time display.</extracomment>
+        <extracomment>The browser edition: the elapsed time that screen readers say at most every 5 s during a run; %1 is the number of the time display, s the unit seconds.</extracomment>
         <translation>Tempo: %1 s</translation>
     </message>
 </context>
@@ -556,130 +617,148 @@ standard error with its speed, and the exit code is 1.</source>
     <name>program</name>
     <message>
         <source>Earth Satellite Simulation</source>
+        <extracomment>Title of the main window, in its title bar; also the title printed above the picture. About 35 characters.</extracomment>
         <translation>Simulazione di un satellite terrestre</translation>
     </message>
     <message>
         <source>Option error</source>
+        <extracomment>Title of the message box shown when Large scale is chosen while Ticks is on. About 25 characters.</extracomment>
         <translation>Errore nelle opzioni</translation>
     </message>
     <message>
         <source>No ticks allowed for large scale</source>
+        <extracomment>The message of that box: at the large scale no tick marks can be drawn (they would be shorter than a pixel), so Large scale is refused while Ticks is on. One line of about 45 characters.</extracomment>
         <translation>Con la scala grande le tacche non sono disponibili</translation>
     </message>
     <message>
         <source>Select delayed motion</source>
+        <extracomment>Title of the dialog of Options &gt; Motion, in its title bar: it sets the animation&apos;s pace, how fast the path is drawn on the screen, 1 slowest to 100 fastest. Not slow motion and not a physical speed; use the words of the Motion menu item. At most about 30 characters.</extracomment>
         <translation>Scegli la velocità dell’animazione</translation>
     </message>
     <message>
         <source>
 Relative speed (1..100)</source>
+        <extracomment>The prompt of that dialog, above the field: the animation&apos;s pace, 1 slowest to 100 fastest, not the satellite&apos;s speed. Keep the line break at the start. One line of about 35 characters.</extracomment>
         <translation>
 Velocità dell’animazione (1–100)</translation>
     </message>
     <message>
         <source>Speed horizontal, 320 km above earth</source>
+        <extracomment>Title of the first dialog of Simulate &gt; Start, in its title bar: it asks for the speed at which the satellite is launched horizontally, 320 km above the Earth&apos;s surface. At most about 30 characters, and the 320 km must stay visible.</extracomment>
         <translation>Lancio orizzontale a 320 km</translation>
     </message>
     <message>
         <source>
 Initial speed in km/s</source>
+        <extracomment>The prompt of that dialog, above the field: the launch speed in km/s (9.5 by default). Keep the line break at the start. One line of about 35 characters.</extracomment>
         <translation>
 Velocità iniziale in km/s</translation>
     </message>
     <message>
         <source>Duration in real time</source>
+        <extracomment>Title of the second dialog of Simulate &gt; Start, in its title bar: it asks how long the run lasts in simulated time (16000 s by default), not in time on the clock. At most about 30 characters.</extracomment>
         <translation>Durata (tempo simulato)</translation>
     </message>
     <message>
         <source>
 Total time in s</source>
+        <extracomment>The prompt of that dialog, above the field: the run&apos;s duration in seconds of simulated time. Keep the line break at the start. One line of about 35 characters.</extracomment>
         <translation>
 Tempo totale in s</translation>
     </message>
     <message>
         <source>the time was up</source>
-        <extracomment>Why the run ended, after &quot;the run ended after %3 s:&quot;.</extracomment>
+        <extracomment>Why the run ended, in the picture&apos;s description for screen readers, after &quot;the run ended after %3 s:&quot;; a clause in lower case. The duration asked at Start has been simulated.</extracomment>
         <translation>il tempo era scaduto</translation>
     </message>
     <message>
         <source>one revolution closed</source>
+        <extracomment>Why the run ended, in the picture&apos;s description for screen readers, after &quot;the run ended after %3 s:&quot;; a clause in lower case. The satellite has gone once round the Earth (Options &gt; One revolution).</extracomment>
         <translation>è stato completato un giro</translation>
     </message>
     <message>
         <source>it left the plot on the left</source>
+        <extracomment>Why the run ended, in the picture&apos;s description for screen readers, after &quot;the run ended after %3 s:&quot;; a clause in lower case. The satellite flew out of the plot on the left.</extracomment>
         <translation>il satellite è uscito dal grafico a sinistra</translation>
     </message>
     <message>
         <source>it left the plot at the top</source>
+        <extracomment>Why the run ended, in the picture&apos;s description for screen readers, after &quot;the run ended after %3 s:&quot;; a clause in lower case. The satellite flew out of the plot at the top.</extracomment>
         <translation>il satellite è uscito dal grafico in alto</translation>
     </message>
     <message>
         <source>it left the plot at the bottom</source>
+        <extracomment>Why the run ended, in the picture&apos;s description for screen readers, after &quot;the run ended after %3 s:&quot;; a clause in lower case. The satellite flew out of the plot at the bottom.</extracomment>
         <translation>il satellite è uscito dal grafico in basso</translation>
     </message>
     <message>
         <source>it hit the Earth</source>
+        <extracomment>Why the run ended, in the picture&apos;s description for screen readers, after &quot;the run ended after %3 s:&quot;; a clause in lower case. The satellite fell back onto the Earth&apos;s surface.</extracomment>
         <translation>il satellite è caduto sulla Terra</translation>
     </message>
     <message>
         <source>it was interrupted</source>
+        <extracomment>Why the run ended, in the picture&apos;s description for screen readers, after &quot;the run ended after %3 s:&quot;; a clause in lower case. The run ended for none of the reasons above.</extracomment>
         <translation>la simulazione è stata interrotta</translation>
     </message>
     <message>
         <source>Nearest to the Earth&apos;s surface %1 km, farthest %2 km.</source>
+        <extracomment>Last sentence of the picture&apos;s description for screen readers after a run: %1 is the least and %2 the greatest height of the path above the Earth&apos;s surface, in km.</extracomment>
         <translation>Distanza minima dalla superficie terrestre %1 km, massima %2 km.</translation>
     </message>
     <message>
         <source>Orbit plot at the large scale, from %1 km left of the Earth&apos;s centre to %2 km right of it and %3 km above and below.</source>
-        <extracomment>%1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
+        <extracomment>First sentence of the picture&apos;s description for screen readers at the large scale, which shows ten times more area than the small one. %1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
         <translation>Grafico dell’orbita in scala grande, da %1 km a sinistra del centro della Terra a %2 km alla sua destra e %3 km sopra e sotto.</translation>
     </message>
     <message>
         <source>Orbit plot at the small scale, from %1 km left of the Earth&apos;s centre to %2 km right of it and %3 km above and below.</source>
-        <extracomment>%1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
+        <extracomment>First sentence of the picture&apos;s description for screen readers at the small scale. %1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
         <translation>Grafico dell’orbita in scala piccola, da %1 km a sinistra del centro della Terra a %2 km alla sua destra e %3 km sopra e sotto.</translation>
     </message>
     <message>
         <source>No path is drawn.</source>
+        <extracomment>Sentence of the picture&apos;s description for screen readers when no path has been drawn.</extracomment>
         <translation>Non è disegnata alcuna traiettoria.</translation>
     </message>
     <message>
         <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run is in progress.</source>
-        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface.</extracomment>
+        <extracomment>Sentence of the picture&apos;s description for screen readers while a run is in progress. %1 is the launch speed in km/s, %2 the height of the launch above the surface.</extracomment>
         <translation>Traiettoria di un satellite lanciato a %1 km/s, %2 km sopra la superficie: la simulazione è in corso.</translation>
     </message>
     <message>
         <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run is stopped after %3 s.</source>
-        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
+        <extracomment>Sentence of the picture&apos;s description for screen readers while the run is stopped (Simulate &gt; Stop). %1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
         <translation>Traiettoria di un satellite lanciato a %1 km/s, %2 km sopra la superficie: la simulazione è ferma dopo %3 s.</translation>
     </message>
     <message>
         <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run ended after %3 s: %4.</source>
-        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run, %4 why it ended (&quot;the time was up&quot;, ...).</extracomment>
+        <extracomment>Sentence of the picture&apos;s description for screen readers after the run has ended. %1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run, %4 why it ended (&quot;the time was up&quot;, ...).</extracomment>
         <translation>Traiettoria di un satellite lanciato a %1 km/s, %2 km sopra la superficie: la simulazione è terminata dopo %3 s: %4.</translation>
     </message>
     <message>
         <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run was reset after %3 s.</source>
-        <extracomment>%1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
+        <extracomment>Sentence of the picture&apos;s description for screen readers after Simulate &gt; Reset. %1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
         <translation>Traiettoria di un satellite lanciato a %1 km/s, %2 km sopra la superficie: la simulazione è stata azzerata dopo %3 s.</translation>
     </message>
     <message>
         <source>The path of an earlier run is also drawn.</source>
+        <extracomment>Sentence of the picture&apos;s description for screen readers when exactly one path of an earlier run is drawn as well.</extracomment>
         <translation>È disegnata anche la traiettoria di una simulazione precedente.</translation>
     </message>
     <message>
         <source>The paths of %1 earlier runs are also drawn.</source>
-        <extracomment>%1 is the number of earlier runs, 2 or more.</extracomment>
+        <extracomment>Sentence of the picture&apos;s description for screen readers when paths of earlier runs are drawn as well. %1 is the number of earlier runs, 2 or more.</extracomment>
         <translation>Sono disegnate anche le traiettorie di %1 simulazioni precedenti.</translation>
     </message>
     <message>
         <source>Orbit</source>
-        <extracomment>The name of the drawing area for screen readers.</extracomment>
+        <extracomment>The name of the drawing area, the orbit plot, that screen readers say when it gets the focus, before its description. Use the words of the description (orbit plot) rather than one that alone could mean something else. One or two words.</extracomment>
         <translation>Orbita</translation>
     </message>
     <message>
         <source>Elapsed time</source>
-        <extracomment>The name of the time display for screen readers.</extracomment>
+        <extracomment>The name of the time display that screen readers say before the simulated time in seconds. A few words.</extracomment>
         <translation>Tempo trascorso</translation>
     </message>
 </context>

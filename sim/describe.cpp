@@ -32,24 +32,41 @@ std::string said(const char* source, std::initializer_list<std::string> values) 
     return CP::fillIn(CP::translate("program", source), values);
 }
 
-//: Why the run ended, after "the run ended after %3 s:".
 std::string endingText(const PictureFacts& f) {
     switch (f.ending) {
+    //: Why the run ended, in the picture's description for screen readers, after "the run ended
+    //: after %3 s:"; a clause in lower case. The duration asked at Start has been simulated.
     case EndTest::duration: return said(CP_TEXT("the time was up"), {});
+    //: Why the run ended, in the picture's description for screen readers, after "the run ended
+    //: after %3 s:"; a clause in lower case. The satellite has gone once round the Earth (Options >
+    //: One revolution).
     case EndTest::revolution: return said(CP_TEXT("one revolution closed"), {});
+    //: Why the run ended, in the picture's description for screen readers, after "the run ended
+    //: after %3 s:"; a clause in lower case. The satellite flew out of the plot on the left.
     case EndTest::leftOfFrame: return said(CP_TEXT("it left the plot on the left"), {});
     case EndTest::outsideBand:
+        //: Why the run ended, in the picture's description for screen readers, after "the run ended
+        //: after %3 s:"; a clause in lower case. The satellite flew out of the plot at the top.
+        //:
+        //: Why the run ended, in the picture's description for screen readers, after "the run ended
+        //: after %3 s:"; a clause in lower case. The satellite flew out of the plot at the bottom.
         return f.endedAbove ? said(CP_TEXT("it left the plot at the top"), {})
                             : said(CP_TEXT("it left the plot at the bottom"), {});
+    //: Why the run ended, in the picture's description for screen readers, after "the run ended
+    //: after %3 s:"; a clause in lower case. The satellite fell back onto the Earth's surface.
     case EndTest::insideEarth: return said(CP_TEXT("it hit the Earth"), {});
     case EndTest::none: break;
     }
+    //: Why the run ended, in the picture's description for screen readers, after "the run ended
+    //: after %3 s:"; a clause in lower case. The run ended for none of the reasons above.
     return said(CP_TEXT("it was interrupted"), {});
 }
 
 std::string distances(const PictureFacts& f) {
     // The point that ends a fall lies inside the Earth's disc: the satellite reached the
     // surface there, at 0 km.
+    //: Last sentence of the picture's description for screen readers after a run: %1 is the least
+    //: and %2 the greatest height of the path above the Earth's surface, in km.
     return " " + said(CP_TEXT("Nearest to the Earth's surface %1 km, farthest %2 km."),
                       {whole(std::max(0.0, f.nearest)), whole(std::max(0.0, f.farthest))});
 }
@@ -59,10 +76,13 @@ std::string distances(const PictureFacts& f) {
 // The sentences of the description, each one text to translate; the numbers are written
 // as the English dialogs show them, whatever the language.
 std::string describePicture(const PictureFacts& f) {
+    //: First sentence of the picture's description for screen readers at the large scale, which
+    //: shows ten times more area than the small one.
     //: %1, %2 and %3 are distances in km from the Earth's centre.
     const char* const large = CP_TEXT("Orbit plot at the large scale, from %1 km left of the "
                                       "Earth's centre to %2 km right of it and %3 km above and "
                                       "below.");
+    //: First sentence of the picture's description for screen readers at the small scale.
     //: %1, %2 and %3 are distances in km from the Earth's centre.
     const char* const small = CP_TEXT("Orbit plot at the small scale, from %1 km left of the "
                                       "Earth's centre to %2 km right of it and %3 km above and "
@@ -73,14 +93,18 @@ std::string describePicture(const PictureFacts& f) {
     const std::initializer_list<std::string> run = {speedText(f.launchSpeed), whole(h),
                                                     whole(f.elapsed)};
     switch (f.run) {
+    //: Sentence of the picture's description for screen readers when no path has been drawn.
     case PictureFacts::Run::none: return text + " " + said(CP_TEXT("No path is drawn."), {});
     case PictureFacts::Run::running:
+        //: Sentence of the picture's description for screen readers while a run is in progress.
         //: %1 is the launch speed in km/s, %2 the height of the launch above the surface.
         text += " " + said(CP_TEXT("Path of a satellite launched at %1 km/s, %2 km above the "
                                    "surface: the run is in progress."),
                            run);
         break;
     case PictureFacts::Run::stopped:
+        //: Sentence of the picture's description for screen readers while the run is stopped
+        //: (Simulate > Stop).
         //: %1 is the launch speed in km/s, %2 the height of the launch above the surface,
         //: %3 the simulated time of the run.
         text += " " +
@@ -90,6 +114,7 @@ std::string describePicture(const PictureFacts& f) {
                 distances(f);
         break;
     case PictureFacts::Run::ended:
+        //: Sentence of the picture's description for screen readers after the run has ended.
         //: %1 is the launch speed in km/s, %2 the height of the launch above the surface,
         //: %3 the simulated time of the run, %4 why it ended ("the time was up", ...).
         text += " " +
@@ -99,6 +124,7 @@ std::string describePicture(const PictureFacts& f) {
                 distances(f);
         break;
     case PictureFacts::Run::reset:
+        //: Sentence of the picture's description for screen readers after Simulate > Reset.
         //: %1 is the launch speed in km/s, %2 the height of the launch above the surface,
         //: %3 the simulated time of the run.
         text += " " +
@@ -109,8 +135,12 @@ std::string describePicture(const PictureFacts& f) {
         break;
     }
     if (f.earlierPaths == 1)
+        //: Sentence of the picture's description for screen readers when exactly one path of an
+        //: earlier run is drawn as well.
         text += " " + said(CP_TEXT("The path of an earlier run is also drawn."), {});
     else if (f.earlierPaths > 1)
+        //: Sentence of the picture's description for screen readers when paths of earlier runs are
+        //: drawn as well.
         //: %1 is the number of earlier runs, 2 or more.
         text += " " + said(CP_TEXT("The paths of %1 earlier runs are also drawn."),
                            {std::to_string(f.earlierPaths)});

@@ -63,9 +63,21 @@ float askNumber(CPWindow& wnd, const char* title, const char* prompt, float byDe
 } // namespace
 
 void start(CPWindow& wnd) {
+    //: Title of the first dialog of Simulate > Start, in its title bar: it asks for the speed at
+    //: which the satellite is launched horizontally, 320 km above the Earth's surface. At most
+    //: about 30 characters, and the 320 km must stay visible.
+    //:
+    //: The prompt of that dialog, above the field: the launch speed in km/s (9.5 by default). Keep
+    //: the line break at the start. One line of about 35 characters.
     const float v0 = askNumber(wnd, CP_TEXT("Speed horizontal, 320 km above earth"),
                                CP_TEXT("\nInitial speed in km/s"), defaultLaunchSpeed);
     // One revolution needs no duration: t1 keeps its value, which step does not read.
+    //: Title of the second dialog of Simulate > Start, in its title bar: it asks how long the run
+    //: lasts in simulated time (16000 s by default), not in time on the clock. At most about 30
+    //: characters.
+    //:
+    //: The prompt of that dialog, above the field: the run's duration in seconds of simulated time.
+    //: Keep the line break at the start. One line of about 35 characters.
     const float duration = oneRev ? t1
                                   : askNumber(wnd, CP_TEXT("Duration in real time"),
                                               CP_TEXT("\nTotal time in s"), defaultDuration);

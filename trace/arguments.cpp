@@ -25,37 +25,67 @@ struct OptionInfo {
 };
 
 constexpr OptionInfo optionInfos[] = {
+    //: orbline-trace --help, the description of the option --speed KM_PER_S, wrapped to the help's
+    //: width (no limit of length). Keep 9.5 with its point: it is typed so.
     {"speed", "KM_PER_S",
      CP_TEXT("Horizontal launch speed 320 km above the Earth, km/s; negative values launch "
              "clockwise. Default: 9.5.")},
+    //: orbline-trace --help, the description of the option --duration S, wrapped to the help's
+    //: width (no limit of length). --one-revolution stays as it is.
     {"duration", "S",
      CP_TEXT("Duration of the run in simulated time, s; not used with --one-revolution. "
              "Default: 16000.")},
+    //: orbline-trace --help, the description of the option --one-revolution, wrapped to the help's
+    //: width (no limit of length). One revolution: once round the Earth, as the menu item Options >
+    //: One revolution.
     {"one-revolution", nullptr,
      CP_TEXT("End the run after one revolution instead of after the duration.")},
+    //: orbline-trace --help, the description of the option --large-scale, wrapped to the help's
+    //: width (no limit of length). The large scale shows ten times more area, so it is coarser
+    //: (less detailed), as the menu item Options > Large scale.
     {"large-scale", nullptr, CP_TEXT("Use the large scale, ten times coarser than the small one.")},
+    //: orbline-trace --help, the description of the option --ticks, wrapped to the help's width (no
+    //: limit of length). A tick mark as the menu item Options > Ticks draws.
     {"ticks", nullptr, CP_TEXT("Draw a tick mark across the path every 500 s of simulated time.")},
+    //: orbline-trace --help, the description of the option --picture FILE.png, wrapped to the
+    //: help's width (no limit of length). --speeds stays as it is.
     {"picture", "FILE.png",
      CP_TEXT("After the run, save the drawing area (720 x 540 pixels) as a PNG image. With "
              "several --speeds, every orbit is drawn over the same scene in a colour of its "
              "own, with a legend of the speeds.")},
+    //: orbline-trace --help, the description of the option --max-calls N, wrapped to the help's
+    //: width (no limit of length). Stop is the menu item Simulate > Stop: write its name as the
+    //: menu does; the run is stopped the same way.
     {"max-calls", "N",
      CP_TEXT("Stop a run that has not ended after N calls of the step, as Stop does. "
              "Default: 10000000.")},
+    //: orbline-trace --help, the description of the option --every K, wrapped to the help's width
+    //: (no limit of length). A row is a line of the CSV output.
     {"every", "K", CP_TEXT("Write only every K-th row, and the last. Default: 1.")},
+    //: orbline-trace --help, the description of the option --summary, wrapped to the help's width
+    //: (no limit of length). Summary is the heading of the part of the help below: use the same
+    //: word.
     {"summary", nullptr,
      CP_TEXT("Write one summary row for the run instead of a row per call (see Summary "
              "below).")},
+    //: orbline-trace --help, the description of the option --speeds LIST, wrapped to the help's
+    //: width (no limit of length). LIST, --summary and --speed stay as they are.
     //: FROM, TO and STEP name the parts of the range that the user types, as LIST does.
     {"speeds", "LIST",
      CP_TEXT("Run a family of launch speeds, each as a run of its own with the other options, "
              "and write one summary row per speed in the order of LIST. LIST is a comma list "
              "(7.715,8.3,9.5) or a range FROM:TO:STEP with both ends included (6:12:0.5); at "
              "most 10000 runs. Implies --summary; not together with --speed.")},
+    //: orbline-trace --help, the description of the option --jobs N, wrapped to the help's width
+    //: (no limit of length). --speeds stays as it is.
     {"jobs", "N",
      CP_TEXT("Run at most N runs of --speeds at once, each in a process of its own. Default: "
              "the number of processor cores.")},
+    //: orbline-trace --help, the description of the option --help, wrapped to the help's width (no
+    //: limit of length).
     {"help", nullptr, CP_TEXT("Show this text.")},
+    //: orbline-trace --help, the description of the option --version, wrapped to the help's width
+    //: (no limit of length).
     {"version", nullptr, CP_TEXT("Show the program's name and version.")},
 };
 
@@ -75,38 +105,72 @@ struct Term {
 
 // The columns of the rows of the calls.
 constexpr Term rowColumns[] = {
+    //: orbline-trace --help, the meaning of the column call of the CSV rows, after the column's
+    //: name. A call is one call of the integration step.
     {"call", CP_TEXT("number of the call, from 1")},
+    //: orbline-trace --help, the meaning of the column t of the CSV rows, after the column's name.
     {"t", CP_TEXT("simulated time, s (the time display shows it rounded)")},
+    //: orbline-trace --help, the meaning of the column x, y of the CSV rows, after the column's
+    //: name. The line break is the English layout only.
     {"x, y", CP_TEXT("position, m; the Earth's centre is the origin, the launch point lies on\n"
                      "the positive x axis")},
+    //: orbline-trace --help, the meaning of the column vx, vy of the CSV rows, after the column's
+    //: name. Leapfrog is the name of the integration method.
     {"vx, vy",
      CP_TEXT("velocity, m/s: the leapfrog velocity, half a step (5 s) behind the position")},
+    //: orbline-trace --help, the meaning of the column state of the CSV rows, after the column's
+    //: name.
     //: The words running, closed, finished and stopped are the values of the column, which
     //: stay as they are.
     {"state", CP_TEXT("the run state: running, closed (the orbit has closed; the next call ends\n"
                       "the run), finished (this call ended the run), or stopped (--max-calls\n"
                       "stopped the run after this call)")},
+    //: orbline-trace --help, the meaning of the column r of the CSV rows, after the column's name.
     {"r", CP_TEXT("distance from the Earth's centre, km")},
+    //: orbline-trace --help, the meaning of the column v of the CSV rows, after the column's name.
+    //: The magnitude of the velocity.
     {"v", CP_TEXT("speed from vx and vy, m/s")},
+    //: orbline-trace --help, the meaning of the column energy of the CSV rows, after the column's
+    //: name. Energy per kilogram of the satellite.
     {"energy",
      CP_TEXT("specific orbital energy v^2/2 - G M / r, J/kg (with v half a step behind)")},
 };
 
 // The columns of the summary rows.
 constexpr Term summaryColumns[] = {
+    //: orbline-trace --help, the meaning of the column speed of the summary rows, after the
+    //: column's name.
     {"speed", CP_TEXT("launch speed, km/s, with the fewest digits that read back")},
+    //: orbline-trace --help, the meaning of the column outcome of the summary rows, after the
+    //: column's name. The end line is the last line on standard error, described at the end of the
+    //: help.
     {"outcome", CP_TEXT("why the run ended, as the end line says it, in quotes")},
+    //: orbline-trace --help, the meaning of the column calls, t_end of the summary rows, after the
+    //: column's name.
     {"calls, t_end", CP_TEXT("calls of the step, and the time after the last one, s")},
+    //: orbline-trace --help, the meaning of the column r_min_km, r_max_km of the summary rows,
+    //: after the column's name. perigee_alt_km and apogee_alt_km are column names and stay as they
+    //: are; the line breaks are the English layout only.
     {"r_min_km, r_max_km", CP_TEXT("least and greatest distance from the Earth's centre over the\n"
                                    "calls, km; perigee_alt_km, apogee_alt_km the same above the\n"
                                    "Earth's radius of 6370 km")},
+    //: orbline-trace --help, the meaning of the column period_s of the summary rows, after the
+    //: column's name. The launch ray is the half-line from the Earth's centre through the launch
+    //: point.
     {"period_s", CP_TEXT("time of the first return to the launch ray (the positive x axis,\n"
                          "crossed in the direction of motion), interpolated linearly between\n"
                          "the two calls around it, s; empty when the run ends before")},
+    //: orbline-trace --help, the meaning of the column kepler_period_s of the summary rows, after
+    //: the column's name. The formula stays as it is.
     {"kepler_period_s", CP_TEXT("2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), from the\n"
                                 "launch at r0 = 6690 km, s; empty when the launch energy is not\n"
                                 "negative")},
+    //: orbline-trace --help, the meaning of the column eccentricity of the summary rows, after the
+    //: column's name. Completes the column's name: the eccentricity of the Kepler orbit that the
+    //: launch gives.
     {"eccentricity", CP_TEXT("of the Kepler orbit of the launch")},
+    //: orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary
+    //: rows, after the column's name. (max - min) / |mean| stays as it is.
     {"energy_drift, momentum_drift",
      CP_TEXT("(max - min) / |mean| over the calls of the specific\n"
              "orbital energy and of the specific angular momentum x vy - y vx,\n"
@@ -167,12 +231,14 @@ Given split(const std::vector<std::string>& arguments) {
         const std::string name = body.substr(0, equals);
         const OptionInfo* info = findOption(name);
         if (!info) {
+            //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
             //: %1 is the option's name as typed, without its dashes.
             given.fault = message(TRACE_MESSAGE("Unknown option '%1'."), {name});
             return given;
         }
         if (!info->valueName) {
             if (equals != std::string::npos) {
+                //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
                 //: %1 is an option that takes no value, as typed.
                 given.fault = message(TRACE_MESSAGE("Unexpected value after '%1'."),
                                       {argument.substr(0, argument.find('='))});
@@ -184,6 +250,7 @@ Given split(const std::vector<std::string>& arguments) {
         } else if (i + 1 < arguments.size()) {
             given.values[name] = arguments[++i];
         } else {
+            //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
             //: %1 is an option that needs a value, as typed.
             given.fault = message(TRACE_MESSAGE("Missing value after '%1'."), {argument});
             return given;
@@ -197,6 +264,8 @@ bool readNumber(const Given& given, const char* name, float& target, std::string
     if (!given.isSet(name)) return true;
     const std::string& text = given.values.at(name);
     if (CP::validateNumber<float>(text, true, target)) return true;
+    //: A message of orbline-trace on standard error, after "orbline-trace: "; one line. The value
+    //: of an option that takes a number.
     //: %1 is the option, %2 its value as typed.
     fault = message(TRACE_MESSAGE("%1: \"%2\" is not a number"), {std::string("--") + name, text});
     return false;
@@ -207,6 +276,8 @@ bool readCount(const Given& given, const char* name, int64_t& target, std::strin
     if (!given.isSet(name)) return true;
     const std::string& text = given.values.at(name);
     if (wholeNumber(text, target)) return true;
+    //: A message of orbline-trace on standard error, after "orbline-trace: "; one line. The value
+    //: must be an integer 1 or greater (--max-calls, --every, --jobs).
     //: %1 is the option, %2 its value as typed.
     fault = message(TRACE_MESSAGE("%1: \"%2\" is not a whole number of at least 1"),
                     {std::string("--") + name, text});
@@ -285,6 +356,7 @@ std::string term(const Term& entry, size_t column) {
 // "Usage:" and the forms of the command line, their groups of options wrapped under the
 // first group.
 std::string synopsis() {
+    //: orbline-trace --help, the word before the command lines at its start. One word.
     const std::string usageWord = helpText(CP_TEXT("Usage:"));
     std::string text;
     for (size_t f = 0; f < std::size(commandForms); ++f) {
@@ -327,6 +399,7 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
         return result;
     }
     if (!given.positional.empty())
+        //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
         //: %1 is an argument that is no option, as typed.
         return refuse(
             message(TRACE_MESSAGE("unexpected argument \"%1\""), {given.positional.front()}));
@@ -345,10 +418,14 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
     if (given.isSet("picture")) {
         o.picture = given.values.at("picture");
         if (o.picture.empty())
+            //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
+            //: --picture stays as it is.
             return refuse(message(TRACE_MESSAGE("--picture: the file name is empty")));
     }
     if (given.isSet("speeds")) {
         if (given.isSet("speed"))
+            //: A message of orbline-trace on standard error, after "orbline-trace: "; one line. The
+            //: option names stay as they are.
             return refuse(message(TRACE_MESSAGE("--speed and --speeds cannot be used together")));
         const SpeedList list = readSpeeds(given.values.at("speeds"));
         if (!list.fault.empty()) return refuse("--speeds: " + list.fault);
@@ -361,9 +438,13 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
 std::string usage() {
     std::string text = synopsis() + '\n';
     text += paragraph("", 0,
+                      //: orbline-trace --help, the first paragraph, after the command lines. Start
+                      //: is the menu item Simulate > Start. The line break is the English layout
+                      //: only.
                       CP_TEXT("Runs the orbit of ORBLINE without a window, exactly as the program "
                               "runs it after\nStart, and writes one CSV row per integration step "
                               "to standard output."));
+    //: orbline-trace --help, the heading of the list of options.
     text += '\n' + helpText(CP_TEXT("Options:")) + '\n';
     for (const OptionInfo& info : optionInfos) {
         std::string left = std::string("  --") + info.name;
@@ -374,28 +455,39 @@ std::string usage() {
 
     text += '\n';
     text += paragraph("", 0,
+                      //: orbline-trace --help, the paragraph before the columns of the rows; the
+                      //: header's column names stay as they are.
                       CP_TEXT("Columns (header call,t,x,y,vx,vy,state,r,v,energy), one row per "
                               "call of the step,\nwith the values when the call returns:"));
     for (const Term& column : rowColumns) text += term(column, rowColumn);
     text += paragraph(
         "", 0,
+        //: orbline-trace --help, the paragraph after the columns of the rows; float is the C++ type
+        //: and stays as it is.
         CP_TEXT("t, x, y, vx and vy have 9 significant digits and read back to the same float."));
 
     text += '\n';
     text += paragraph("", 0,
+                      //: orbline-trace --help, the heading of the part on the summary rows,
+                      //: followed on the next line by their header.
                       CP_TEXT("Summary (--summary, --speeds): one row per run, with the header"));
     text += std::string(summaryHeader) + '\n';
     for (const Term& column : summaryColumns) text += term(column, summaryColumn);
     text += paragraph("", 0,
+                      //: orbline-trace --help, the paragraph after the columns of the summary rows.
                       CP_TEXT("Numbers have 9 significant digits. A run of --speeds that fails is "
                               "reported on\nstandard error with its speed, and the exit code is "
                               "1."));
+    //: orbline-trace --help, the word before an example command line. One word.
     text += helpText(CP_TEXT("Example:")) +
             " orbline-trace --speeds 6:12:0.5 --picture family.png > family.csv\n";
 
     text += '\n';
+    //: orbline-trace --help, followed on the next line by the end line, which stays English: end:
+    //: REASON after N calls, time display T.
     text += paragraph("", 0, CP_TEXT("The last line on standard error is"));
     text += "  end: REASON after N calls, time display T\n";
+    //: orbline-trace --help, the sentence after the end line.
     //: The reasons are the words of the end line, which stay as they are.
     text += paragraph("", 0,
                       CP_TEXT("with REASON one of duration, one revolution, left the plot, hit the "
@@ -403,6 +495,7 @@ std::string usage() {
 
     text += '\n';
     text += paragraph("", 0,
+                      //: orbline-trace --help, the last paragraph.
                       CP_TEXT("Exit code: 0 after a run, 1 when the picture cannot be written, 2 "
                               "for bad arguments."));
     return text;

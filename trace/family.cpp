@@ -60,6 +60,8 @@ bool spawn(Child& child, const std::string& program, const std::vector<std::stri
     close(out[1]);
     close(err[1]);
     if (rc != 0) {
+        //: A message of orbline-trace on standard error, after "orbline-trace: "; one line. A run
+        //: of --speeds, which runs in a process of its own, could not be started.
         //: %1 is the program, %2 the system's reason.
         child.failure = message(TRACE_MESSAGE("cannot start %1: %2"), {program, std::strerror(rc)});
         close(out[0]);
@@ -138,16 +140,23 @@ bool report(const Child& child, float speed, std::ostream& out, std::ostream& er
             return true;
         }
         if (WIFSIGNALED(child.status))
+            //: Why a run of --speeds failed, after "the run at 9.5 km/s failed: ": its process
+            //: was killed; %1 is the signal's number.
             why = message(TRACE_MESSAGE("killed by signal %1"),
                           {std::to_string(WTERMSIG(child.status))});
         else if (WEXITSTATUS(child.status) != 0)
+            //: Why a run of --speeds failed, after "the run at 9.5 km/s failed: ": its process
+            //: ended with the exit code %1, a number.
             why =
                 message(TRACE_MESSAGE("exit code %1"), {std::to_string(WEXITSTATUS(child.status))});
         else
+            //: Why a run of --speeds failed, after "the run at 9.5 km/s failed: ": its process
+            //: wrote no summary row.
             why = message(TRACE_MESSAGE("no summary row"));
         const std::string message = messageOf(child.texts[1]);
         if (!message.empty()) why += ": " + message;
     }
+    //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
     //: %1 is the launch speed, %2 why the run failed ("exit code 1: ...").
     err << "orbline-trace: "
         << message(TRACE_MESSAGE("the run at %1 km/s failed: %2"), {shortestText(speed), why})

@@ -184,6 +184,9 @@ int executeFamilyWithPicture(const Options& options, const std::string& program,
         err << "orbline-trace: "
             << cannotWritePicture(options.picture,
                                   picture.isNull()
+                                      //: A message of orbline-trace on standard error, after
+                                      //: "orbline-trace: "; one line. No run of --speeds gave the
+                                      //: path for the picture of --picture.
                                       ? message(TRACE_MESSAGE("no run gave its picture"))
                                       : text(file.errorString()))
             << "\n";

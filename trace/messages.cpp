@@ -10,6 +10,7 @@ std::string message(const char* source, std::initializer_list<std::string> value
 }
 
 std::string cannotWritePicture(const std::string& file, const std::string& reason) {
+    //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
     //: %1 is the file name, %2 the reason.
     return message(TRACE_MESSAGE("cannot write the picture %1: %2"), {file, reason});
 }

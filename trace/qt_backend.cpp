@@ -57,6 +57,9 @@ int runOnPlatform(const Options& options, char* program) {
     // Qt sees none of the user's arguments, only the offscreen platform with our screen.
     OffscreenScreen screen;
     if (!screen.ok()) {
+        //: A message of orbline-trace on standard error, after "orbline-trace: "; one line. The
+        //: offscreen screen is the invisible screen on which the picture is drawn without a window;
+        //: it could not be queried.
         //: %1 is the reason.
         std::fprintf(stderr, "orbline-trace: %s\n",
                      message(TRACE_MESSAGE("cannot describe the offscreen screen: %1"),

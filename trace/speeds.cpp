@@ -37,6 +37,8 @@ bool readExact(const std::string& text, double& value) {
 SpeedList refused(std::string fault) { return {{}, std::move(fault)}; }
 
 SpeedList tooMany(const std::string& list) {
+    //: A message of orbline-trace on standard error, after "orbline-trace: "; one line. About the
+    //: value of --speeds.
     //: %1 is the list as typed, %2 the greatest number of runs.
     return refused(message(TRACE_MESSAGE("\"%1\" makes more than %2 runs"),
                            {list, std::to_string(maxFamilyRuns)}));
@@ -44,6 +46,8 @@ SpeedList tooMany(const std::string& list) {
 
 SpeedList readRange(const std::string& list, const std::vector<std::string>& parts) {
     if (parts.size() != 3)
+        //: A message of orbline-trace on standard error, after "orbline-trace: "; one line. About
+        //: the value of --speeds.
         //: %1 is the list as typed; FROM, TO and STEP stay as they are, as in the help.
         return refused(message(
             TRACE_MESSAGE("\"%1\" is not a comma list of speeds or a range FROM:TO:STEP"), {list}));
@@ -52,15 +56,21 @@ SpeedList readRange(const std::string& list, const std::vector<std::string>& par
     double* values[] = {&from, &to, &step};
     for (int i = 0; i < 3; ++i)
         if (!readExact(parts[size_t(i)], *values[i]))
+            //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
+            //: About the value of --speeds.
             //: %1 is FROM, TO or STEP, which stay as they are; %2 that part as typed, %3
             //: the range as typed.
             return refused(message(TRACE_MESSAGE("%1 \"%2\" of \"%3\" is not a number"),
                                    {names[i], parts[size_t(i)], list}));
+    //: A message of orbline-trace on standard error, after "orbline-trace: "; one line. About the
+    //: value of --speeds.
     //: %1 is the range as typed; STEP stays as it is.
     if (step == 0) return refused(message(TRACE_MESSAGE("the STEP of \"%1\" is 0"), {list}));
     // Steps from FROM to TO; a little slack lets TO count although FROM + k STEP misses
     // it by rounding.
     const double steps = (to - from) / step;
+    //: A message of orbline-trace on standard error, after "orbline-trace: "; one line. About the
+    //: value of --speeds.
     //: %1 is the range as typed; STEP and TO stay as they are.
     if (steps < -1e-9)
         return refused(message(TRACE_MESSAGE("the STEP of \"%1\" leads away from TO"), {list}));
@@ -83,6 +93,8 @@ SpeedList readSpeeds(const std::string& list) {
     for (const std::string& item : items) {
         float speed = 0;
         if (!CP::validateNumber<float>(item, true, speed))
+            //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
+            //: About the value of --speeds.
             //: %1 is one speed of the list as typed, %2 the list as typed.
             return refused(
                 message(TRACE_MESSAGE("\"%1\" in \"%2\" is not a number"), {item, list}));

@@ -92,6 +92,7 @@ int execute(const Options& options, std::ostream& out, std::ostream& err) {
     if (!options.picture.empty()) {
         const CPWindow& wnd = program.window();
         if (wnd.width() != pictureWidth || wnd.height() != pictureHeight) {
+            //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
             //: %1 x %2 is the size of the drawing area in pixels, %3 x %4 that of the picture.
             err << "orbline-trace: "
                 << message(TRACE_MESSAGE("cannot write the picture: the drawing area is %1 x %2 "
@@ -123,6 +124,8 @@ int execute(const Options& options, std::ostream& out, std::ostream& err) {
         // Nothing follows a failed write: no picture of the broken-off run and no end
         // line. A reader that has gone away wanted no more, and is told nothing.
         if (!readerGone(out))
+            //: A message of orbline-trace on standard error, after "orbline-trace: "; one line. The
+            //: CSV rows on standard output could not be written.
             //: %1 is the system's reason.
             err << "orbline-trace: "
                 << message(TRACE_MESSAGE("cannot write the rows: %1"), {writeError(out)}) << "\n";
@@ -136,6 +139,8 @@ int execute(const Options& options, std::ostream& out, std::ostream& err) {
         exitCode = 1;
     }
     if (outcome.reason == EndReason::stopped)
+        //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
+        //: --max-calls stays as it is; stopped as Simulate > Stop does.
         //: %1 is the number of calls of the step.
         err << "orbline-trace: "
             << message(TRACE_MESSAGE("the run had not ended after %1 calls (--max-calls) and "

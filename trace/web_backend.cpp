@@ -15,6 +15,8 @@
 namespace trace {
 
 std::unique_ptr<PictureTarget> openPicture(const std::string&, std::string& error) {
+    //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
+    //: orbline-trace.js, the build for Node, cannot write the picture of --picture.
     error = message(TRACE_MESSAGE("the WebAssembly build writes no picture"));
     return nullptr;
 }
@@ -27,6 +29,8 @@ int runOnPlatform(const Options& options, char*) {
                           : !options.speeds.empty() ? "--speeds"
                                                     : nullptr;
     if (refused) {
+        //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
+        //: orbline-trace.js, the build for Node, refuses the option.
         //: %1 is the option.
         std::fprintf(stderr, "orbline-trace: %s\n",
                      message(TRACE_MESSAGE("%1: not available in the WebAssembly build"), {refused})

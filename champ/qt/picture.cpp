@@ -33,8 +33,12 @@ namespace {
 constexpr int highQuality = -4; // the system's print quality level "high"
 
 // The texts in the chosen language; the translation tools find them by these calls.
+//: Title of the file dialog of the picture command "Save picture as…", and of its error message.
+//: About 30 characters.
 QString saveTitle() { return QCoreApplication::translate("CPPicture", "Save picture as"); }
+//: A file type in the file dialog of "Save picture as…"; *.png stays as it is.
 QString pngFilter() { return QCoreApplication::translate("CPPicture", "PNG image (*.png)"); }
+//: A file type in the file dialog of "Save picture as…"; *.bmp stays as it is.
 QString bmpFilter() { return QCoreApplication::translate("CPPicture", "BMP image (*.bmp)"); }
 
 // Writes the image in the format that the file name's suffix names. The file is replaced
@@ -69,6 +73,8 @@ void savePictureAs(const CPCanvas& canvas, QWidget* parent) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString fileName = dialog.selectedFiles().constFirst();
     const QString error = writeImage(champ::qt::imageOf(canvas), fileName);
+    //: The message when the picture could not be saved: %1 is the file name, %2 the system's
+    //: reason, on its own line.
     if (!error.isEmpty())
         QMessageBox::critical(parent, saveTitle(),
                               QCoreApplication::translate(
@@ -88,6 +94,7 @@ void printWithDialog(const CPCanvas& canvas, QWidget* parent) {
     if (CPPrinter::resolutionForced()) printer->setResolution(preset);
     const std::string caption =
         CPWindow::printCaption() ? title.toLocal8Bit().toStdString() : std::string();
+    //: The message when the picture could not be printed.
     if (!champ::qt::printPicture(canvas, *printer, caption))
         QMessageBox::critical(
             parent, title,
@@ -159,10 +166,16 @@ void openPictureMenu(const CPCanvas& canvas, QWidget* area, const QPoint& global
     // as the about box block the request before it gets here.
     if (insideYield()) return;
     QMenu menu(area);
+    //: A command of the drawing area's context menu (right click): copies the picture to the
+    //: clipboard. About 30 characters.
     const QAction* copy =
         menu.addAction(QCoreApplication::translate("CPPicture", "Copy to clipboard"));
+    //: A command of the drawing area's context menu: saves the picture as a file, asking for its
+    //: name. About 30 characters.
     const QAction* save =
         menu.addAction(QCoreApplication::translate("CPPicture", "Save picture as…"));
+    //: A command of the drawing area's context menu: prints the picture, asking for the printer.
+    //: About 30 characters.
     const QAction* print = menu.addAction(QCoreApplication::translate("CPPicture", "Print…"));
     const QAction* chosen = menu.exec(globalPos);
     QWidget* owner = area->window();

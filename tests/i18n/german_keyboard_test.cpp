@@ -44,7 +44,8 @@ TEST(GermanKeyboard, RunThroughTheGermanMenuWithADecimalComma) {
     const QString speed = waitForWindow(QStringLiteral("Horizontaler Start in 320 km Höhe"));
     ASSERT_FALSE(speed.isEmpty()) << "Simulation, Start opens the speed dialog";
     pressKeys(speed, QStringLiteral("7 comma 9 Return"));
-    const QString duration = waitForWindow(QStringLiteral("Dauer in Echtzeit"));
+    // The name is a pattern for xdotool: its parentheses escaped, to stand for themselves.
+    const QString duration = waitForWindow(QStringLiteral("Dauer \\(simulierte Zeit\\)"));
     ASSERT_FALSE(duration.isEmpty()) << "7.9 was accepted";
     pressKeys(duration, QStringLiteral("Return"));
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The translation files as Qt's tools see them: lrelease finds every text finished, and
-// lupdate, given the texts of the templates and the code, finds nothing to change.
+// lupdate, given the texts of the templates and the code, finds nothing to change; every
+// text has a comment for its translator.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -121,6 +122,25 @@ TEST_P(SourceFile, IsUpToDateWithTheTexts) {
     const std::vector<QStringList> expected = messages(QString::fromUtf8(before.readAll()));
     EXPECT_EQ(messages(updated), expected);
     EXPECT_GT(expected.size(), 40u);
+}
+
+// Every text tells its translator what it means and where it shows, and the comment of a
+// text with placeholders says what each of them stands for.
+TEST_P(SourceFile, EveryTextHasACommentForItsTranslator) {
+    QFile file(QString::fromStdString(GetParam()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::vector<QStringList> found = messages(QString::fromUtf8(file.readAll()));
+    ASSERT_GT(found.size(), 40u);
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    for (const QStringList& m : found) {
+        const std::string text = m[0].toStdString() + ": \"" + m[1].toStdString() + "\"";
+        EXPECT_FALSE(m[2].trimmed().isEmpty()) << text << " has no comment for its translator";
+        for (auto it = placeholder.globalMatch(m[1]); it.hasNext();) {
+            const QString p = it.next().captured();
+            EXPECT_TRUE(m[2].contains(p))
+                << text << ": its comment does not say what " << p.toStdString() << " is";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SourceFile, ::testing::ValuesIn(list(ORBLINE_TS_SOURCES)),

@@ -135,7 +135,7 @@ test('A German run through the German menu by the keyboard: 9,5 typed is 9.5; th
   assert.equal(await u.typeAnswer(page, '9,5'), '9.5', 'the comma key types the point');
   assert.equal(await u.beeps(page), before, 'no key was refused');
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => document.querySelector('dialog[open] .caption')?.textContent === 'Dauer in Echtzeit');
+  await page.waitForFunction(() => document.querySelector('dialog[open] .caption')?.textContent === 'Dauer (simulierte Zeit)');
   d = await u.dialog(page);
   assert.deepEqual(d.texts, ['\nGesamtzeit in s']);
   assert.equal(await u.typeAnswer(page, '2000'), '2000');

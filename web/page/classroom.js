@@ -19,23 +19,33 @@
   const CP_TEXT = (text) => text;
   const PICTURE_TEXT = (text) => text;
   const pageText = champ.texts('page', [
+    //: The browser edition: the description of the drawing area for screen readers before the
+    //: program has described the picture. One sentence.
     CP_TEXT("The orbit plot: the Earth, the plot frame with its scale, and the paths drawn."),
-    //: The elapsed time for screen readers; %1 is the number of the time display.
+    //: The browser edition: the elapsed time that screen readers say at most every 5 s during
+    //: a run; %1 is the number of the time display, s the unit seconds.
     CP_TEXT("Time: %1 s"),
     CP_TEXT("OK"),
   ]);
   const pictureText = champ.texts('CPPicture', [
-    //: The name of the drawing area's context menu for screen readers.
+    //: The browser edition: the name of the drawing area's context menu (the picture
+    //: commands) for screen readers. One word.
     PICTURE_TEXT("Picture"),
     PICTURE_TEXT("Copy to clipboard"),
     PICTURE_TEXT("Save picture as…"),
     PICTURE_TEXT("Print…"),
     PICTURE_TEXT("Save picture as"),
+    //: The browser edition: the message under the title "Copy to clipboard" when the browser
+    //: refuses the page the clipboard (a page not from https:// or localhost). One sentence.
     PICTURE_TEXT("This browser does not let a page put pictures on the clipboard."),
+    //: The browser edition: the message under the title "Copy to clipboard" when copying failed.
     //: %1 is the browser's reason, such as the one below.
     PICTURE_TEXT("The picture could not be copied:\n%1"),
+    //: The browser edition: the message under the title "Save picture as" when the download failed.
     //: %1 is the browser's reason.
     PICTURE_TEXT("The picture could not be saved:\n%1"),
+    //: The browser edition: the reason in the messages above when the browser could not make the
+    //: PNG image.
     PICTURE_TEXT("the browser made no image"),
   ]);
 

@@ -110,11 +110,22 @@ Module.champ = (function () {
     };
   }
   const pageText = texts('page', [
+    //: The browser edition: the name of the menu bar for screen readers. One word.
     CP_TEXT("Menu"), // the menu bar's name for screen readers
+    //: The browser edition: the name of the picture in a message box or the about box, for screen
+    //: readers. One word.
     CP_TEXT("Icon"), // the name of a dialog's picture for screen readers
+    //: The browser edition: the button of its message boxes that closes them (and accepts what
+    //: they ask). Room for about 10 characters.
     CP_TEXT("OK"),
+    //: The browser edition: the button of a message box that asks a question and declines it.
+    //: Room for about 10 characters.
     CP_TEXT("Cancel"),
+    //: The browser edition: the page's message after File > Exit, in place of the program. One
+    //: short sentence.
     CP_TEXT("The simulation has ended."),
+    //: The browser edition: the button under that message that loads the program again. Room for
+    //: about 20 characters.
     CP_TEXT("Start again"),
   ]);
   let decimalComma = false;
