@@ -201,7 +201,7 @@ Contact&#xa0;: @ORBLINE_CONTACT_EMAIL@</translation>
     <message>
         <source>&amp;Ticks (every 500s)</source>
         <extracomment>Check item of the Options menu: draws a tick mark across the path every 500 s of simulated time; 500 s is written with a space. About 25 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
-        <translation>&amp;Marques (toutes les 500 s)</translation>
+        <translation>&amp;Marques (toutes les 500&#xa0;s)</translation>
     </message>
     <message>
         <source>&amp;One revolution</source>
@@ -219,7 +219,7 @@ Contact&#xa0;: @ORBLINE_CONTACT_EMAIL@</translation>
     <message>
         <source>Horizontal launch speed 320 km above the Earth, km/s; negative values launch clockwise. Default: 9.5.</source>
         <extracomment>orbline-trace --help, the description of the option --speed KM_PER_S, wrapped to the help&apos;s width (no limit of length). Keep 9.5 with its point: it is typed so.</extracomment>
-        <translation>Vitesse de lancement horizontale à 320 km d’altitude, km/s&#xa0;; une valeur négative lance dans le sens horaire. Par défaut&#xa0;: 9.5.</translation>
+        <translation>Vitesse de lancement horizontale à 320&#xa0;km d’altitude, km/s&#xa0;; une valeur négative lance dans le sens horaire. Par défaut&#xa0;: 9.5.</translation>
     </message>
     <message>
         <source>Duration of the run in simulated time, s; not used with --one-revolution. Default: 16000.</source>
@@ -239,7 +239,7 @@ Contact&#xa0;: @ORBLINE_CONTACT_EMAIL@</translation>
     <message>
         <source>Draw a tick mark across the path every 500 s of simulated time.</source>
         <extracomment>orbline-trace --help, the description of the option --ticks, wrapped to the help&apos;s width (no limit of length). A tick mark as the menu item Options &gt; Ticks draws.</extracomment>
-        <translation>Tracer une marque en travers de la trajectoire toutes les 500 s de temps simulé.</translation>
+        <translation>Tracer une marque en travers de la trajectoire toutes les 500&#xa0;s de temps simulé.</translation>
     </message>
     <message>
         <source>Stop a run that has not ended after N calls of the step, as Stop does. Default: 10000000.</source>
@@ -264,7 +264,7 @@ Contact&#xa0;: @ORBLINE_CONTACT_EMAIL@</translation>
     <message>
         <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds.</source>
         <extracomment>orbline-trace --help, the description of the option --picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Après la simulation, enregistrer la zone de dessin (720 x 540 pixels) en image PNG. Avec plusieurs --speeds, chaque orbite est tracée sur la même scène dans une couleur propre, avec une légende des vitesses.</translation>
+        <translation>Après la simulation, enregistrer la zone de dessin (720 x 540&#xa0;pixels) en image PNG. Avec plusieurs --speeds, chaque orbite est tracée sur la même scène dans une couleur propre, avec une légende des vitesses.</translation>
     </message>
     <message>
         <source>Write one summary row for the run instead of a row per call (see Summary below).</source>
@@ -305,7 +305,7 @@ the positive x axis</source>
     <message>
         <source>velocity, m/s: the leapfrog velocity, half a step (5 s) behind the position</source>
         <extracomment>orbline-trace --help, the meaning of the column vx, vy of the CSV rows, after the column&apos;s name. Leapfrog is the name of the integration method.</extracomment>
-        <translation>vitesse, m/s&#xa0;: la vitesse du schéma saute-mouton, en retard d’un demi-pas (5 s) sur la position</translation>
+        <translation>vitesse, m/s&#xa0;: la vitesse du schéma saute-mouton, en retard d’un demi-pas (5&#xa0;s) sur la position</translation>
     </message>
     <message>
         <source>the run state: running, closed (the orbit has closed; the next call ends
@@ -349,7 +349,7 @@ stopped the run after this call)</source>
 calls, km; perigee_alt_km, apogee_alt_km the same above the
 Earth&apos;s radius of 6370 km</source>
         <extracomment>orbline-trace --help, the meaning of the column r_min_km, r_max_km of the summary rows, after the column&apos;s name. perigee_alt_km and apogee_alt_km are column names and stay as they are; the line breaks are the English layout only.</extracomment>
-        <translation>plus petite et plus grande distance au centre de la Terre sur l’ensemble des appels, km&#xa0;; perigee_alt_km, apogee_alt_km les mêmes au-dessus du rayon terrestre de 6370 km</translation>
+        <translation>plus petite et plus grande distance au centre de la Terre sur l’ensemble des appels, km&#xa0;; perigee_alt_km, apogee_alt_km les mêmes au-dessus du rayon terrestre de 6370&#xa0;km</translation>
     </message>
     <message>
         <source>time of the first return to the launch ray (the positive x axis,
@@ -363,7 +363,7 @@ the two calls around it, s; empty when the run ends before</source>
 launch at r0 = 6690 km, s; empty when the launch energy is not
 negative</source>
         <extracomment>orbline-trace --help, the meaning of the column kepler_period_s of the summary rows, after the column&apos;s name. The formula stays as it is.</extracomment>
-        <translation>2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), d’après le lancement à r0 = 6690 km, s&#xa0;; vide si l’énergie de lancement n’est pas négative</translation>
+        <translation>2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), d’après le lancement à r0 = 6690&#xa0;km, s&#xa0;; vide si l’énergie de lancement n’est pas négative</translation>
     </message>
     <message>
         <source>of the Kepler orbit of the launch</source>
@@ -376,7 +376,7 @@ orbital energy and of the specific angular momentum x vy - y vx,
 both from the position and the leapfrog velocity of the rows, which
 is half a step (5 s) behind; empty when the mean is 0</source>
         <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| sur l’ensemble des appels, de l’énergie orbitale massique et du moment cinétique massique x vy - y vx, tous deux calculés à partir de la position et de la vitesse saute-mouton des lignes, en retard d’un demi-pas (5 s)&#xa0;; vide si la moyenne est 0</translation>
+        <translation>(max - min) / |mean| sur l’ensemble des appels, de l’énergie orbitale massique et du moment cinétique massique x vy - y vx, tous deux calculés à partir de la position et de la vitesse saute-mouton des lignes, en retard d’un demi-pas (5&#xa0;s)&#xa0;; vide si la moyenne est 0</translation>
     </message>
     <message>
         <source>Usage:</source>
@@ -512,7 +512,7 @@ standard error with its speed, and the exit code is 1.</source>
     <message>
         <source>cannot write the picture: the drawing area is %1 x %2 pixels, not %3 x %4</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 x %2 is the size of the drawing area in pixels, %3 x %4 that of the picture.</extracomment>
-        <translation>impossible d’écrire l’image&#xa0;: la zone de dessin fait %1 x %2 pixels, et non %3 x %4</translation>
+        <translation>impossible d’écrire l’image&#xa0;: la zone de dessin fait %1 x %2&#xa0;pixels, et non %3 x %4</translation>
     </message>
     <message>
         <source>cannot write the rows: %1</source>
@@ -547,7 +547,7 @@ standard error with its speed, and the exit code is 1.</source>
     <message>
         <source>the run at %1 km/s failed: %2</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
-        <translation>la simulation à %1 km/s a échoué&#xa0;: %2</translation>
+        <translation>la simulation à %1&#xa0;km/s a échoué&#xa0;: %2</translation>
     </message>
     <message>
         <source>no run gave its picture</source>
@@ -610,7 +610,7 @@ standard error with its speed, and the exit code is 1.</source>
     <message>
         <source>Time: %1 s</source>
         <extracomment>The browser edition: the elapsed time that screen readers say at most every 5 s during a run; %1 is the number of the time display, s the unit seconds.</extracomment>
-        <translation>Temps&#xa0;: %1 s</translation>
+        <translation>Temps&#xa0;: %1&#xa0;s</translation>
     </message>
 </context>
 <context>
@@ -704,17 +704,17 @@ Durée totale en s</translation>
     <message>
         <source>Nearest to the Earth&apos;s surface %1 km, farthest %2 km.</source>
         <extracomment>Last sentence of the picture&apos;s description for screen readers after a run: %1 is the least and %2 the greatest height of the path above the Earth&apos;s surface, in km.</extracomment>
-        <translation>Distance minimale à la surface de la Terre %1 km, maximale %2 km.</translation>
+        <translation>Distance minimale à la surface de la Terre %1&#xa0;km, maximale %2&#xa0;km.</translation>
     </message>
     <message>
         <source>Orbit plot at the large scale, from %1 km left of the Earth&apos;s centre to %2 km right of it and %3 km above and below.</source>
         <extracomment>First sentence of the picture&apos;s description for screen readers at the large scale, which shows ten times more area than the small one. %1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
-        <translation>Graphique de l’orbite à la grande échelle, de %1 km à gauche du centre de la Terre à %2 km à sa droite, et %3 km au-dessus et au-dessous.</translation>
+        <translation>Graphique de l’orbite à la grande échelle, de %1&#xa0;km à gauche du centre de la Terre à %2&#xa0;km à sa droite, et %3&#xa0;km au-dessus et au-dessous.</translation>
     </message>
     <message>
         <source>Orbit plot at the small scale, from %1 km left of the Earth&apos;s centre to %2 km right of it and %3 km above and below.</source>
         <extracomment>First sentence of the picture&apos;s description for screen readers at the small scale. %1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
-        <translation>Graphique de l’orbite à la petite échelle, de %1 km à gauche du centre de la Terre à %2 km à sa droite, et %3 km au-dessus et au-dessous.</translation>
+        <translation>Graphique de l’orbite à la petite échelle, de %1&#xa0;km à gauche du centre de la Terre à %2&#xa0;km à sa droite, et %3&#xa0;km au-dessus et au-dessous.</translation>
     </message>
     <message>
         <source>No path is drawn.</source>
@@ -724,22 +724,22 @@ Durée totale en s</translation>
     <message>
         <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run is in progress.</source>
         <extracomment>Sentence of the picture&apos;s description for screen readers while a run is in progress. %1 is the launch speed in km/s, %2 the height of the launch above the surface.</extracomment>
-        <translation>Trajectoire d’un satellite lancé à %1 km/s, à %2 km au-dessus de la surface&#xa0;: la simulation est en cours.</translation>
+        <translation>Trajectoire d’un satellite lancé à %1&#xa0;km/s, à %2&#xa0;km au-dessus de la surface&#xa0;: la simulation est en cours.</translation>
     </message>
     <message>
         <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run is stopped after %3 s.</source>
         <extracomment>Sentence of the picture&apos;s description for screen readers while the run is stopped (Simulate &gt; Stop). %1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
-        <translation>Trajectoire d’un satellite lancé à %1 km/s, à %2 km au-dessus de la surface&#xa0;: la simulation est arrêtée après %3 s.</translation>
+        <translation>Trajectoire d’un satellite lancé à %1&#xa0;km/s, à %2&#xa0;km au-dessus de la surface&#xa0;: la simulation est arrêtée après %3&#xa0;s.</translation>
     </message>
     <message>
         <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run ended after %3 s: %4.</source>
         <extracomment>Sentence of the picture&apos;s description for screen readers after the run has ended. %1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run, %4 why it ended (&quot;the time was up&quot;, ...).</extracomment>
-        <translation>Trajectoire d’un satellite lancé à %1 km/s, à %2 km au-dessus de la surface&#xa0;: la simulation s’est terminée après %3 s&#xa0;: %4.</translation>
+        <translation>Trajectoire d’un satellite lancé à %1&#xa0;km/s, à %2&#xa0;km au-dessus de la surface&#xa0;: la simulation s’est terminée après %3&#xa0;s&#xa0;: %4.</translation>
     </message>
     <message>
         <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run was reset after %3 s.</source>
         <extracomment>Sentence of the picture&apos;s description for screen readers after Simulate &gt; Reset. %1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
-        <translation>Trajectoire d’un satellite lancé à %1 km/s, à %2 km au-dessus de la surface&#xa0;: la simulation a été réinitialisée après %3 s.</translation>
+        <translation>Trajectoire d’un satellite lancé à %1&#xa0;km/s, à %2&#xa0;km au-dessus de la surface&#xa0;: la simulation a été réinitialisée après %3&#xa0;s.</translation>
     </message>
     <message>
         <source>The path of an earlier run is also drawn.</source>

@@ -37,7 +37,9 @@ after(async () => {
 function readTranslations(language) {
   const xml = fs.readFileSync(path.join(root, 'i18n', `orbline_${language}.ts`), 'utf8');
   const text = (s) => s.replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"')
-    .replace(/&apos;/g, "'").replace(/&amp;/g, '&');
+    .replace(/&apos;/g, "'")
+    .replace(/&#x([0-9a-f]+);/gi, (m, hex) => String.fromCodePoint(parseInt(hex, 16)))
+    .replace(/&amp;/g, '&');
   const table = {};
   for (const [, body] of xml.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
     const name = /<name>([^<]*)<\/name>/.exec(body)[1];
