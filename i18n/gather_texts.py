@@ -51,23 +51,21 @@ def escape(text):
 
 
 def template_texts(path):
-    """(where, text, comment) of a template: its caption, its menus and items, its
-    controls; the comment is the one written beside the text, or None."""
+    """(text, comment) of a template's caption, menus and items, and controls; the comment
+    is the one written beside the text, or None."""
     with open(path, encoding='utf-8') as f:
         data = json.load(f)
     texts = []
     if data.get('caption'):
-        texts.append(('the caption', data['caption'], data.get('captionComment')))
+        texts.append((data['caption'], data.get('captionComment')))
     for menu in data.get('menus', []):
-        texts.append(('a menu of the menu bar', menu['text'], menu.get('comment')))
+        texts.append((menu['text'], menu.get('comment')))
         for item in menu.get('items', []):
             if item.get('text'):
-                texts.append(('an item of the menu ' + menu['text'], item['text'],
-                              item.get('comment')))
+                texts.append((item['text'], item.get('comment')))
     for control in data.get('controls', []):
         if control.get('text'):
-            texts.append(('a control of kind ' + control['kind'], control['text'],
-                          control.get('comment')))
+            texts.append((control['text'], control.get('comment')))
     return texts
 
 
@@ -121,9 +119,9 @@ def main():
     entries = []  # (context, text, comment)
     for path in args.template:
         context = os.path.basename(path).split('.')[0].upper()
-        for where, text, note in template_texts(path):
-            comment = note or 'Template %s, %s.' % (context, where)
-            if '&' in text:
+        for text, comment in template_texts(path):
+            # A text without a comment of its own gets none, which the tests refuse.
+            if comment and '&' in text:
                 comment += ' The letter after & is the mnemonic: unique within its menu.'
             entries.append((context, text, comment))
     for marked in args.code:
