@@ -48,13 +48,16 @@ void ticks(CPWindow& wnd) { toggle(wnd, showTicks, ticksItem); }
 void rev(CPWindow& wnd) { toggle(wnd, oneRev, revItem); }
 
 void motion(CPWindow& wnd) {
-    // The dialog knows no range: it comes back, showing the value, until one in 1..100
-    // has been accepted.
+    // The dialog knows no range: it comes back, showing the value and saying what it
+    // takes, until one in 1..100 has been accepted.
+    bool outOfRange = false;
     do {
         CPInputInt dialog(CP_TEXT("Select delayed motion"), CP_TEXT("\nRelative speed (1..100)"),
                           speed);
+        if (outOfRange) dialog.explain(CP_TEXT("Type a whole number from 1 to 100"));
         dialog.showModal(wnd);
-    } while (speed < 1 || speed > 100);
+        outOfRange = speed < 1 || speed > 100;
+    } while (outOfRange);
 }
 
 void about(CPWindow& wnd) {
