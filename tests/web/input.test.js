@@ -76,6 +76,15 @@ async function insertText(page, text) {
   await cdp.detach();
 }
 
+// An input method composes the text, then commits it.
+async function compose(page, text) {
+  const cdp = await page.target().createCDPSession();
+  for (let n = 1; n <= text.length; ++n)
+    await cdp.send('Input.imeSetComposition', { text: text.slice(0, n), selectionStart: n, selectionEnd: n });
+  await cdp.send('Input.insertText', { text });
+  await cdp.detach();
+}
+
 // Rows: what reaches the speed field after a typed 7, what the field then shows, whether
 // the change is refused (a beep and the line), and the launch speed that OK then runs.
 const zeros = '0'.repeat(40000);
@@ -87,6 +96,10 @@ const paths = [
     act: (p) => p.evaluate(() => document.execCommand('insertText', false, ',9')),
     shown: '7.9', refused: false, runs: '7.9' },
   { name: 'a paste', act: (p) => paste(p, ',9'), shown: '7.9', refused: false, runs: '7.9' },
+  { name: "an input method's composition, committed", act: (p) => compose(p, ',9'),
+    shown: '7.9', refused: false, runs: '7.9' },
+  { name: "an input method's refused text", act: (p) => compose(p, 'x'), shown: '7', refused: true,
+    runs: '7' },
   { name: 'a hidden NUL pasted', act: (p) => paste(p, '\u0000.5'), shown: '7', refused: true, runs: '7' },
   { name: 'a NUL from an editing command',
     act: (p) => p.evaluate(() => document.execCommand('insertText', false, '\u0000.5')),
@@ -121,7 +134,7 @@ for (const row of paths) {
     await u.dialog(page, u.DURATION);
     await page.keyboard.press('Enter');
     await u.noDialog(page);
-    await u.waitIdle(page);
+    await u.until(page, () => document.getElementById('picture-description')?.textContent.includes('ended'));
     const description = await page.$eval('#picture-description', (e) => e.textContent);
     assert.match(description, new RegExp(`launched at ${row.runs.replace('.', '\\.')} km/s`));
     assert.deepEqual(page.errors, []);

@@ -496,14 +496,17 @@ Module.champ = (function () {
       // Every change goes to the program's check. Where numbers are written with a decimal
       // comma, a comma from any source (a key, a phone's keyboard, an input method, a
       // paste) first becomes the point that the check takes. An input method's text is
-      // checked once it is committed.
+      // checked once it is committed; browsers that report the commit twice send it once.
+      c.posted = text; // the text that the program has
       const changed = () => {
+        if (c.value === c.posted) return;
         if (decimalComma && c.value.includes(',')) {
           const start = c.selectionStart;
           const end = c.selectionEnd;
           c.value = c.value.replace(/,/g, '.');
           c.setSelectionRange(start, end);
         }
+        c.posted = c.value;
         post({ kind: 3, a: handle, b: id, text: c.value, caret: c.selectionStart == null ? c.value.length : c.selectionStart });
       };
       c.addEventListener('input', (e) => { if (!e.isComposing) changed(); });
@@ -625,6 +628,7 @@ Module.champ = (function () {
     if (!c) return;
     if (c.tagName === 'INPUT') {
       c.value = text;
+      c.posted = text;
       if (caret >= 0 && document.activeElement === c) c.setSelectionRange(caret, caret);
     } else if (c.firstChild && c.firstChild.nodeType === Node.TEXT_NODE && !c.firstChild.nextSibling) {
       c.firstChild.nodeValue = text; // the time display, once a step: no new node
