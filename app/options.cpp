@@ -54,8 +54,9 @@ void ticks(CPWindow& wnd) { toggle(wnd, showTicks, ticksItem); }
 void rev(CPWindow& wnd) { toggle(wnd, oneRev, revItem); }
 
 void motion(CPWindow& wnd) {
-    // The dialog knows no range: it comes back, showing the value, until one in 1..100
-    // has been accepted.
+    // The dialog knows no range: it comes back, showing the value and saying what it
+    // takes, until one in 1..100 has been accepted.
+    bool outOfRange = false;
     do {
         //: Title of the dialog of Options > Motion, in its title bar: it sets the animation's pace,
         //: how fast the path is drawn on the screen, 1 slowest to 100 fastest. Not slow motion and
@@ -67,8 +68,10 @@ void motion(CPWindow& wnd) {
         //: 35 characters.
         CPInputInt dialog(CP_TEXT("Select delayed motion"), CP_TEXT("\nRelative speed (1..100)"),
                           speed);
+        if (outOfRange) dialog.explain(CP_TEXT("Type a whole number from 1 to 100"));
         dialog.showModal(wnd);
-    } while (speed < 1 || speed > 100);
+        outOfRange = speed < 1 || speed > 100;
+    } while (outOfRange);
 }
 
 void about(CPWindow& wnd) {

@@ -761,5 +761,17 @@ Gesamtzeit in s</translation>
         <extracomment>The name of the time display that screen readers say before the simulated time in seconds. A few words.</extracomment>
         <translation>Verstrichene Zeit</translation>
     </message>
+    <message>
+        <source>Type a whole number from 1 to 100</source>
+        <translation>Geben Sie eine ganze Zahl von 1 bis 100 ein</translation>
+    </message>
+    <message>
+        <source>Type a number, such as 9.5</source>
+        <translation>Geben Sie eine Zahl ein, z. B. 9,5</translation>
+    </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>Geben Sie eine ganze Zahl ein</translation>
+    </message>
 </context>
 </TS>

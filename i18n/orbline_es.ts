@@ -761,5 +761,17 @@ Tiempo total en s</translation>
         <extracomment>The name of the time display that screen readers say before the simulated time in seconds. A few words.</extracomment>
         <translation>Tiempo transcurrido</translation>
     </message>
+    <message>
+        <source>Type a whole number from 1 to 100</source>
+        <translation>Escriba un número entero del 1 al 100</translation>
+    </message>
+    <message>
+        <source>Type a number, such as 9.5</source>
+        <translation>Escriba un número, por ejemplo 9,5</translation>
+    </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>Escriba un número entero</translation>
+    </message>
 </context>
 </TS>

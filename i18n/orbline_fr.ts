@@ -761,5 +761,17 @@ Durée totale en s</translation>
         <extracomment>The name of the time display that screen readers say before the simulated time in seconds. A few words.</extracomment>
         <translation>Temps écoulé</translation>
     </message>
+    <message>
+        <source>Type a whole number from 1 to 100</source>
+        <translation>Saisissez un nombre entier de 1 à 100</translation>
+    </message>
+    <message>
+        <source>Type a number, such as 9.5</source>
+        <translation>Saisissez un nombre, par exemple 9,5</translation>
+    </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>Saisissez un nombre entier</translation>
+    </message>
 </context>
 </TS>

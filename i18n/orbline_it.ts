@@ -761,5 +761,17 @@ Tempo totale in s</translation>
         <extracomment>The name of the time display that screen readers say before the simulated time in seconds. A few words.</extracomment>
         <translation>Tempo trascorso</translation>
     </message>
+    <message>
+        <source>Type a whole number from 1 to 100</source>
+        <translation>Inserire un numero intero da 1 a 100</translation>
+    </message>
+    <message>
+        <source>Type a number, such as 9.5</source>
+        <translation>Inserire un numero, ad esempio 9,5</translation>
+    </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>Inserire un numero intero</translation>
+    </message>
 </context>
 </TS>

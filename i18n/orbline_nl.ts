@@ -761,5 +761,17 @@ Totale tijd in s</translation>
         <extracomment>The name of the time display that screen readers say before the simulated time in seconds. A few words.</extracomment>
         <translation>Verstreken tijd</translation>
     </message>
+    <message>
+        <source>Type a whole number from 1 to 100</source>
+        <translation>Typ een geheel getal van 1 tot en met 100</translation>
+    </message>
+    <message>
+        <source>Type a number, such as 9.5</source>
+        <translation>Typ een getal, bijvoorbeeld 9,5</translation>
+    </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>Typ een geheel getal</translation>
+    </message>
 </context>
 </TS>

@@ -761,5 +761,17 @@ Całkowity czas w s</translation>
         <extracomment>The name of the time display that screen readers say before the simulated time in seconds. A few words.</extracomment>
         <translation>Czas, który upłynął</translation>
     </message>
+    <message>
+        <source>Type a whole number from 1 to 100</source>
+        <translation>Wpisz liczbę całkowitą od 1 do 100</translation>
+    </message>
+    <message>
+        <source>Type a number, such as 9.5</source>
+        <translation>Wpisz liczbę, na przykład 9,5</translation>
+    </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>Wpisz liczbę całkowitą</translation>
+    </message>
 </context>
 </TS>

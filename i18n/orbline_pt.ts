@@ -761,5 +761,17 @@ Tempo total em s</translation>
         <extracomment>The name of the time display that screen readers say before the simulated time in seconds. A few words.</extracomment>
         <translation>Tempo decorrido</translation>
     </message>
+    <message>
+        <source>Type a whole number from 1 to 100</source>
+        <translation>Escreva um número inteiro de 1 a 100</translation>
+    </message>
+    <message>
+        <source>Type a number, such as 9.5</source>
+        <translation>Escreva um número, por exemplo 9,5</translation>
+    </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>Escreva um número inteiro</translation>
+    </message>
 </context>
 </TS>

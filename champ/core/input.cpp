@@ -12,16 +12,44 @@
 #include <sstream>
 #include <type_traits>
 
+#include "champ/language.h"
 #include "champ/message.h"
 
 CPInputBase::CPInputBase(const char* title, const char* prompt)
     : CPModalDialog("CP_INPUTDIALOG", CPSize{}),
-      myEditP(*this, 13001, [this](const std::string& s, bool f) { return validate(s, f); }),
+      myEditP(*this, 13001,
+              [this](const std::string& s, bool f) { return f ? validate(s, f) : checkChange(s); }),
       myStaticP(*this, 13002), myOkButtonP(*this, 1, [this] { okButtonProc(); }),
-      myCancelButtonP(*this, 2, [this] { cancelButtonProc(); }) {
+      myCancelButtonP(*this, 2, [this] { cancelButtonProc(); }), myRefusalP(*this, 13003) {
     setTitle(title);
     myStaticP.setText(prompt);
     myEditP.setLabel(myStaticP);
+}
+
+void CPInputBase::startWith(const std::string& text) {
+    myEditP.CPControl::setText(text.c_str());
+    lastPassed_ = text;
+}
+
+void CPInputBase::explain(const char* text) {
+    myRefusalP.setText(text);
+    explained_ = true;
+}
+
+bool CPInputBase::checkChange(const std::string& userEntry) {
+    const bool passed = userEntry.size() <= maxTextLength && validate(userEntry, false);
+    if (!passed) {
+        explain(refusal());
+        return false;
+    }
+    // The field checks its text again after a refused change has put it back: only a
+    // new text counts as a change that passed.
+    if (explained_ && userEntry != lastPassed_) {
+        myRefusalP.setText("");
+        explained_ = false;
+    }
+    lastPassed_ = userEntry;
+    return true;
 }
 
 void CPInputBase::okButtonProc() {
@@ -30,6 +58,7 @@ void CPInputBase::okButtonProc() {
         return;
     }
     CP::beep();
+    explain(refusal());
     myEditP.setFocus();
 }
 
@@ -235,7 +264,16 @@ CPInput<T>::CPInput(const char* title, const char* prompt, T& variable)
 template <class T>
 CPInput<T>::CPInput(const char* title, const char* prompt, T& variable, T initial)
     : CPInputBase(title, prompt), myValue(variable) {
-    myEditP.CPControl::setText(initialText(initial).c_str());
+    startWith(initialText(initial));
+    myEditP.setKeyboard(std::is_floating_point_v<T> ? CPEditValidate::Keyboard::decimal
+                                                    : CPEditValidate::Keyboard::numeric);
+}
+
+template <class T> const char* CPInput<T>::refusal() const {
+    if constexpr (std::is_floating_point_v<T>)
+        return CP_TEXT("Type a number, such as 9.5");
+    else
+        return CP_TEXT("Type a whole number");
 }
 
 template <class T> bool CPInput<T>::validate(const std::string& userEntry, bool bFinal) {

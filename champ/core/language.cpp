@@ -39,6 +39,14 @@ std::string languageFromEnvironment() {
     return "en";
 }
 
+std::string numberLocaleFromEnvironment() {
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return value;
+    }
+    return "C";
+}
+
 bool takeLanguageOption(int& argc, char** argv, std::string& code, std::string& message) {
     int kept = 0;
     bool ok = true;

@@ -13,6 +13,7 @@ namespace {
 
 constexpr char roleProperty[] = "champAccessibleRole";
 constexpr char valueProperty[] = "champAccessibleValue";
+constexpr char explainsProperty[] = "champExplains"; // the field that a line explains
 
 // A widget that assistive technology sees as one element with a read-only text.
 class OneElement : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -122,6 +123,26 @@ void labelField(QWidget* field, QWidget* label) {
     if (!l) return;
     l->setBuddy(field);
     field->setAccessibleName(l->text().trimmed());
+}
+
+void explainField(QWidget* field, QLabel* line) {
+    line->setProperty(explainsProperty, QVariant::fromValue<QObject*>(field));
+    setAccessibleRole(line, QAccessible::AlertMessage);
+    explanationChanged(line);
+}
+
+void explanationChanged(QLabel* line) {
+    auto* field = qobject_cast<QWidget*>(line->property(explainsProperty).value<QObject*>());
+    if (!field) return;
+    const QString text = line->text();
+    const bool changed = field->accessibleDescription() != text;
+    // Both send their change events; the alert makes a screen reader read the new text
+    // while the focus stays in the field.
+    line->setAccessibleName(text);
+    field->setAccessibleDescription(text);
+    if (!changed || text.isEmpty() || !QAccessible::isActive()) return;
+    QAccessibleEvent alert(line, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 QWidget* windowToRefocus() {

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QAction;
+class QLabel;
 class QWidget;
 
 namespace champ {
@@ -30,6 +31,12 @@ void announceChecked(QAction* action);
 // Names the field after the label's text without its surrounding white space, and makes
 // the label the field's label.
 void labelField(QWidget* field, QWidget* label);
+
+// Makes the label the line that explains what the field takes when its text is refused:
+// an alert whose text is also the field's description.
+void explainField(QWidget* field, QLabel* line);
+// Reports the line's new text, if the label is such a line.
+void explanationChanged(QLabel* line);
 
 // The window to give the focus back to once a modal box closes: the active one or else
 // the program's main window.

@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The comma key of a language that writes a decimal comma, in the numeric input dialog.
+// The decimal comma in the numeric input dialog: where numbers are written with a comma,
+// a comma that reaches the field (a key, a paste, an input method's text) becomes the
+// point that the number check takes.
 #pragma once
 
-class QLineEdit;
+#include <QString>
+
+#include <string_view>
 
 namespace champ {
 
-// From now on the comma key types a point into the field, so that 9,5 typed gives 9.5;
-// the field's check sees the point as if it had been typed. Other keys, pasted text and
-// the check itself are left as they are.
-void typePointForComma(QLineEdit* field);
+// Whether the locale (a POSIX name such as "de_DE.UTF-8" or "tr_TR") writes numbers with
+// a decimal comma. "C", "POSIX" and names that are no locale write a point.
+bool writesDecimalComma(std::string_view locale);
+
+// Every comma of the text becomes a point; the text keeps its length, and with it the
+// caret its place.
+void typePointForComma(QString& text);
 
 } // namespace champ

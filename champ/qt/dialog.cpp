@@ -14,6 +14,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <limits>
 
 #include "accessibility.h"
 #include "champ/message.h"
@@ -84,17 +85,19 @@ using champ::DialogPeer;
 using champ::DialogTemplate;
 using champ::NativeDialog;
 
-// The validator of a CPEditValidate, applied to every change before it is shown. A change
-// that fails the check is refused with a beep: the field goes back to the last text that
-// passed and the caret back by one position.
+// The validator of a CPEditValidate, applied to every change before it is shown: a key,
+// a paste, an input method's text. A change that fails the check is refused with a beep:
+// the field goes back to the last text that passed and the caret back by one position.
+// Where numbers are written with a decimal comma, its commas become points first.
 class CheckValidator : public QValidator {
 public:
-    CheckValidator(CPEditValidate::Check check, const QString& current, QObject* parent)
-        : QValidator(parent), check_(std::move(check)) {
+    CheckValidator(CPEditValidate::Check check, const QString& current, bool comma, QObject* parent)
+        : QValidator(parent), check_(std::move(check)), comma_(comma) {
         if (check_(current.toStdString(), false)) lastPassed_ = current;
     }
 
     State validate(QString& input, int& pos) const override {
+        if (comma_) champ::typePointForComma(input);
         if (check_(input.toStdString(), false)) {
             lastPassed_ = input;
             return Acceptable;
@@ -107,6 +110,7 @@ public:
 
 private:
     CPEditValidate::Check check_;
+    bool comma_;
     mutable QString lastPassed_;
 };
 
@@ -233,6 +237,7 @@ QDialog* create(CPDialog& dialog, QWidget* parent, bool modal) {
     dlg->setWindowTitle(d.titleSet ? d.title : text(t.caption));
 
     QWidget* firstTabStop = nullptr;
+    QLabel* alert = nullptr; // the line that explains a refused text
     for (const DialogTemplate::Control& c : t.controls) {
         QWidget* widget = nullptr;
         switch (c.kind) {
@@ -267,6 +272,7 @@ QDialog* create(CPDialog& dialog, QWidget* parent, bool modal) {
         }
         case DialogTemplate::Control::label: {
             auto* label = new QLabel(text(c.text), dlg);
+            if (c.hasStyle("alert")) alert = label;
             label->setWordWrap(true);
             Qt::Alignment a = Qt::AlignTop;
             a |= c.align == "right"    ? Qt::AlignRight
@@ -281,6 +287,8 @@ QDialog* create(CPDialog& dialog, QWidget* parent, bool modal) {
         widget->setGeometry(rectOf(d, c));
         if (!firstTabStop && c.hasStyle("tabstop")) firstTabStop = widget;
     }
+    if (alert)
+        if (auto* field = dlg->findChild<QLineEdit*>()) champ::explainField(field, alert);
 
     for (CPControl* control : d.controls) {
         QWidget* widget =
@@ -295,8 +303,12 @@ QDialog* create(CPDialog& dialog, QWidget* parent, bool modal) {
                              [button] { button->click(); });
         if (auto* checked = dynamic_cast<CPEditValidate*>(control))
             if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-                edit->setValidator(new CheckValidator(checked->check(), edit->text(), edit));
-                if (champ::decimalComma()) champ::typePointForComma(edit);
+                // The check sees the whole text: the field cuts none off.
+                edit->setMaxLength(std::numeric_limits<int>::max());
+                edit->setValidator(new CheckValidator(checked->check(), edit->text(),
+                                                      champ::decimalComma(), edit));
+                if (checked->keyboard() != CPEditValidate::Keyboard::text)
+                    edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
             }
     }
     for (CPControl* control : d.controls) {
@@ -399,6 +411,7 @@ void CPControl::setText(const char* text) {
         // waits here for the repaint that shows it.
         held_ = !CP::messageProcessing() && !label->isVisible();
         if (!held_) held_ = champ::qt::showText(label, text_);
+        champ::explanationChanged(label);
         return;
     }
     const QString s = QString::fromLocal8Bit(text);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "champ/language.h"
+#include "comma_key.h"
 
 namespace {
 
@@ -78,6 +79,6 @@ QString translated(const char* context, const char* text) {
     return translated(QString::fromUtf8(context), QString::fromUtf8(text));
 }
 
-bool decimalComma() { return comma; }
+bool decimalComma() { return comma || writesDecimalComma(CP::numberLocaleFromEnvironment()); }
 
 } // namespace champ

@@ -18,8 +18,9 @@ QString templateContext(const std::string& resourceName);
 QString translated(const QString& context, const QString& text);
 QString translated(const char* context, const char* text);
 
-// Whether the chosen language writes a decimal comma; its comma key then types a point
-// in the numeric input dialog.
+// Whether numbers are written with a decimal comma: in the chosen language, or in the
+// number format of the locale (LC_ALL, LC_NUMERIC, LANG). A comma typed or pasted into
+// the numeric input dialog then becomes a point.
 bool decimalComma();
 
 } // namespace champ

@@ -7,14 +7,21 @@
 
 // clang-format off
 EM_JS(int, champ_has_page, (), { return Module.champ.hasDom ? 1 : 0; });
-EM_JS(int, champ_next_event, (int* out, char* text, int size), {
+// The event's text is taken in a second call, into a buffer of its length: the whole
+// text, NUL characters included.
+EM_JS(int, champ_next_event, (int* out), {
     const e = Module.champ.next();
     if (!e) return 0;
+    Module.champ.takenText = e.text || "";
     HEAP32[out >> 2] = e.a || 0;
     HEAP32[(out >> 2) + 1] = e.b || 0;
     HEAP32[(out >> 2) + 2] = e.caret || 0;
-    stringToUTF8(e.text || "", text, size);
+    HEAP32[(out >> 2) + 3] = lengthBytesUTF8(Module.champ.takenText);
     return e.kind;
+});
+EM_JS(void, champ_taken_text, (char* text, int size), {
+    stringToUTF8(Module.champ.takenText, text, size);
+    Module.champ.takenText = "";
 });
 EM_JS(void, champ_post, (int target, int kind, int control), {
     Module.champ.post({kind: kind, a: target, b: control});
@@ -106,6 +113,9 @@ EM_JS(void, champ_set_title, (int handle, const char* title), {
 EM_JS(void, champ_set_control_text, (int handle, int id, const char* text, int caret), {
     if (Module.champ.hasDom) Module.champ.setControlText(handle, id, UTF8ToString(text), caret);
 });
+EM_JS(void, champ_set_input_mode, (int handle, int id, const char* mode), {
+    if (Module.champ.hasDom) Module.champ.setInputMode(handle, id, UTF8ToString(mode));
+});
 EM_JS(void, champ_focus_control, (int handle, int id), {
     if (Module.champ.hasDom) Module.champ.focusControl(handle, id);
 });
@@ -145,15 +155,16 @@ bool hasPage() { return champ_has_page() != 0; }
 void post(int target, int kind, int control) { champ_post(target, kind, control); }
 
 bool nextEvent(Event& event) {
-    int fields[3];
-    std::vector<char> text(1024);
-    const int kind = champ_next_event(fields, text.data(), int(text.size()));
+    int fields[4];
+    const int kind = champ_next_event(fields);
     if (kind == Event::none) return false;
     event.kind = kind;
     event.target = fields[0];
     event.control = fields[1];
     event.caret = fields[2];
-    event.text = text.data();
+    std::vector<char> text(std::size_t(fields[3]) + 1);
+    champ_taken_text(text.data(), int(text.size()));
+    event.text.assign(text.data(), std::size_t(fields[3]));
     return true;
 }
 
@@ -232,6 +243,9 @@ void setDialogAccessible(int handle, const std::string& name, bool asOne,
 }
 void setControlText(int handle, int id, const std::string& text, int caret) {
     champ_set_control_text(handle, id, text.c_str(), caret);
+}
+void setInputMode(int handle, int id, const std::string& mode) {
+    champ_set_input_mode(handle, id, mode.c_str());
 }
 void focusControl(int handle, int id) { champ_focus_control(handle, id); }
 void messageBox(int handle, const std::string& caption, const std::string& text, bool withCancel) {

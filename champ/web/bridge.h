@@ -87,6 +87,8 @@ void setDialogTitle(int handle, const std::string& title);
 void setDialogAccessible(int handle, const std::string& name, bool asOne, const std::string& value);
 // caret < 0 leaves the caret where the browser puts it.
 void setControlText(int handle, int id, const std::string& text, int caret);
+// The keyboard that a phone shows for the edit field: "decimal" or "numeric".
+void setInputMode(int handle, int id, const std::string& mode);
 void focusControl(int handle, int id);
 void messageBox(int handle, const std::string& caption, const std::string& text, bool withCancel);
 

@@ -74,14 +74,15 @@ Icon loadIcon(const std::string& name) {
     return icon;
 }
 
-const char* kindName(DialogTemplate::Control::Kind kind) {
-    switch (kind) {
+// A static text with the style "alert" is the line that explains a refused text.
+const char* kindName(const DialogTemplate::Control& c) {
+    switch (c.kind) {
     case DialogTemplate::Control::edit: return "edit";
     case DialogTemplate::Control::button: return "button";
     case DialogTemplate::Control::picture: return "icon";
     case DialogTemplate::Control::label: break;
     }
-    return "static";
+    return c.hasStyle("alert") ? "alert" : "static";
 }
 
 int px(const DialogPeer& d, double du) { return int(du * d.unitX); }
@@ -145,11 +146,10 @@ void create(CPDialog& dialog, bool modal) {
                                      : champ::templateText(d.tmpl.name, c.text);
         Icon icon;
         if (c.kind == DialogTemplate::Control::picture) icon = loadIcon(c.icon);
-        champ::web::addControl(d.handle, kindName(c.kind), c.hasId ? c.id : 0, text, px(d, c.x),
-                               py(d, c.y), px(d, c.width), py(d, c.height),
-                               c.align.empty() ? "left" : c.align, c.hasStyle("default"),
-                               icon.pixels.empty() ? nullptr : icon.pixels.data(), icon.width,
-                               icon.height);
+        champ::web::addControl(
+            d.handle, kindName(c), c.hasId ? c.id : 0, text, px(d, c.x), py(d, c.y), px(d, c.width),
+            py(d, c.height), c.align.empty() ? "left" : c.align, c.hasStyle("default"),
+            icon.pixels.empty() ? nullptr : icon.pixels.data(), icon.width, icon.height);
     }
     for (CPControl* c : d.controls) {
         auto peer = std::make_unique<champ::ControlPeer>();
@@ -158,6 +158,11 @@ void create(CPDialog& dialog, bool modal) {
         peer->lastGood = peer->text;
         c->bind(peer.get());
         d.bound.push_back(std::move(peer));
+        if (const auto* edit = dynamic_cast<const CPEditValidate*>(c))
+            if (edit->keyboard() != CPEditValidate::Keyboard::text)
+                champ::web::setInputMode(
+                    d.handle, c->id(),
+                    edit->keyboard() == CPEditValidate::Keyboard::decimal ? "decimal" : "numeric");
     }
     champ::web::addTarget(d.handle, [&dialog](const champ::web::Event& e) { handle(dialog, e); });
     if (!d.accessibleName.empty())

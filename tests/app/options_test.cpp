@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -211,8 +212,9 @@ TEST_F(OptionsTest, MotionOkOnTheUnchangedValueClosesOnce) {
     EXPECT_EQ(speed, 100);
 }
 
-// A value outside 1..100 is stored, and the dialog opens again at once showing it, with
-// no message; Cancel there leaves it, until a value in range is accepted.
+// A value outside 1..100 is stored, and the dialog opens again at once showing it and
+// saying under its field what it takes; Cancel there leaves it, until a value in range
+// is accepted.
 struct MotionCase {
     const char* name;
     const char* text;
@@ -221,18 +223,37 @@ struct MotionCase {
 
 void PrintTo(const MotionCase& row, std::ostream* out) { *out << row.name; }
 
-class MotionTest : public OptionsTest, public ::testing::WithParamInterface<MotionCase> {};
+class MotionTest : public OptionsTest, public ::testing::WithParamInterface<MotionCase> {
+protected:
+    std::vector<QString> lines; // the line under the field of each dialog as it opened
+
+    // Notes the line, then types the text and presses OK, or presses Cancel for none.
+    DialogScript::Answer answer(const char* text) {
+        return [this, text](QDialog* d) {
+            lines.push_back(d->findChild<QLabel*>(QStringLiteral("13003"))->text());
+            if (!text) {
+                d->findChild<QPushButton*>(QStringLiteral("2"))->click();
+                return;
+            }
+            auto* field = d->findChild<QLineEdit*>();
+            field->selectAll();
+            QTest::keyClicks(field, QString::fromLatin1(text));
+            d->findChild<QPushButton*>(QStringLiteral("1"))->click();
+        };
+    }
+};
 
 TEST_P(MotionTest, RepeatsUntilTheSpeedIsInRange) {
     const MotionCase& c = GetParam();
     DialogScript script;
-    script.enter(c.text);
-    if (!c.inRange) script.cancel().enter("50");
+    script.then(answer(c.text));
+    if (!c.inRange) script.then(answer(nullptr)).then(answer("50"));
     program.choose(motionItem);
 
     EXPECT_EQ(script.unexpected(), 0);
     if (c.inRange) {
         EXPECT_EQ(script.opened(), 1);
+        EXPECT_EQ(lines, std::vector<QString>{""});
         EXPECT_EQ(speed, QString::fromLatin1(c.text).toShort());
         return;
     }
@@ -240,6 +261,8 @@ TEST_P(MotionTest, RepeatsUntilTheSpeedIsInRange) {
     EXPECT_EQ(script.initialTexts()[1], c.text);
     EXPECT_EQ(script.initialTexts()[2], c.text) << "Cancel left the value out of range";
     for (const QString& title : script.titles()) EXPECT_EQ(title, "Select delayed motion");
+    const QString range = QStringLiteral("Type a whole number from 1 to 100");
+    EXPECT_EQ(lines, (std::vector<QString>{"", range, range}));
     EXPECT_EQ(speed, 50);
 }
 

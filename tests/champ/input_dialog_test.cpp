@@ -3,20 +3,27 @@
 // Cancel, Enter, Escape and the close command, its initial text and its layout.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdlib>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <type_traits>
 
 #include "champ/input.h"
+#include "champ/language.h"
 #include "champ/message.h"
 #include "champ/qt/testing.h"
 #include "support/activate.h"
@@ -33,6 +40,11 @@ QLineEdit* editField(QDialog* dialog) {
 
 QPushButton* button(QDialog* dialog, int id) {
     return dialog->findChild<QPushButton*>(QString::number(id));
+}
+
+// The line under the field that says what it takes.
+QString refusalLine(QDialog* dialog) {
+    return dialog->findChild<QLabel*>(QStringLiteral("13003"))->text();
 }
 
 // An int dialog on a variable that holds 100, as Motion shows it.
@@ -106,6 +118,48 @@ TEST_F(InputDialogTest, RefusedChangeBeepsRestoresTheTextAndMovesTheCaretBackByO
               }),
               2);
     EXPECT_EQ(value, 100);
+}
+
+TEST_F(InputDialogTest, ARefusalShowsALineUntilTheNextChangeThatPasses) {
+    EXPECT_EQ(
+        show([](QDialog* d, QLineEdit* edit) {
+            EXPECT_EQ(refusalLine(d), "");
+            QTest::keyClick(edit, Qt::Key_End);
+            QTest::keyClick(edit, Qt::Key_X);
+            EXPECT_EQ(edit->text(), "100");
+            EXPECT_EQ(refusalLine(d), "Type a whole number");
+            // A screen reader finds it as the field's description and an alert.
+            QAccessibleInterface* line =
+                QAccessible::queryAccessibleInterface(d->findChild<QLabel*>("13003"));
+            EXPECT_EQ(line->role(), QAccessible::AlertMessage);
+            EXPECT_EQ(line->text(QAccessible::Name), "Type a whole number");
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description),
+                      "Type a whole number");
+            QTest::keyClick(edit, Qt::Key_Home);
+            QTest::keyClick(edit, Qt::Key_Delete);
+            EXPECT_EQ(refusalLine(d), "Type a whole number") << "00 was refused too";
+
+            QTest::keyClick(edit, Qt::Key_End);
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            EXPECT_EQ(edit->text(), "10");
+            EXPECT_EQ(refusalLine(d), "") << "the change passed";
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description),
+                      "");
+
+            // OK on a text that is no number yet.
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClick(edit, Qt::Key_Minus);
+            EXPECT_EQ(refusalLine(d), "");
+            QTest::keyClick(edit, Qt::Key_Return);
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(edit->text(), "-");
+            EXPECT_EQ(refusalLine(d), "Type a whole number");
+            QTest::keyClick(edit, Qt::Key_4);
+            EXPECT_EQ(refusalLine(d), "");
+            QTest::keyClick(d, Qt::Key_Escape);
+        }),
+        2);
 }
 
 TEST_F(InputDialogTest, LoneSignPassesWhileTypingButNoDigitAfterIt) {
@@ -274,42 +328,221 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The template's geometry in dialog units, which are the same for every control.
 TEST_F(InputDialogTest, FollowsItsTemplateInDialogUnits) {
-    EXPECT_EQ(show([this](QDialog* d, QLineEdit*) {
-                  const double ux = d->width() / 194.0, uy = d->height() / 119.0;
-                  const QPoint area =
-                      champ::qt::drawingArea(program.window())->mapToGlobal(QPoint(0, 0));
-                  EXPECT_NEAR(d->x() - area.x(), 51 * ux, 1.0);
-                  EXPECT_NEAR(d->y() - area.y(), 64 * uy, 1.0);
+    EXPECT_EQ(
+        show([this](QDialog* d, QLineEdit*) {
+            const double ux = d->width() / 194.0, uy = d->height() / 119.0;
+            const QPoint area = champ::qt::drawingArea(program.window())->mapToGlobal(QPoint(0, 0));
+            EXPECT_NEAR(d->x() - area.x(), 51 * ux, 1.0);
+            EXPECT_NEAR(d->y() - area.y(), 64 * uy, 1.0);
 
-                  struct Control {
-                      int id;
-                      int x, y, width, height;
-                  };
-                  for (const Control& c :
-                       {Control{13001, 19, 58, 156, 12}, Control{1, 33, 91, 50, 14},
-                        Control{2, 110, 90, 50, 14}, Control{13002, 20, 20, 156, 25}}) {
-                      const QWidget* w = d->findChild<QWidget*>(QString::number(c.id));
-                      ASSERT_NE(w, nullptr) << c.id;
-                      EXPECT_NEAR(w->x(), c.x * ux, 1.0) << c.id;
-                      EXPECT_NEAR(w->y(), c.y * uy, 1.0) << c.id;
-                      EXPECT_NEAR(w->width(), c.width * ux, 1.0) << c.id;
-                      EXPECT_NEAR(w->height(), c.height * uy, 1.0) << c.id;
-                  }
-                  EXPECT_GT(button(d, 1)->y(), button(d, 2)->y()) << "OK sits one unit lower";
-                  EXPECT_FALSE(button(d, 1)->isDefault());
-                  EXPECT_EQ(button(d, 1)->text(), "OK");
-                  EXPECT_EQ(button(d, 2)->text(), "Cancel");
+            struct Control {
+                int id;
+                int x, y, width, height;
+            };
+            for (const Control& c : {Control{13001, 19, 58, 156, 12}, Control{1, 33, 91, 50, 14},
+                                     Control{2, 110, 90, 50, 14}, Control{13002, 20, 20, 156, 25},
+                                     Control{13003, 19, 72, 156, 17}}) {
+                const QWidget* w = d->findChild<QWidget*>(QString::number(c.id));
+                ASSERT_NE(w, nullptr) << c.id;
+                EXPECT_NEAR(w->x(), c.x * ux, 1.0) << c.id;
+                EXPECT_NEAR(w->y(), c.y * uy, 1.0) << c.id;
+                EXPECT_NEAR(w->width(), c.width * ux, 1.0) << c.id;
+                EXPECT_NEAR(w->height(), c.height * uy, 1.0) << c.id;
+            }
+            EXPECT_GT(button(d, 1)->y(), button(d, 2)->y()) << "OK sits one unit lower";
+            EXPECT_FALSE(button(d, 1)->isDefault());
+            EXPECT_EQ(button(d, 1)->text(), "OK");
+            EXPECT_EQ(button(d, 2)->text(), "Cancel");
 
-                  // Tab order: the template order of the controls that take the focus.
-                  QWidget* w = editField(d);
-                  for (const char* next : {"1", "2", "13001"}) {
-                      do w = w->nextInFocusChain();
-                      while (!(w->focusPolicy() & Qt::TabFocus));
-                      EXPECT_EQ(w->objectName(), next);
-                  }
-                  button(d, 2)->click();
-              }),
-              2);
+            // Tab order: the template order of the controls that take the focus.
+            QWidget* w = editField(d);
+            for (const char* next : {"1", "2", "13001"}) {
+                do w = w->nextInFocusChain();
+                while (!(w->focusPolicy() & Qt::TabFocus));
+                EXPECT_EQ(w->objectName(), next);
+            }
+            button(d, 2)->click();
+        }),
+        2);
 }
+
+// Sets or removes LC_ALL, LC_NUMERIC and LANG for the life of the object.
+class NumberLocale {
+public:
+    NumberLocale(std::optional<const char*> all, std::optional<const char*> numeric,
+                 std::optional<const char*> lang) {
+        const std::optional<const char*> values[] = {all, numeric, lang};
+        for (int i = 0; i < 3; ++i) {
+            const char* old = std::getenv(names[i]);
+            saved_[i] = old ? std::optional<std::string>(old) : std::nullopt;
+            if (values[i])
+                setenv(names[i], *values[i], 1);
+            else
+                unsetenv(names[i]);
+        }
+    }
+    ~NumberLocale() {
+        for (int i = 0; i < 3; ++i) {
+            if (saved_[i])
+                setenv(names[i], saved_[i]->c_str(), 1);
+            else
+                unsetenv(names[i]);
+        }
+    }
+
+private:
+    static constexpr const char* names[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
+    std::optional<std::string> saved_[3];
+};
+
+// Shows a speed dialog on the variable, lets the answer work it and returns the close
+// code; a dialog left open fails the test.
+int showSpeedDialog(Program& program, float& speed,
+                    const std::function<void(QDialog*, QLineEdit*)>& answer) {
+    CPInputFloat dialog("Speed", "\nSpeed in km/s", speed);
+    DialogScript script;
+    script.then([&answer](QDialog* d) {
+        EXPECT_TRUE(testing_support::activate(d));
+        answer(d, editField(d));
+        if (d->isVisible()) {
+            ADD_FAILURE() << "the dialog is still open";
+            d->done(-1);
+        }
+    });
+    return dialog.showModal(program.window());
+}
+
+// Rows: LC_ALL, LC_NUMERIC, LANG and the language of the texts; whether a comma typed
+// into the speed dialog is its decimal point.
+struct LocaleRow {
+    const char* name;
+    std::optional<const char*> all, numeric, lang;
+    const char* messages;
+    bool comma;
+};
+
+void PrintTo(const LocaleRow& row, std::ostream* out) { *out << row.name; }
+
+class DecimalCommaTest : public ::testing::TestWithParam<LocaleRow> {
+protected:
+    void TearDown() override { CP::useLanguage("en"); }
+};
+
+TEST_P(DecimalCommaTest, FollowsTheNumberFormatOrTheLanguage) {
+    const LocaleRow& row = GetParam();
+    NumberLocale locale(row.all, row.numeric, row.lang);
+    CP::useLanguage(row.messages);
+    Program program;
+    float speed = 1.0f;
+    const unsigned long beeps = CP::beepCount();
+    EXPECT_EQ(showSpeedDialog(program, speed,
+                              [](QDialog*, QLineEdit* edit) {
+                                  QTest::keyClicks(edit, "9,5");
+                                  QTest::keyClick(edit, Qt::Key_Return);
+                              }),
+              1);
+    EXPECT_EQ(speed, row.comma ? 9.5f : 95.0f);
+    EXPECT_EQ(CP::beepCount(), beeps + (row.comma ? 0 : 1)) << "the comma refused";
+}
+
+constexpr std::nullopt_t unset = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, DecimalCommaTest,
+    ::testing::Values(
+        LocaleRow{"English", unset, unset, "en_US.UTF-8", "en", false},
+        LocaleRow{"Unset", unset, unset, unset, "en", false},
+        LocaleRow{"NumbersGermanTextsEnglish", unset, "de_DE.UTF-8", "en_US.UTF-8", "en", true},
+        LocaleRow{"Turkish", "tr_TR.UTF-8", unset, unset, "en", true},
+        LocaleRow{"TurkishUpperCase", unset, "TR_TR", unset, "en", true},
+        LocaleRow{"ItalianUnderTurkish", unset, "it_IT.UTF-8", "tr_TR.UTF-8", "en", true},
+        LocaleRow{"AllBeatsNumeric", "C", "de_DE.UTF-8", unset, "en", false},
+        LocaleRow{"EmptyAllIsSkipped", "", "fr_FR.UTF-8", "en_US.UTF-8", "en", true},
+        LocaleRow{"NumericBeatsLang", unset, "en_GB.UTF-8", "de_DE.UTF-8", "en", false},
+        LocaleRow{"SwissGermanWritesAPoint", unset, unset, "de_CH.UTF-8", "en", false},
+        LocaleRow{"Modifier", unset, unset, "pt_BR.UTF-8@saber", "en", true},
+        LocaleRow{"GermanTexts", "C", unset, unset, "de", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every way a text reaches the speed dialog's field, on a German number format. Rows:
+// what reaches the field, the text it then shows, whether the change was refused (a
+// beep and the line), and the number that OK stores (0 when OK refuses the text).
+struct PathRow {
+    const char* name;
+    std::function<void(QLineEdit*)> act;
+    QString shown;
+    bool refused;
+    float stored;
+};
+
+void PrintTo(const PathRow& row, std::ostream* out) { *out << row.name; }
+
+void paste(QLineEdit* edit, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keySequence(edit, QKeySequence::Paste);
+}
+
+void commit(QLineEdit* edit, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(edit, &event);
+}
+
+const QString zeros(40000, QLatin1Char('0'));
+
+class InputPathTest : public ::testing::TestWithParam<PathRow> {};
+
+TEST_P(InputPathTest, ReachesTheCheckWhole) {
+    const PathRow& row = GetParam();
+    NumberLocale locale(unset, "de_DE.UTF-8", "en_US.UTF-8");
+    Program program;
+    float speed = 1.0f;
+    const int rc = showSpeedDialog(program, speed, [&row](QDialog* d, QLineEdit* edit) {
+        QTest::keyClicks(edit, "7");
+        const unsigned long beeps = CP::beepCount();
+        row.act(edit);
+        EXPECT_EQ(edit->text(), row.shown);
+        EXPECT_EQ(CP::beepCount(), beeps + (row.refused ? 1 : 0));
+        EXPECT_EQ(refusalLine(d), row.refused ? "Type a number, such as 9.5" : "");
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (d->isVisible()) {
+            EXPECT_EQ(refusalLine(d), "Type a number, such as 9.5");
+            button(d, 2)->click();
+        }
+    });
+    EXPECT_EQ(rc, row.stored != 0.0f ? 1 : 2);
+    EXPECT_EQ(speed, row.stored != 0.0f ? row.stored : 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, InputPathTest,
+    ::testing::Values(
+        PathRow{"CommaKey", [](QLineEdit* e) { QTest::keyClicks(e, ",9"); }, "7.9", false, 7.9f},
+        PathRow{"PastedComma", [](QLineEdit* e) { paste(e, ",9"); }, "7.9", false, 7.9f},
+        PathRow{"InputMethodComma", [](QLineEdit* e) { commit(e, ",9"); }, "7.9", false, 7.9f},
+        PathRow{"PastedNul", [](QLineEdit* e) { paste(e, QString(QChar(0)) + ".5"); }, "7", true,
+                7.0f},
+        PathRow{"InputMethodNul", [](QLineEdit* e) { commit(e, QString(QChar(0))); }, "7", true,
+                7.0f},
+        PathRow{"PastedControlCharacter",
+                [](QLineEdit* e) { paste(e, QString(QChar(0x1b)) + "5"); }, "7", true, 7.0f},
+        PathRow{"PastedZerosBeforeTheNumber",
+                [](QLineEdit* e) {
+                    e->clear();
+                    paste(e, zeros + "9.5");
+                },
+                zeros + "9.5", false, 9.5f},
+        PathRow{"PastedTextLongerThanTheField",
+                [](QLineEdit* e) {
+                    paste(e, QString(int(CPInputBase::maxTextLength), QLatin1Char('0')));
+                },
+                "7", true, 7.0f},
+        PathRow{"PastedTextOfTheFieldsLength",
+                [](QLineEdit* e) {
+                    paste(e, QString(int(CPInputBase::maxTextLength) - 1, QLatin1Char('0')));
+                },
+                "7" + QString(int(CPInputBase::maxTextLength) - 1, QLatin1Char('0')), false,
+                std::numeric_limits<float>::max()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -234,10 +234,18 @@ class ScreenReader(unittest.TestCase):
                               ["Stop", "Resume", "Reset"])
         self.assert_options([])
 
-        # Start with the dialogs' defaults.
+        # Start with the dialogs' defaults, after a refused key: the line under the field
+        # becomes the field's description, reported as it changes, and an alert.
         self.choose("Simulate", "s")
         self.answer("Speed horizontal, 320 km above earth", "Initial speed in km/s", "9.5",
-                    "Return")
+                    "End", "x")
+        dialog = find_window("dialog", "Speed horizontal, 320 km above earth")
+        field = find(dialog, "text", "Initial speed in km/s")
+        refusal = "Type a number, such as 9.5"
+        self.assertTrue(wait_for(lambda: field.description == refusal, 10), field.description)
+        self.assertIsNotNone(find(dialog, "alert", refusal, 5), "the line is an alert")
+        self.assertEqual(text_of(field), "9.5")
+        keys("Speed horizontal, 320 km above earth", "Return")
         self.answer("Duration in real time", "Total time in s", "16000", "Return")
         del self.announced[:]
         del self.described[:]

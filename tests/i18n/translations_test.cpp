@@ -273,17 +273,32 @@ TEST_P(InLanguage, DialogTextsFitTheirControls) {
             dialog->reject();
         };
     };
+    // An input dialog also with the line under its field, which a refused key shows.
+    auto inspectRefusal = [this](int lines) {
+        return [this, lines](QDialog* dialog) {
+            auto* field = dialog->findChild<QLineEdit*>();
+            const int shown = expectFits(dialog, "CP_INPUTDIALOG");
+            QTest::keyClick(field, Qt::Key_End);
+            QTest::keyClick(field, Qt::Key_X);
+            EXPECT_EQ(expectFits(dialog, "CP_INPUTDIALOG"), 4) << "with the refusal";
+            EXPECT_EQ(shown, lines == 0 ? 3 : 4) << "with the line when it opens";
+            expectCaptionFits(dialog);
+            dialog->reject();
+        };
+    };
     DialogScript script;
-    script.then(inspect("CP_INPUTDIALOG")).then(inspect("CP_INPUTDIALOG"));
+    script.then(inspectRefusal(0)).then(inspectRefusal(0));
     program.choose(106);
     program.choose(103); // Stop, then Reset: the idle set again
     program.choose(108);
-    script.then(inspect("CP_INPUTDIALOG"));
+    // Motion accepts 0 and comes back saying what it takes, until 50 is accepted.
+    script.enter(QStringLiteral("0")).then(inspectRefusal(1)).enter(QStringLiteral("50"));
     program.choose(105);
     script.then(inspect("ABOUT_DIALOG"));
     program.choose(109);
-    EXPECT_EQ(script.opened(), 4);
+    EXPECT_EQ(script.opened(), 6);
     EXPECT_EQ(script.unexpected(), 0);
+    EXPECT_EQ(speed, 50);
 }
 
 // The option error box shows its caption and text in the language.

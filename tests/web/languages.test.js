@@ -233,6 +233,13 @@ test(`Every language (${languages.join(', ')}): the menus, their underlined lett
     const d = await u.dialog(page);
     assert.equal(d.caption, table.program['Speed horizontal, 320 km above earth'], language);
     assert.deepEqual(d.buttons, [table.CP_INPUTDIALOG.OK, table.CP_INPUTDIALOG.Cancel], language);
+    // A refused key shows the line under the field, which fits its place.
+    await page.keyboard.press('End');
+    await page.keyboard.type('x');
+    await u.until(page, () => document.querySelector('dialog[open] .alert').textContent !== '');
+    const line = await page.$eval('dialog[open] .alert', (e) => ({ text: e.textContent,
+      fits: e.scrollWidth <= e.clientWidth && e.scrollHeight <= e.clientHeight }));
+    assert.deepEqual(line, { text: table.program['Type a number, such as 9.5'], fits: true }, language);
     assert.equal(await u.typeAnswer(page, '9,5'), '9.5', language);
     // The file name that Save picture as suggests is the same in every language.
     await page.keyboard.press('Enter');
@@ -246,16 +253,19 @@ test(`Every language (${languages.join(', ')}): the menus, their underlined lett
   }
 });
 
-// Rows: the browser's preferred languages, the address's query, and the language the
-// page then speaks.
+// Rows: the browser's preferred languages, the address's query, the language the page
+// then speaks, and whether a typed comma is the decimal point: where the language of the
+// texts or the browser's first language writes a decimal comma.
 const choices = [
-  { preferred: ['sv-SE', 'de-DE', 'fr'], query: '', speaks: 'de' },
-  { preferred: ['en-GB', 'fr-FR'], query: '', speaks: 'en' },
-  { preferred: ['pt-PT', 'pt'], query: '', speaks: 'pt' },
-  { preferred: ['ja', 'zh-CN'], query: '', speaks: 'en' },
-  { preferred: ['de-DE'], query: '?lang=nl', speaks: 'nl' },
-  { preferred: ['de-DE'], query: '?lang=sv', speaks: 'en' },
-  { preferred: ['pl'], query: '?lang=en', speaks: 'en' },
+  { preferred: ['sv-SE', 'de-DE', 'fr'], query: '', speaks: 'de', comma: true },
+  { preferred: ['en-GB', 'fr-FR'], query: '', speaks: 'en', comma: false },
+  { preferred: ['pt-PT', 'pt'], query: '', speaks: 'pt', comma: true },
+  { preferred: ['ja', 'zh-CN'], query: '', speaks: 'en', comma: false },
+  { preferred: ['de-DE'], query: '?lang=nl', speaks: 'nl', comma: true },
+  { preferred: ['de-DE'], query: '?lang=sv', speaks: 'en', comma: true },
+  { preferred: ['pl'], query: '?lang=en', speaks: 'en', comma: true },
+  { preferred: ['en-US'], query: '?lang=de', speaks: 'de', comma: true },
+  { preferred: ['tr-TR', 'en'], query: '', speaks: 'en', comma: true },
 ];
 
 for (const row of choices) {
@@ -264,10 +274,10 @@ for (const row of choices) {
     const table = row.speaks === 'en' ? null : readTranslations(row.speaks);
     assert.deepEqual(await pageMenus(page), expectedMenus(table));
     assert.equal(await page.evaluate(() => document.documentElement.lang), row.speaks);
-    // English keeps the point as the only decimal separator: the comma is refused.
+    // Elsewhere the point is the only decimal separator: the comma is refused.
     await u.chooseByMouse(page, (await pageMenus(page))[1].title.text, u.ITEM.start);
     await u.dialog(page);
-    assert.equal(await u.typeAnswer(page, '9,5'), row.speaks === 'en' ? '95' : '9.5');
+    assert.equal(await u.typeAnswer(page, '9,5'), row.comma ? '9.5' : '95');
     await page.close();
   });
 }

@@ -137,18 +137,24 @@ Module.champ = (function () {
     if (navigator.languages && navigator.languages.length) return Array.from(navigator.languages);
     return navigator.language ? [navigator.language] : [];
   }
-  // The language of the texts: the document's, and with it the decimal separator that
-  // the comma key follows in the dialogs.
+  // Whether numbers in these locales are written with a decimal comma; a locale that the
+  // browser does not know writes a point.
+  function writesDecimalComma(locales) {
+    try {
+      const part = new Intl.NumberFormat(locales).formatToParts(1.5).find((p) => p.type === 'decimal');
+      return !!part && part.value === ',';
+    } catch (e) {
+      return false;
+    }
+  }
+  // The language of the texts, which becomes the document's. A comma typed into the
+  // dialogs becomes the decimal point where the language of the texts or the browser's
+  // own languages (whatever language the texts are in) write a decimal comma.
   function setLanguage(code) {
     document.documentElement.lang = code;
-    let separator = '.';
-    try {
-      const part = new Intl.NumberFormat(code).formatToParts(1.5).find((p) => p.type === 'decimal');
-      if (part) separator = part.value;
-    } catch (e) {
-      // A code the browser does not know keeps the point.
-    }
-    decimalComma = separator === ',';
+    const browser = navigator.languages && navigator.languages.length
+      ? Array.from(navigator.languages) : [navigator.language || 'en'];
+    decimalComma = writesDecimalComma(code) || writesDecimalComma(browser);
   }
 
   // ---- Page structure -------------------------------------------------------------------
@@ -498,17 +504,34 @@ Module.champ = (function () {
       c.autocomplete = 'off';
       c.spellcheck = false;
       c.value = text;
-      c.addEventListener('input', () => {
+      // Every change goes to the program's check. Where numbers are written with a decimal
+      // comma, a comma from any source (a key, a phone's keyboard, an input method, a
+      // paste) first becomes the point that the check takes. An input method's text is
+      // checked once it is committed; browsers that report the commit twice send it once.
+      c.posted = text; // the text that the program has
+      const changed = () => {
+        if (c.value === c.posted) return;
+        if (decimalComma && c.value.includes(',')) {
+          const start = c.selectionStart;
+          const end = c.selectionEnd;
+          c.value = c.value.replace(/,/g, '.');
+          c.setSelectionRange(start, end);
+        }
+        c.posted = c.value;
         post({ kind: 3, a: handle, b: id, text: c.value, caret: c.selectionStart == null ? c.value.length : c.selectionStart });
-      });
-      // Where the language writes a decimal comma, the comma key types the point that
-      // the number check takes; the check sees it as a typed point.
-      c.addEventListener('keydown', (e) => {
-        if (!decimalComma || e.key !== ',' || e.ctrlKey || e.altKey || e.metaKey) return;
-        e.preventDefault();
-        c.setRangeText('.', c.selectionStart, c.selectionEnd, 'end');
-        c.dispatchEvent(new Event('input'));
-      });
+      };
+      c.addEventListener('input', (e) => { if (!e.isComposing) changed(); });
+      c.addEventListener('compositionend', changed);
+    } else if (kind === 'alert') {
+      // The line that explains a refused text: screen readers read it out when it
+      // changes, and the edit field refers to it as its description.
+      c = el('div', 'alert', d.body);
+      c.id = `dialog-${handle}-alert`;
+      c.setAttribute('role', 'alert');
+      c.style.whiteSpace = 'pre-wrap';
+      c.style.overflow = 'hidden';
+      c.style.lineHeight = '1.15';
+      c.textContent = text;
     } else if (kind === 'button') {
       c = el('button', 'button', d.body);
       c.type = 'button';
@@ -576,6 +599,8 @@ Module.champ = (function () {
         statics.forEach((t, i) => { t.id = `dialog-${handle}-text-${i}`; });
         input.setAttribute('aria-labelledby', statics.map((t) => t.id).join(' '));
       }
+      const alert = d.body.querySelector('.alert');
+      if (input && alert) input.setAttribute('aria-describedby', alert.id);
       arm(d);
       modalDepth += 1;
       closeMenus(false);
@@ -614,12 +639,20 @@ Module.champ = (function () {
     if (!c) return;
     if (c.tagName === 'INPUT') {
       c.value = text;
+      c.posted = text;
       if (caret >= 0 && document.activeElement === c) c.setSelectionRange(caret, caret);
     } else if (c.firstChild && c.firstChild.nodeType === Node.TEXT_NODE && !c.firstChild.nextSibling) {
       c.firstChild.nodeValue = text; // the time display, once a step: no new node
     } else {
       c.textContent = text;
     }
+  }
+  // The keyboard that phones show for the edit field: "decimal" or "numeric" (which
+  // still lets a sign be typed: the field stays a text field).
+  function setInputMode(handle, id, mode) {
+    const d = dialogs.get(handle);
+    const c = d && d.controls.get(id);
+    if (c && c.tagName === 'INPUT') c.inputMode = mode;
   }
   function focusControl(handle, id) {
     const d = dialogs.get(handle);
@@ -702,7 +735,7 @@ Module.champ = (function () {
     baseUnits, menuBarHeight, addMenu, addItem, addSeparator, setItem,
     createArea, describeArea, present, measureText, drawText, teardownArea, setDialogAccessible,
     createDialog, addControl, showDialog, destroyDialog, setTitle, setControlText,
-    focusControl, messageBox, ended, textBoxes, hooks, modalOpen,
+    setInputMode, focusControl, messageBox, ended, textBoxes, hooks, modalOpen,
     wantedLanguages, setLanguage, texts,
     pageTextCount: () => pageTexts.length,
     pageTextSource: (index) => pageTexts[index].source,

@@ -135,6 +135,13 @@ public:
 
     const Check& check() const { return check_; }
 
+    // What the text is, for keyboards that adapt to it (a phone's): any text, a decimal
+    // number, or a whole number with its sign.
+    enum class Keyboard { text, decimal, numeric };
+    void setKeyboard(Keyboard keyboard) { keyboard_ = keyboard; }
+    Keyboard keyboard() const { return keyboard_; }
+
 private:
     Check check_;
+    Keyboard keyboard_ = Keyboard::text;
 };

@@ -2,6 +2,7 @@
 // The numeric input dialog on the framework's template "CP_INPUTDIALOG".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,10 +21,23 @@ class CPInputBase : public CPModalDialog {
 public:
     CPInputBase(const char* title, const char* prompt);
 
+    // The longest text the edit field takes, in bytes: a change that makes it longer is
+    // refused whole, as any other change that fails the check.
+    static constexpr std::size_t maxTextLength = 100000;
+
+    // Shows the program's text in the line under the edit field, from now until the next
+    // change of the field's text that passes the check.
+    void explain(const char* text);
+
 protected:
     // The acceptance test: with bFinal false the check while typing, with bFinal true
     // the check at OK, which also stores the number.
     virtual bool validate(const std::string& userEntry, bool bFinal) = 0;
+    // What the line under the edit field says when a change or OK is refused.
+    virtual const char* refusal() const = 0;
+
+    // Starts the edit field with the text.
+    void startWith(const std::string& text);
 
     void okButtonProc();
     void cancelButtonProc();
@@ -33,6 +47,14 @@ protected:
     CPStatic myStaticP;
     CPPushButton myOkButtonP;
     CPPushButton myCancelButtonP;
+    CPStatic myRefusalP; // the line under the edit field
+
+private:
+    // The check while typing of the field's new text; shows or clears the line.
+    bool checkChange(const std::string& userEntry);
+
+    std::string lastPassed_; // the last text that passed the check while typing
+    bool explained_ = false; // the line shows a text
 };
 
 template <class T> class CPInput : public CPInputBase {
@@ -43,6 +65,9 @@ public:
     CPInput(const char* title, const char* prompt, T& variable, T initial);
 
     bool validate(const std::string& userEntry, bool bFinal) override;
+
+protected:
+    const char* refusal() const override;
 
 private:
     T& myValue;

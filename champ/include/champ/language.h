@@ -33,6 +33,10 @@ std::string languageOfLocale(std::string_view locale);
 // that is set and not empty, as POSIX orders them; "en" when none is.
 std::string languageFromEnvironment();
 
+// The locale of the number format: the first of LC_ALL, LC_NUMERIC and LANG that is set
+// and not empty, as POSIX orders them; "C" when none is.
+std::string numberLocaleFromEnvironment();
+
 // Takes "--lang CODE" or "--lang=CODE" out of the arguments (argv keeps its terminating
 // null); returns false with a message when the option has no code. code is left alone
 // when the option is not given.

@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The numeric input dialogs as pupils meet them in the browser: every way a text reaches
+// the speed field (keys, a phone's keyboard, a paste) on a browser that writes a decimal
+// comma, the line under the field that says what a refused text should be, and the
+// keyboards and font sizes that phones get.
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const path = require('node:path');
+const { launch, serve } = require('./browser');
+const u = require('./user');
+
+const root = path.resolve(__dirname, '../..');
+const build = path.resolve(process.env.ORBLINE_WEB_BUILD || path.join(root, 'build-web'));
+// The longest text the field takes (CPInputBase::maxTextLength).
+const FIELD_LENGTH = 100000;
+const NUMBER = 'Type a number, such as 9.5';
+
+let browser;
+let site;
+before(async () => {
+  site = await serve(build);
+  browser = await launch();
+  await browser.defaultBrowserContext().overridePermissions(site.url,
+    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+});
+after(async () => {
+  await browser.close();
+  site.close();
+});
+
+// The page in English on a browser whose languages are these.
+async function openWith(languages, query = '', viewport) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.errors = errors;
+  await page.evaluateOnNewDocument((list) => {
+    Object.defineProperty(navigator, 'languages', { get: () => list });
+    Object.defineProperty(navigator, 'language', { get: () => list[0] });
+  }, languages);
+  await page.setViewport(viewport || { width: 800, height: 640 });
+  await page.goto(site.url + query);
+  await u.waitStarted(page);
+  return page;
+}
+
+// The open dialog's field and the line under it.
+function field(page) {
+  return page.$eval('dialog[open]', (d) => {
+    const input = d.querySelector('input');
+    const line = d.querySelector('.alert');
+    return { value: input.value, line: line.textContent, role: line.getAttribute('role'),
+             describedBy: input.getAttribute('aria-describedby') === line.id,
+             inputMode: input.inputMode, type: input.type,
+             fontSize: parseFloat(getComputedStyle(input).fontSize) };
+  });
+}
+
+// The program has taken every event that the page has posted.
+async function settled(page) {
+  await u.until(page, () => Module.champ.waiting());
+}
+
+async function paste(page, text) {
+  await page.evaluate((t) => navigator.clipboard.writeText(t), text);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyV', { commands: ['Paste'] });
+  await page.keyboard.up('Control');
+}
+
+async function insertText(page, text) {
+  const cdp = await page.target().createCDPSession();
+  await cdp.send('Input.insertText', { text });
+  await cdp.detach();
+}
+
+// An input method composes the text, then commits it.
+async function compose(page, text) {
+  const cdp = await page.target().createCDPSession();
+  for (let n = 1; n <= text.length; ++n)
+    await cdp.send('Input.imeSetComposition', { text: text.slice(0, n), selectionStart: n, selectionEnd: n });
+  await cdp.send('Input.insertText', { text });
+  await cdp.detach();
+}
+
+// Rows: what reaches the speed field after a typed 7, what the field then shows, whether
+// the change is refused (a beep and the line), and the launch speed that OK then runs.
+const zeros = '0'.repeat(40000);
+const paths = [
+  { name: 'the comma key', act: (p) => p.keyboard.type(',9'), shown: '7.9', refused: false, runs: '7.9' },
+  { name: "a phone's keyboard (Input.insertText, no key events)", act: (p) => insertText(p, ',9'),
+    shown: '7.9', refused: false, runs: '7.9' },
+  { name: 'beforeinput and input of an editing command',
+    act: (p) => p.evaluate(() => document.execCommand('insertText', false, ',9')),
+    shown: '7.9', refused: false, runs: '7.9' },
+  { name: 'a paste', act: (p) => paste(p, ',9'), shown: '7.9', refused: false, runs: '7.9' },
+  { name: "an input method's composition, committed", act: (p) => compose(p, ',9'),
+    shown: '7.9', refused: false, runs: '7.9' },
+  { name: "an input method's refused text", act: (p) => compose(p, 'x'), shown: '7', refused: true,
+    runs: '7' },
+  { name: 'a hidden NUL pasted', act: (p) => paste(p, '\u0000.5'), shown: '7', refused: true, runs: '7' },
+  { name: 'a NUL from an editing command',
+    act: (p) => p.evaluate(() => document.execCommand('insertText', false, '\u0000.5')),
+    shown: '7', refused: true, runs: '7' },
+  { name: 'a control character pasted', act: (p) => paste(p, '\u001b5'), shown: '7', refused: true, runs: '7' },
+  { name: '40 000 zeros before 9,5 pasted over the text',
+    act: async (p) => {
+      await p.keyboard.press('Backspace');
+      await paste(p, zeros + '9,5');
+    },
+    shown: zeros + '9.5', refused: false, runs: '9.5' },
+  { name: 'a paste longer than the field takes', act: (p) => paste(p, '0'.repeat(FIELD_LENGTH)),
+    shown: '7', refused: true, runs: '7' },
+];
+
+for (const row of paths) {
+  test(`The speed field on a German browser, English texts: ${row.name}`, async () => {
+    const page = await openWith(['de-DE', 'de'], '?lang=en');
+    await u.chooseByKeyboard(page, 's', 's');
+    await u.dialog(page, u.SPEED);
+    assert.equal(await u.typeAnswer(page, '7'), '7');
+    await settled(page);
+    const beeps = await u.beeps(page);
+    await row.act(page);
+    await settled(page);
+    const f = await field(page);
+    assert.equal(f.value.length, row.shown.length);
+    assert.equal(f.value, row.shown);
+    assert.equal(await u.beeps(page), beeps + (row.refused ? 1 : 0));
+    assert.equal(f.line, row.refused ? NUMBER : '');
+    await page.keyboard.press('Enter');
+    await u.dialog(page, u.DURATION);
+    await page.keyboard.press('Enter');
+    await u.noDialog(page);
+    await u.until(page, () => document.getElementById('picture-description')?.textContent.includes('ended'));
+    const description = await page.$eval('#picture-description', (e) => e.textContent);
+    assert.match(description, new RegExp(`launched at ${row.runs.replace('.', '\\.')} km/s`));
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+}
+
+test('A refusal shows a line that screen readers announce, until the next change passes', async () => {
+  const page = await openWith(['en-US'], '?lang=de');
+  await u.chooseByKeyboard(page, 's', 's');
+  await u.dialog(page);
+  let f = await field(page);
+  assert.deepEqual([f.line, f.role, f.describedBy], ['', 'alert', true]);
+  await page.keyboard.press('End');
+  await page.keyboard.type('x');
+  await settled(page);
+  f = await field(page);
+  assert.deepEqual([f.value, f.line], ['9.5', 'Geben Sie eine Zahl ein, z. B. 9,5']);
+  // The text put back is no change that passed: the line stays until one does.
+  await page.keyboard.press('Backspace');
+  await settled(page);
+  assert.deepEqual(await field(page).then((g) => [g.value, g.line]), ['9.', '']);
+  // OK on a text that is no number yet.
+  await u.typeAnswer(page, '-');
+  await page.keyboard.press('Enter');
+  await settled(page);
+  f = await field(page);
+  assert.deepEqual([f.value, f.line], ['-', 'Geben Sie eine Zahl ein, z. B. 9,5']);
+  await page.keyboard.type('9,5');
+  await settled(page);
+  assert.deepEqual(await field(page).then((g) => [g.value, g.line]), ['-9.5', '']);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('Motion comes back saying what it takes; its field takes a sign', async () => {
+  const page = await openWith(['en-US']);
+  await u.chooseByKeyboard(page, 'o', 'm');
+  const first = await u.dialog(page, 'Select delayed motion');
+  assert.equal((await field(page)).line, '');
+  assert.equal(await u.typeAnswer(page, '-5'), '-5');
+  await page.keyboard.press('Enter');
+  await u.until(page, (h) => document.querySelector('dialog[open]')?.dataset.handle !== h, {}, first.handle);
+  let f = await field(page);
+  assert.deepEqual([f.value, f.line], ['-5', 'Type a whole number from 1 to 100']);
+  await page.keyboard.type('.');
+  await settled(page);
+  f = await field(page);
+  assert.deepEqual([f.value, f.line], ['-5', 'Type a whole number']);
+  await u.typeAnswer(page, '50');
+  await settled(page);
+  assert.equal((await field(page)).line, '');
+  await page.keyboard.press('Enter');
+  await u.noDialog(page);
+  await page.close();
+});
+
+// A phone: touch, a narrow screen, three device pixels per CSS pixel.
+const phone = { width: 412, height: 880, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+test('On a phone the fields ask for a number keyboard, in a font that does not zoom the page', async () => {
+  const page = await openWith(['de-DE'], '', phone);
+  await u.chooseByMouse(page, 'Optionen', u.ITEM.motion);
+  await u.dialog(page);
+  let f = await field(page);
+  assert.deepEqual([f.type, f.inputMode], ['text', 'numeric']);
+  assert.ok(f.fontSize >= 16, `${f.fontSize} px`);
+  assert.equal(await u.typeAnswer(page, '-'), '-', 'the sign can be typed');
+  await page.keyboard.press('Escape');
+  await u.noDialog(page);
+  await u.chooseByMouse(page, 'Simulation', u.ITEM.start);
+  await u.dialog(page);
+  f = await field(page);
+  assert.deepEqual([f.type, f.inputMode], ['text', 'decimal']);
+  assert.ok(f.fontSize >= 16, `${f.fontSize} px`);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('On a desktop browser the fields keep the dialog font', async () => {
+  const page = await openWith(['en-US']);
+  await u.chooseByKeyboard(page, 's', 's');
+  await u.dialog(page);
+  const f = await field(page);
+  assert.deepEqual([f.inputMode, f.fontSize], ['decimal', 13]);
+  await page.close();
+});
