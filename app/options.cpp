@@ -68,6 +68,9 @@ void motion(CPWindow& wnd) {
         //: 35 characters.
         CPInputInt dialog(CP_TEXT("Select delayed motion"), CP_TEXT("\nRelative speed (1..100)"),
                           speed);
+        //: A line under the field of the Motion dialog when the dialog comes back because the
+        //: number typed was outside 1 to 100; screen readers announce it. One line of at most
+        //: about 35 characters.
         if (outOfRange) dialog.explain(CP_TEXT("Type a whole number from 1 to 100"));
         dialog.showModal(wnd);
         outOfRange = speed < 1 || speed > 100;

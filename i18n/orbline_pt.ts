@@ -763,14 +763,17 @@ Tempo total em s</translation>
     </message>
     <message>
         <source>Type a whole number from 1 to 100</source>
+        <extracomment>A line under the field of the Motion dialog when the dialog comes back because the number typed was outside 1 to 100; screen readers announce it. One line of at most about 35 characters.</extracomment>
         <translation>Escreva um número inteiro de 1 a 100</translation>
     </message>
     <message>
         <source>Type a number, such as 9.5</source>
+        <extracomment>A line under the field of the launch speed and duration dialogs when a character or OK is refused; screen readers announce it. Write the example number as your language writes it (9,5 where the decimal sign is a comma). One line of at most about 35 characters.</extracomment>
         <translation>Escreva um número, por exemplo 9,5</translation>
     </message>
     <message>
         <source>Type a whole number</source>
+        <extracomment>A line under the field of the Motion dialog when a character or OK is refused (only digits and a leading minus sign belong there); screen readers announce it. One line of at most about 35 characters.</extracomment>
         <translation>Escreva um número inteiro</translation>
     </message>
 </context>

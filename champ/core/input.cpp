@@ -271,8 +271,15 @@ CPInput<T>::CPInput(const char* title, const char* prompt, T& variable, T initia
 
 template <class T> const char* CPInput<T>::refusal() const {
     if constexpr (std::is_floating_point_v<T>)
+        //: A line under the field of the launch speed and duration dialogs when a character
+        //: or OK is refused; screen readers announce it. Write the example number as your
+        //: language writes it (9,5 where the decimal sign is a comma). One line of at most
+        //: about 35 characters.
         return CP_TEXT("Type a number, such as 9.5");
     else
+        //: A line under the field of the Motion dialog when a character or OK is refused
+        //: (only digits and a leading minus sign belong there); screen readers announce it.
+        //: One line of at most about 35 characters.
         return CP_TEXT("Type a whole number");
 }
 
