@@ -612,6 +612,57 @@ standard error with its speed, and the exit code is 1.</source>
         <extracomment>The browser edition: the elapsed time that screen readers say at most every 5 s during a run; %1 is the number of the time display, s the unit seconds.</extracomment>
         <translation>Zeit: %1 s</translation>
     </message>
+    <message>
+        <source>The program file could not be loaded.</source>
+        <translation>Die Programmdatei konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>This browser cannot run WebAssembly, which the program needs.</source>
+        <translation>Dieser Browser kann kein WebAssembly ausführen, das das Programm braucht.</translation>
+    </message>
+    <message>
+        <source>The program stopped on an error while starting.</source>
+        <translation>Das Programm wurde beim Starten durch einen Fehler beendet.</translation>
+    </message>
+    <message>
+        <source>The program has not started within a minute.</source>
+        <translation>Das Programm ist nach einer Minute noch nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>What to try:</source>
+        <translation>Was Sie versuchen können:</translation>
+    </message>
+    <message>
+        <source>Reload the page.</source>
+        <translation>Laden Sie die Seite neu.</translation>
+    </message>
+    <message>
+        <source>Open the page in a current browser.</source>
+        <translation>Öffnen Sie die Seite in einem aktuellen Browser.</translation>
+    </message>
+    <message>
+        <source>Ask whoever runs this website to make sure that its server delivers orbline.wasm and orbline.js.</source>
+        <extracomment>orbline.wasm and orbline.js are file names: keep them as they are.</extracomment>
+        <translation>Bitten Sie die Betreiber dieser Website, dafür zu sorgen, dass ihr Server orbline.wasm und orbline.js ausliefert.</translation>
+    </message>
+    <message>
+        <source>Or use the single file orbline.html, which works without a server.</source>
+        <extracomment>orbline.html is a file name: keep it as it is.</extracomment>
+        <translation>Oder verwenden Sie die Einzeldatei orbline.html, die ohne Server funktioniert.</translation>
+    </message>
+    <message>
+        <source>This page works now but will not be available offline: the browser could not store a copy of it (its storage may be full).</source>
+        <translation>Diese Seite funktioniert jetzt, ist aber offline nicht verfügbar: Der Browser konnte keine Kopie davon speichern (sein Speicher ist vielleicht voll).</translation>
+    </message>
+    <message>
+        <source>This page works now but will not be available offline: a file of the site could not be fetched.</source>
+        <translation>Diese Seite funktioniert jetzt, ist aber offline nicht verfügbar: Eine Datei der Website konnte nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>The button that hides the line about the offline copy.</extracomment>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>program</name>

@@ -612,6 +612,57 @@ standard error with its speed, and the exit code is 1.</source>
         <extracomment>The browser edition: the elapsed time that screen readers say at most every 5 s during a run; %1 is the number of the time display, s the unit seconds.</extracomment>
         <translation>Tiempo: %1 s</translation>
     </message>
+    <message>
+        <source>The program file could not be loaded.</source>
+        <translation>No se pudo cargar el archivo del programa.</translation>
+    </message>
+    <message>
+        <source>This browser cannot run WebAssembly, which the program needs.</source>
+        <translation>Este navegador no puede ejecutar WebAssembly, que el programa necesita.</translation>
+    </message>
+    <message>
+        <source>The program stopped on an error while starting.</source>
+        <translation>El programa se detuvo por un error al iniciarse.</translation>
+    </message>
+    <message>
+        <source>The program has not started within a minute.</source>
+        <translation>El programa no se ha iniciado en un minuto.</translation>
+    </message>
+    <message>
+        <source>What to try:</source>
+        <translation>Qué puede intentar:</translation>
+    </message>
+    <message>
+        <source>Reload the page.</source>
+        <translation>Vuelva a cargar la página.</translation>
+    </message>
+    <message>
+        <source>Open the page in a current browser.</source>
+        <translation>Abra la página en un navegador actual.</translation>
+    </message>
+    <message>
+        <source>Ask whoever runs this website to make sure that its server delivers orbline.wasm and orbline.js.</source>
+        <extracomment>orbline.wasm and orbline.js are file names: keep them as they are.</extracomment>
+        <translation>Pida a quien administre este sitio web que se asegure de que su servidor entrega orbline.wasm y orbline.js.</translation>
+    </message>
+    <message>
+        <source>Or use the single file orbline.html, which works without a server.</source>
+        <extracomment>orbline.html is a file name: keep it as it is.</extracomment>
+        <translation>O utilice el archivo único orbline.html, que funciona sin servidor.</translation>
+    </message>
+    <message>
+        <source>This page works now but will not be available offline: the browser could not store a copy of it (its storage may be full).</source>
+        <translation>Esta página funciona ahora, pero no estará disponible sin conexión: el navegador no pudo guardar una copia (puede que su almacenamiento esté lleno).</translation>
+    </message>
+    <message>
+        <source>This page works now but will not be available offline: a file of the site could not be fetched.</source>
+        <translation>Esta página funciona ahora, pero no estará disponible sin conexión: no se pudo descargar un archivo del sitio.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>The button that hides the line about the offline copy.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>program</name>

@@ -612,6 +612,57 @@ standard error with its speed, and the exit code is 1.</source>
         <extracomment>The browser edition: the elapsed time that screen readers say at most every 5 s during a run; %1 is the number of the time display, s the unit seconds.</extracomment>
         <translation>Temps&#xa0;: %1&#xa0;s</translation>
     </message>
+    <message>
+        <source>The program file could not be loaded.</source>
+        <translation>Le fichier du programme n’a pas pu être chargé.</translation>
+    </message>
+    <message>
+        <source>This browser cannot run WebAssembly, which the program needs.</source>
+        <translation>Ce navigateur ne peut pas exécuter WebAssembly, dont le programme a besoin.</translation>
+    </message>
+    <message>
+        <source>The program stopped on an error while starting.</source>
+        <translation>Le programme s’est arrêté sur une erreur au démarrage.</translation>
+    </message>
+    <message>
+        <source>The program has not started within a minute.</source>
+        <translation>Le programme n’a pas démarré au bout d’une minute.</translation>
+    </message>
+    <message>
+        <source>What to try:</source>
+        <translation>Ce que vous pouvez essayer :</translation>
+    </message>
+    <message>
+        <source>Reload the page.</source>
+        <translation>Rechargez la page.</translation>
+    </message>
+    <message>
+        <source>Open the page in a current browser.</source>
+        <translation>Ouvrez la page dans un navigateur récent.</translation>
+    </message>
+    <message>
+        <source>Ask whoever runs this website to make sure that its server delivers orbline.wasm and orbline.js.</source>
+        <extracomment>orbline.wasm and orbline.js are file names: keep them as they are.</extracomment>
+        <translation>Demandez à la personne qui gère ce site de vérifier que son serveur fournit orbline.wasm et orbline.js.</translation>
+    </message>
+    <message>
+        <source>Or use the single file orbline.html, which works without a server.</source>
+        <extracomment>orbline.html is a file name: keep it as it is.</extracomment>
+        <translation>Ou utilisez le fichier unique orbline.html, qui fonctionne sans serveur.</translation>
+    </message>
+    <message>
+        <source>This page works now but will not be available offline: the browser could not store a copy of it (its storage may be full).</source>
+        <translation>Cette page fonctionne maintenant, mais elle ne sera pas disponible hors ligne : le navigateur n’a pas pu en enregistrer une copie (son stockage est peut-être plein).</translation>
+    </message>
+    <message>
+        <source>This page works now but will not be available offline: a file of the site could not be fetched.</source>
+        <translation>Cette page fonctionne maintenant, mais elle ne sera pas disponible hors ligne : un fichier du site n’a pas pu être récupéré.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>The button that hides the line about the offline copy.</extracomment>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>program</name>

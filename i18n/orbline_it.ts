@@ -612,6 +612,57 @@ standard error with its speed, and the exit code is 1.</source>
         <extracomment>The browser edition: the elapsed time that screen readers say at most every 5 s during a run; %1 is the number of the time display, s the unit seconds.</extracomment>
         <translation>Tempo: %1 s</translation>
     </message>
+    <message>
+        <source>The program file could not be loaded.</source>
+        <translation>Non è stato possibile caricare il file del programma.</translation>
+    </message>
+    <message>
+        <source>This browser cannot run WebAssembly, which the program needs.</source>
+        <translation>Questo browser non può eseguire WebAssembly, che serve al programma.</translation>
+    </message>
+    <message>
+        <source>The program stopped on an error while starting.</source>
+        <translation>Il programma si è interrotto per un errore durante l’avvio.</translation>
+    </message>
+    <message>
+        <source>The program has not started within a minute.</source>
+        <translation>Il programma non si è avviato entro un minuto.</translation>
+    </message>
+    <message>
+        <source>What to try:</source>
+        <translation>Cosa puoi provare:</translation>
+    </message>
+    <message>
+        <source>Reload the page.</source>
+        <translation>Ricarica la pagina.</translation>
+    </message>
+    <message>
+        <source>Open the page in a current browser.</source>
+        <translation>Apri la pagina in un browser aggiornato.</translation>
+    </message>
+    <message>
+        <source>Ask whoever runs this website to make sure that its server delivers orbline.wasm and orbline.js.</source>
+        <extracomment>orbline.wasm and orbline.js are file names: keep them as they are.</extracomment>
+        <translation>Chiedi a chi gestisce questo sito di verificare che il suo server fornisca orbline.wasm e orbline.js.</translation>
+    </message>
+    <message>
+        <source>Or use the single file orbline.html, which works without a server.</source>
+        <extracomment>orbline.html is a file name: keep it as it is.</extracomment>
+        <translation>Oppure usa il file unico orbline.html, che funziona senza server.</translation>
+    </message>
+    <message>
+        <source>This page works now but will not be available offline: the browser could not store a copy of it (its storage may be full).</source>
+        <translation>Questa pagina ora funziona, ma non sarà disponibile offline: il browser non ha potuto salvarne una copia (lo spazio di archiviazione potrebbe essere pieno).</translation>
+    </message>
+    <message>
+        <source>This page works now but will not be available offline: a file of the site could not be fetched.</source>
+        <translation>Questa pagina ora funziona, ma non sarà disponibile offline: non è stato possibile scaricare un file del sito.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>The button that hides the line about the offline copy.</extracomment>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 <context>
     <name>program</name>

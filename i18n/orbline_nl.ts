@@ -612,6 +612,57 @@ standard error with its speed, and the exit code is 1.</source>
         <extracomment>The browser edition: the elapsed time that screen readers say at most every 5 s during a run; %1 is the number of the time display, s the unit seconds.</extracomment>
         <translation>Tijd: %1 s</translation>
     </message>
+    <message>
+        <source>The program file could not be loaded.</source>
+        <translation>Het programmabestand kon niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>This browser cannot run WebAssembly, which the program needs.</source>
+        <translation>Deze browser kan geen WebAssembly uitvoeren, en dat heeft het programma nodig.</translation>
+    </message>
+    <message>
+        <source>The program stopped on an error while starting.</source>
+        <translation>Het programma is bij het starten op een fout gestopt.</translation>
+    </message>
+    <message>
+        <source>The program has not started within a minute.</source>
+        <translation>Het programma is na een minuut nog niet gestart.</translation>
+    </message>
+    <message>
+        <source>What to try:</source>
+        <translation>Wat u kunt proberen:</translation>
+    </message>
+    <message>
+        <source>Reload the page.</source>
+        <translation>Laad de pagina opnieuw.</translation>
+    </message>
+    <message>
+        <source>Open the page in a current browser.</source>
+        <translation>Open de pagina in een actuele browser.</translation>
+    </message>
+    <message>
+        <source>Ask whoever runs this website to make sure that its server delivers orbline.wasm and orbline.js.</source>
+        <extracomment>orbline.wasm and orbline.js are file names: keep them as they are.</extracomment>
+        <translation>Vraag de beheerder van deze website om ervoor te zorgen dat de server orbline.wasm en orbline.js levert.</translation>
+    </message>
+    <message>
+        <source>Or use the single file orbline.html, which works without a server.</source>
+        <extracomment>orbline.html is a file name: keep it as it is.</extracomment>
+        <translation>Of gebruik het losse bestand orbline.html, dat zonder server werkt.</translation>
+    </message>
+    <message>
+        <source>This page works now but will not be available offline: the browser could not store a copy of it (its storage may be full).</source>
+        <translation>Deze pagina werkt nu, maar is niet offline beschikbaar: de browser kon er geen kopie van opslaan (misschien is de opslag vol).</translation>
+    </message>
+    <message>
+        <source>This page works now but will not be available offline: a file of the site could not be fetched.</source>
+        <translation>Deze pagina werkt nu, maar is niet offline beschikbaar: een bestand van de website kon niet worden opgehaald.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>The button that hides the line about the offline copy.</extracomment>
+        <translation>Sluiten</translation>
+    </message>
 </context>
 <context>
     <name>program</name>

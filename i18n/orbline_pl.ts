@@ -612,6 +612,57 @@ standard error with its speed, and the exit code is 1.</source>
         <extracomment>The browser edition: the elapsed time that screen readers say at most every 5 s during a run; %1 is the number of the time display, s the unit seconds.</extracomment>
         <translation>Czas: %1 s</translation>
     </message>
+    <message>
+        <source>The program file could not be loaded.</source>
+        <translation>Nie udało się wczytać pliku programu.</translation>
+    </message>
+    <message>
+        <source>This browser cannot run WebAssembly, which the program needs.</source>
+        <translation>Ta przeglądarka nie obsługuje WebAssembly, którego program potrzebuje.</translation>
+    </message>
+    <message>
+        <source>The program stopped on an error while starting.</source>
+        <translation>Program zatrzymał się z powodu błędu podczas uruchamiania.</translation>
+    </message>
+    <message>
+        <source>The program has not started within a minute.</source>
+        <translation>Program nie uruchomił się w ciągu minuty.</translation>
+    </message>
+    <message>
+        <source>What to try:</source>
+        <translation>Co można zrobić:</translation>
+    </message>
+    <message>
+        <source>Reload the page.</source>
+        <translation>Wczytaj stronę ponownie.</translation>
+    </message>
+    <message>
+        <source>Open the page in a current browser.</source>
+        <translation>Otwórz stronę w aktualnej przeglądarce.</translation>
+    </message>
+    <message>
+        <source>Ask whoever runs this website to make sure that its server delivers orbline.wasm and orbline.js.</source>
+        <extracomment>orbline.wasm and orbline.js are file names: keep them as they are.</extracomment>
+        <translation>Poproś osobę zarządzającą tą witryną, aby upewniła się, że serwer udostępnia pliki orbline.wasm i orbline.js.</translation>
+    </message>
+    <message>
+        <source>Or use the single file orbline.html, which works without a server.</source>
+        <extracomment>orbline.html is a file name: keep it as it is.</extracomment>
+        <translation>Możesz też użyć pojedynczego pliku orbline.html, który działa bez serwera.</translation>
+    </message>
+    <message>
+        <source>This page works now but will not be available offline: the browser could not store a copy of it (its storage may be full).</source>
+        <translation>Ta strona działa teraz, ale nie będzie dostępna offline: przeglądarka nie mogła zapisać jej kopii (być może jej pamięć jest pełna).</translation>
+    </message>
+    <message>
+        <source>This page works now but will not be available offline: a file of the site could not be fetched.</source>
+        <translation>Ta strona działa teraz, ale nie będzie dostępna offline: nie udało się pobrać jednego z plików witryny.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>The button that hides the line about the offline copy.</extracomment>
+        <translation>Zamknij</translation>
+    </message>
 </context>
 <context>
     <name>program</name>

@@ -612,6 +612,57 @@ standard error with its speed, and the exit code is 1.</source>
         <extracomment>The browser edition: the elapsed time that screen readers say at most every 5 s during a run; %1 is the number of the time display, s the unit seconds.</extracomment>
         <translation>Tempo: %1 s</translation>
     </message>
+    <message>
+        <source>The program file could not be loaded.</source>
+        <translation>Não foi possível carregar o ficheiro do programa.</translation>
+    </message>
+    <message>
+        <source>This browser cannot run WebAssembly, which the program needs.</source>
+        <translation>Este navegador não consegue executar WebAssembly, de que o programa precisa.</translation>
+    </message>
+    <message>
+        <source>The program stopped on an error while starting.</source>
+        <translation>O programa parou devido a um erro ao iniciar.</translation>
+    </message>
+    <message>
+        <source>The program has not started within a minute.</source>
+        <translation>O programa não iniciou ao fim de um minuto.</translation>
+    </message>
+    <message>
+        <source>What to try:</source>
+        <translation>O que pode tentar:</translation>
+    </message>
+    <message>
+        <source>Reload the page.</source>
+        <translation>Recarregue a página.</translation>
+    </message>
+    <message>
+        <source>Open the page in a current browser.</source>
+        <translation>Abra a página num navegador atual.</translation>
+    </message>
+    <message>
+        <source>Ask whoever runs this website to make sure that its server delivers orbline.wasm and orbline.js.</source>
+        <extracomment>orbline.wasm and orbline.js are file names: keep them as they are.</extracomment>
+        <translation>Peça a quem gere este site que verifique se o servidor fornece orbline.wasm e orbline.js.</translation>
+    </message>
+    <message>
+        <source>Or use the single file orbline.html, which works without a server.</source>
+        <extracomment>orbline.html is a file name: keep it as it is.</extracomment>
+        <translation>Ou use o ficheiro único orbline.html, que funciona sem servidor.</translation>
+    </message>
+    <message>
+        <source>This page works now but will not be available offline: the browser could not store a copy of it (its storage may be full).</source>
+        <translation>Esta página funciona agora, mas não estará disponível offline: o navegador não conseguiu guardar uma cópia dela (o armazenamento pode estar cheio).</translation>
+    </message>
+    <message>
+        <source>This page works now but will not be available offline: a file of the site could not be fetched.</source>
+        <translation>Esta página funciona agora, mas não estará disponível offline: não foi possível obter um ficheiro do site.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>The button that hides the line about the offline copy.</extracomment>
+        <translation>Fechar</translation>
+    </message>
 </context>
 <context>
     <name>program</name>

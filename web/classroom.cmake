@@ -13,7 +13,7 @@ foreach(size 64 128 256)
                  ${CMAKE_BINARY_DIR}/icons/orbline-${size}.png COPYONLY)
 endforeach()
 
-set(ORBLINE_SITE_FILES index.html orbline.js orbline.wasm orbline.css classroom.css
+set(ORBLINE_SITE_FILES index.html status.js orbline.js orbline.wasm orbline.css classroom.css
     manifest.webmanifest icons/orbline.svg icons/orbline-64.png icons/orbline-128.png
     icons/orbline-256.png)
 string(REPLACE ";" "," site_files "${ORBLINE_SITE_FILES}")

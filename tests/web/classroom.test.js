@@ -622,5 +622,5 @@ test('The archive holds the static site and the single file, the single file no 
   const cached = JSON.parse(/const files = (\[.*\]);/.exec(sw)[1].replace(/'/g, '"')).filter((f) => f !== './');
   assert.deepEqual(names, [...cached, 'sw.js', 'orbline.html'].sort());
   const single = fs.readFileSync(path.join(build, 'orbline.html'), 'utf8');
-  assert.doesNotMatch(single, /<link |Content-Security-Policy|<script src=/);
+  assert.doesNotMatch(single, /<link |<script src=/);
 });

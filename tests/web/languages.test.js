@@ -289,3 +289,30 @@ test('The single file opened from disk takes its language from the address too',
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+// The page's word when the program does not load comes before the program and its
+// translations: the status script carries its own, the same as the .ts files have.
+test(`Every language (${languages.join(', ')}): the message of a program that did not load, and the line of an offline copy that was not kept`, async () => {
+  const tips = ['Reload the page.',
+    'Ask whoever runs this website to make sure that its server delivers orbline.wasm and orbline.js.',
+    'Or use the single file orbline.html, which works without a server.'];
+  const offline = 'This page works now but will not be available offline: a file of the site could not be fetched.';
+  for (const language of languages) {
+    const t = readTranslations(language).page;
+    const page = await browser.newPage();
+    await page.setBypassServiceWorker(true);
+    await page.setRequestInterception(true);
+    page.on('request', (r) => (r.url().endsWith('/orbline.wasm') ? r.abort('failed') : r.continue()));
+    await page.goto(`${site.url}?lang=${language}`);
+    await page.waitForSelector('#page-status [role="alert"]');
+    assert.deepEqual(await page.$eval('#page-status [role="alert"]', (a) => [a.lang,
+      Array.from(a.querySelectorAll('p, li')).map((e) => e.textContent)]),
+    [language, [t['The program file could not be loaded.'], t['What to try:'], ...tips.map((s) => t[s])]], language);
+    // The worker's report as it arrives in the page.
+    await page.evaluate(() => navigator.serviceWorker.dispatchEvent(
+      new MessageEvent('message', { data: { kind: 'orbline-offline-failed', reason: 'fetch' } })));
+    assert.deepEqual(await page.$eval('.offline-note', (l) => [l.lang, l.querySelector('span').textContent,
+      l.querySelector('button').textContent]), [language, t[offline], t.Dismiss], language);
+    await page.close();
+  }
+});
