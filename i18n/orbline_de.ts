@@ -614,53 +614,62 @@ standard error with its speed, and the exit code is 1.</source>
     </message>
     <message>
         <source>The program file could not be loaded.</source>
+        <extracomment>The page&apos;s message when the program&apos;s files could not be loaded (a proxy, a missing file): the first line of a box over the grey page. One sentence.</extracomment>
         <translation>Die Programmdatei konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>This browser cannot run WebAssembly, which the program needs.</source>
+        <extracomment>The page&apos;s message when the browser has no WebAssembly: the first line of a box over the grey page. One sentence.</extracomment>
         <translation>Dieser Browser kann kein WebAssembly ausführen, das das Programm braucht.</translation>
     </message>
     <message>
         <source>The program stopped on an error while starting.</source>
+        <extracomment>The page&apos;s message when the program stopped on an error while it was starting: the first line of a box over the grey page. One sentence.</extracomment>
         <translation>Das Programm wurde beim Starten durch einen Fehler beendet.</translation>
     </message>
     <message>
         <source>The program has not started within a minute.</source>
+        <extracomment>The page&apos;s message when the program has not started one minute after the page was opened: the first line of a box over the grey page. One sentence.</extracomment>
         <translation>Das Programm ist nach einer Minute noch nicht gestartet.</translation>
     </message>
     <message>
         <source>What to try:</source>
+        <extracomment>The heading of the list of things to try below the page&apos;s message that the program could not start. A few words.</extracomment>
         <translation>Was Sie versuchen können:</translation>
     </message>
     <message>
         <source>Reload the page.</source>
+        <extracomment>An item of the list of things to try when the program could not start. One sentence.</extracomment>
         <translation>Laden Sie die Seite neu.</translation>
     </message>
     <message>
         <source>Open the page in a current browser.</source>
+        <extracomment>An item of the list of things to try when the program could not start: a browser that is up to date. One sentence.</extracomment>
         <translation>Öffnen Sie die Seite in einem aktuellen Browser.</translation>
     </message>
     <message>
         <source>Ask whoever runs this website to make sure that its server delivers orbline.wasm and orbline.js.</source>
-        <extracomment>orbline.wasm and orbline.js are file names: keep them as they are.</extracomment>
+        <extracomment>An item of the list of things to try when the program could not be loaded, for pupils and teachers to pass on to the school&apos;s web administrator. orbline.wasm and orbline.js are file names: keep them as they are.</extracomment>
         <translation>Bitten Sie die Betreiber dieser Website, dafür zu sorgen, dass ihr Server orbline.wasm und orbline.js ausliefert.</translation>
     </message>
     <message>
         <source>Or use the single file orbline.html, which works without a server.</source>
-        <extracomment>orbline.html is a file name: keep it as it is.</extracomment>
+        <extracomment>The last item of the list of things to try when the program could not be loaded: the single file that runs from a USB stick or a shared drive. orbline.html is a file name: keep it as it is.</extracomment>
         <translation>Oder verwenden Sie die Einzeldatei orbline.html, die ohne Server funktioniert.</translation>
     </message>
     <message>
         <source>This page works now but will not be available offline: the browser could not store a copy of it (its storage may be full).</source>
+        <extracomment>One line at the foot of the page when the browser could not keep its offline copy of the site because its storage is full or too small. The program still works. One or two sentences.</extracomment>
         <translation>Diese Seite funktioniert jetzt, ist aber offline nicht verfügbar: Der Browser konnte keine Kopie davon speichern (sein Speicher ist vielleicht voll).</translation>
     </message>
     <message>
         <source>This page works now but will not be available offline: a file of the site could not be fetched.</source>
+        <extracomment>One line at the foot of the page when the offline copy failed because a file of the site could not be fetched. The program still works. One or two sentences.</extracomment>
         <translation>Diese Seite funktioniert jetzt, ist aber offline nicht verfügbar: Eine Datei der Website konnte nicht abgerufen werden.</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <extracomment>The button that hides the line about the offline copy.</extracomment>
+        <extracomment>The button that hides the line about the offline copy, beside it at the foot of the page. One word, at most about 12 characters.</extracomment>
         <translation>Schließen</translation>
     </message>
 </context>

@@ -614,53 +614,62 @@ standard error with its speed, and the exit code is 1.</source>
     </message>
     <message>
         <source>The program file could not be loaded.</source>
+        <extracomment>The page&apos;s message when the program&apos;s files could not be loaded (a proxy, a missing file): the first line of a box over the grey page. One sentence.</extracomment>
         <translation>Non è stato possibile caricare il file del programma.</translation>
     </message>
     <message>
         <source>This browser cannot run WebAssembly, which the program needs.</source>
+        <extracomment>The page&apos;s message when the browser has no WebAssembly: the first line of a box over the grey page. One sentence.</extracomment>
         <translation>Questo browser non può eseguire WebAssembly, che serve al programma.</translation>
     </message>
     <message>
         <source>The program stopped on an error while starting.</source>
+        <extracomment>The page&apos;s message when the program stopped on an error while it was starting: the first line of a box over the grey page. One sentence.</extracomment>
         <translation>Il programma si è interrotto per un errore durante l’avvio.</translation>
     </message>
     <message>
         <source>The program has not started within a minute.</source>
+        <extracomment>The page&apos;s message when the program has not started one minute after the page was opened: the first line of a box over the grey page. One sentence.</extracomment>
         <translation>Il programma non si è avviato entro un minuto.</translation>
     </message>
     <message>
         <source>What to try:</source>
+        <extracomment>The heading of the list of things to try below the page&apos;s message that the program could not start. A few words.</extracomment>
         <translation>Cosa puoi provare:</translation>
     </message>
     <message>
         <source>Reload the page.</source>
+        <extracomment>An item of the list of things to try when the program could not start. One sentence.</extracomment>
         <translation>Ricarica la pagina.</translation>
     </message>
     <message>
         <source>Open the page in a current browser.</source>
+        <extracomment>An item of the list of things to try when the program could not start: a browser that is up to date. One sentence.</extracomment>
         <translation>Apri la pagina in un browser aggiornato.</translation>
     </message>
     <message>
         <source>Ask whoever runs this website to make sure that its server delivers orbline.wasm and orbline.js.</source>
-        <extracomment>orbline.wasm and orbline.js are file names: keep them as they are.</extracomment>
+        <extracomment>An item of the list of things to try when the program could not be loaded, for pupils and teachers to pass on to the school&apos;s web administrator. orbline.wasm and orbline.js are file names: keep them as they are.</extracomment>
         <translation>Chiedi a chi gestisce questo sito di verificare che il suo server fornisca orbline.wasm e orbline.js.</translation>
     </message>
     <message>
         <source>Or use the single file orbline.html, which works without a server.</source>
-        <extracomment>orbline.html is a file name: keep it as it is.</extracomment>
+        <extracomment>The last item of the list of things to try when the program could not be loaded: the single file that runs from a USB stick or a shared drive. orbline.html is a file name: keep it as it is.</extracomment>
         <translation>Oppure usa il file unico orbline.html, che funziona senza server.</translation>
     </message>
     <message>
         <source>This page works now but will not be available offline: the browser could not store a copy of it (its storage may be full).</source>
+        <extracomment>One line at the foot of the page when the browser could not keep its offline copy of the site because its storage is full or too small. The program still works. One or two sentences.</extracomment>
         <translation>Questa pagina ora funziona, ma non sarà disponibile offline: il browser non ha potuto salvarne una copia (lo spazio di archiviazione potrebbe essere pieno).</translation>
     </message>
     <message>
         <source>This page works now but will not be available offline: a file of the site could not be fetched.</source>
+        <extracomment>One line at the foot of the page when the offline copy failed because a file of the site could not be fetched. The program still works. One or two sentences.</extracomment>
         <translation>Questa pagina ora funziona, ma non sarà disponibile offline: non è stato possibile scaricare un file del sito.</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <extracomment>The button that hides the line about the offline copy.</extracomment>
+        <extracomment>The button that hides the line about the offline copy, beside it at the foot of the page. One word, at most about 12 characters.</extracomment>
         <translation>Chiudi</translation>
     </message>
 </context>

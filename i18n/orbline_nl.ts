@@ -614,53 +614,62 @@ standard error with its speed, and the exit code is 1.</source>
     </message>
     <message>
         <source>The program file could not be loaded.</source>
+        <extracomment>The page&apos;s message when the program&apos;s files could not be loaded (a proxy, a missing file): the first line of a box over the grey page. One sentence.</extracomment>
         <translation>Het programmabestand kon niet worden geladen.</translation>
     </message>
     <message>
         <source>This browser cannot run WebAssembly, which the program needs.</source>
+        <extracomment>The page&apos;s message when the browser has no WebAssembly: the first line of a box over the grey page. One sentence.</extracomment>
         <translation>Deze browser kan geen WebAssembly uitvoeren, en dat heeft het programma nodig.</translation>
     </message>
     <message>
         <source>The program stopped on an error while starting.</source>
+        <extracomment>The page&apos;s message when the program stopped on an error while it was starting: the first line of a box over the grey page. One sentence.</extracomment>
         <translation>Het programma is bij het starten op een fout gestopt.</translation>
     </message>
     <message>
         <source>The program has not started within a minute.</source>
+        <extracomment>The page&apos;s message when the program has not started one minute after the page was opened: the first line of a box over the grey page. One sentence.</extracomment>
         <translation>Het programma is na een minuut nog niet gestart.</translation>
     </message>
     <message>
         <source>What to try:</source>
+        <extracomment>The heading of the list of things to try below the page&apos;s message that the program could not start. A few words.</extracomment>
         <translation>Wat u kunt proberen:</translation>
     </message>
     <message>
         <source>Reload the page.</source>
+        <extracomment>An item of the list of things to try when the program could not start. One sentence.</extracomment>
         <translation>Laad de pagina opnieuw.</translation>
     </message>
     <message>
         <source>Open the page in a current browser.</source>
+        <extracomment>An item of the list of things to try when the program could not start: a browser that is up to date. One sentence.</extracomment>
         <translation>Open de pagina in een actuele browser.</translation>
     </message>
     <message>
         <source>Ask whoever runs this website to make sure that its server delivers orbline.wasm and orbline.js.</source>
-        <extracomment>orbline.wasm and orbline.js are file names: keep them as they are.</extracomment>
+        <extracomment>An item of the list of things to try when the program could not be loaded, for pupils and teachers to pass on to the school&apos;s web administrator. orbline.wasm and orbline.js are file names: keep them as they are.</extracomment>
         <translation>Vraag de beheerder van deze website om ervoor te zorgen dat de server orbline.wasm en orbline.js levert.</translation>
     </message>
     <message>
         <source>Or use the single file orbline.html, which works without a server.</source>
-        <extracomment>orbline.html is a file name: keep it as it is.</extracomment>
+        <extracomment>The last item of the list of things to try when the program could not be loaded: the single file that runs from a USB stick or a shared drive. orbline.html is a file name: keep it as it is.</extracomment>
         <translation>Of gebruik het losse bestand orbline.html, dat zonder server werkt.</translation>
     </message>
     <message>
         <source>This page works now but will not be available offline: the browser could not store a copy of it (its storage may be full).</source>
+        <extracomment>One line at the foot of the page when the browser could not keep its offline copy of the site because its storage is full or too small. The program still works. One or two sentences.</extracomment>
         <translation>Deze pagina werkt nu, maar is niet offline beschikbaar: de browser kon er geen kopie van opslaan (misschien is de opslag vol).</translation>
     </message>
     <message>
         <source>This page works now but will not be available offline: a file of the site could not be fetched.</source>
+        <extracomment>One line at the foot of the page when the offline copy failed because a file of the site could not be fetched. The program still works. One or two sentences.</extracomment>
         <translation>Deze pagina werkt nu, maar is niet offline beschikbaar: een bestand van de website kon niet worden opgehaald.</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <extracomment>The button that hides the line about the offline copy.</extracomment>
+        <extracomment>The button that hides the line about the offline copy, beside it at the foot of the page. One word, at most about 12 characters.</extracomment>
         <translation>Sluiten</translation>
     </message>
 </context>

@@ -14,18 +14,35 @@
   var translations = /*@TRANSLATIONS@*/ {};
 
   var causes = {
+    //: The page's message when the program's files could not be loaded (a proxy, a missing
+    //: file): the first line of a box over the grey page. One sentence.
     load: CP_TEXT("The program file could not be loaded."),
+    //: The page's message when the browser has no WebAssembly: the first line of a box over
+    //: the grey page. One sentence.
     wasm: CP_TEXT("This browser cannot run WebAssembly, which the program needs."),
+    //: The page's message when the program stopped on an error while it was starting: the
+    //: first line of a box over the grey page. One sentence.
     error: CP_TEXT("The program stopped on an error while starting."),
+    //: The page's message when the program has not started one minute after the page was
+    //: opened: the first line of a box over the grey page. One sentence.
     slow: CP_TEXT("The program has not started within a minute."),
   };
+  //: The heading of the list of things to try below the page's message that the program
+  //: could not start. A few words.
   var tryHeading = CP_TEXT("What to try:");
   var tips = {
+    //: An item of the list of things to try when the program could not start. One sentence.
     reload: CP_TEXT("Reload the page."),
+    //: An item of the list of things to try when the program could not start: a browser that
+    //: is up to date. One sentence.
     browser: CP_TEXT("Open the page in a current browser."),
-    //: orbline.wasm and orbline.js are file names: keep them as they are.
+    //: An item of the list of things to try when the program could not be loaded, for pupils
+    //: and teachers to pass on to the school's web administrator. orbline.wasm and orbline.js
+    //: are file names: keep them as they are.
     server: CP_TEXT("Ask whoever runs this website to make sure that its server delivers orbline.wasm and orbline.js."),
-    //: orbline.html is a file name: keep it as it is.
+    //: The last item of the list of things to try when the program could not be loaded: the
+    //: single file that runs from a USB stick or a shared drive. orbline.html is a file name:
+    //: keep it as it is.
     single: CP_TEXT("Or use the single file orbline.html, which works without a server."),
   };
   var tipsOf = {
@@ -35,10 +52,16 @@
     error: ['reload', 'browser'],
   };
   var offlineReasons = {
+    //: One line at the foot of the page when the browser could not keep its offline copy of
+    //: the site because its storage is full or too small. The program still works. One or two
+    //: sentences.
     storage: CP_TEXT("This page works now but will not be available offline: the browser could not store a copy of it (its storage may be full)."),
+    //: One line at the foot of the page when the offline copy failed because a file of the
+    //: site could not be fetched. The program still works. One or two sentences.
     fetch: CP_TEXT("This page works now but will not be available offline: a file of the site could not be fetched."),
   };
-  //: The button that hides the line about the offline copy.
+  //: The button that hides the line about the offline copy, beside it at the foot of the
+  //: page. One word, at most about 12 characters.
   var dismissText = CP_TEXT("Dismiss");
   // A generous wait for the program's files on a slow school network.
   var startLimit = 60000;
