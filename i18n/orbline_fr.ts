@@ -551,6 +551,11 @@ standard error with its speed, and the exit code is 1.</source>
         <extracomment>The elapsed time for screen readers; %1 is the number of the time display.</extracomment>
         <translation>Temps&#xa0;: %1 s</translation>
     </message>
+    <message>
+        <source>Full screen</source>
+        <extracomment>The button of the menu bar that shows the page on the whole screen, for projection.</extracomment>
+        <translation>Plein écran</translation>
+    </message>
 </context>
 <context>
     <name>program</name>
