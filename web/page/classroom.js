@@ -184,11 +184,13 @@
     menu.addEventListener('focusout', (e) => {
       if (menu && e.relatedTarget && !menu.contains(e.relatedTarget)) closeMenu(false);
     });
+    // At the point, inside the window; left and top count from the page's element.
     const box = menu.getBoundingClientRect();
+    const origin = menu.offsetParent.getBoundingClientRect();
     const left = Math.max(0, Math.min(x, window.innerWidth - box.width));
     const top = Math.max(0, Math.min(y, window.innerHeight - box.height));
-    menu.style.left = Math.round(left + window.scrollX) + 'px';
-    menu.style.top = Math.round(top + window.scrollY) + 'px';
+    menu.style.left = Math.round(left - origin.left) + 'px';
+    menu.style.top = Math.round(top - origin.top) + 'px';
     menu.firstChild.focus();
     document.addEventListener('mousedown', outside, true);
   }

@@ -406,8 +406,11 @@ Module.champ = (function () {
   const referenceWidth = 720;
   let uiScale = 1;
   const barHeight = () => (top ? Math.ceil(top.getBoundingClientRect().height) : 0);
+  // The layout viewport: a phone widens innerWidth to content that is wider than the
+  // window, as the area is for a moment when the phone is turned.
   function areaBox() {
-    const available = Math.min(window.innerWidth - 2 * margin, ((window.innerHeight - barHeight() - margin) * 4) / 3);
+    const { clientWidth, clientHeight } = document.documentElement;
+    const available = Math.min(clientWidth - 2 * margin, ((clientHeight - barHeight() - margin) * 4) / 3);
     return Math.max(4, Math.floor(available));
   }
   function layout() {
