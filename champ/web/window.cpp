@@ -69,7 +69,8 @@ void showMenu(CPMenu& menu) {
 }
 
 // The bitmap's size: the device pixels of the largest 4:3 box beside the menu bar, as
-// the page computes the box (glue.js, layout).
+// the page computes the box (glue.js, layout). A multiple of 4 device pixels wide, the
+// bitmap is exactly 4:3, so that the page shows each row and column of it whole.
 CP::AreaSize bitmapForPage(CPMenu& menu) {
     // The menu bar comes first, so that its height is known.
     showMenu(menu);
@@ -77,8 +78,8 @@ CP::AreaSize bitmapForPage(CPMenu& menu) {
     const int w =
         std::max(4, std::min(champ::web::innerWidth() - 2 * pageMargin,
                              (champ::web::innerHeight() - barHeight - pageMargin) * 4 / 3));
-    const int bitmapWidth = int(std::lround(w * champ::web::pixelRatio()));
-    return {bitmapWidth, int(std::lround(bitmapWidth * 0.75))};
+    const int quarter = int(std::floor(w * champ::web::pixelRatio() / 4 + 1e-9));
+    return {4 * quarter, 3 * quarter};
 }
 
 // 0xAARRGGBB as the bytes R, G, B, A of the canvas's image data.

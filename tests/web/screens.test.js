@@ -83,9 +83,12 @@ async function facts(page) {
   });
 }
 
-// The width of the largest 4:3 box beside the menu bar, within the margins of 8 px.
-const largestBox = (f) =>
-  Math.floor(Math.min(f.viewport.width - 16, ((f.viewport.height - Math.ceil(f.top.height) - 8) * 4) / 3));
+// The width of the largest 4:3 box beside the menu bar, within the margins of 8 px, in
+// whole CSS px and then in whole multiples of 4 device pixels (exactly 4:3).
+const largestBox = (f) => {
+  const css = Math.floor(Math.min(f.viewport.width - 16, ((f.viewport.height - Math.ceil(f.top.height) - 8) * 4) / 3));
+  return (Math.floor((css * f.ratio) / 4) * 4) / f.ratio;
+};
 
 const near = (a, b, tolerance, what) => assert.ok(Math.abs(a - b) <= tolerance, `${what}: ${a} is not ${b}`);
 
@@ -115,6 +118,8 @@ async function checkLayout(page, f, what) {
   // Layout rounds to 1/64 px.
   near(f.canvas.width, box, 0.05, `${what}: the area's width`);
   near(f.canvas.height, (box * 3) / 4, 0.05, `${what}: the area's height`);
+  // The bitmap's proportions, so that no row or column of it drops out at 1:1.
+  near(f.canvas.height / f.canvas.width, f.bitmap.height / f.bitmap.width, 1e-4, `${what}: the area's proportions`);
   near(f.canvas.left, 8, 0.05, `${what}: the area's left edge`);
   near(f.canvas.top, f.top.bottom, 0.05, `${what}: the area below the menu bar`);
   assert.ok(f.scroll.width <= f.viewport.width && f.scroll.height <= f.viewport.height,
@@ -139,7 +144,7 @@ for (const [name, viewport] of Object.entries(screens)) {
     f.touch = !!viewport.hasTouch;
     await checkLayout(page, f, name);
     const box = largestBox(f);
-    assert.deepEqual(f.bitmap, { width: Math.round(box * f.ratio), height: Math.round(Math.round(box * f.ratio) * 0.75) },
+    assert.deepEqual(f.bitmap, { width: Math.round(box * f.ratio), height: Math.round(box * f.ratio * 0.75) },
       'one bitmap pixel per device pixel');
 
     // The labels lie whole in the bitmap, clear of the time display, and are as large

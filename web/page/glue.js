@@ -411,7 +411,9 @@ Module.champ = (function () {
   function areaBox() {
     const { clientWidth, clientHeight } = document.documentElement;
     const available = Math.min(clientWidth - 2 * margin, ((clientHeight - barHeight() - margin) * 4) / 3);
-    return Math.max(4, Math.floor(available));
+    // A multiple of 4 device pixels wide, as the bitmap is: exactly 4:3.
+    const ratio = window.devicePixelRatio;
+    return (Math.max(1, Math.floor((Math.floor(available) * ratio) / 4 + 1e-9)) * 4) / ratio;
   }
   function layout() {
     if (!root()) return 0;
