@@ -232,6 +232,31 @@ for (const c of changes) {
   });
 }
 
+const dialogMoves = [
+  { name: 'a phone turned upright', from: screens.phoneTurned, to: screens.phone },
+  { name: 'a projector window made small', from: screens.projector, to: { width: 480, height: 400, deviceScaleFactor: 1 } },
+];
+
+for (const c of dialogMoves) {
+  test(`A dialog open on ${c.name} stays over the area, inside the window`, async () => {
+    const page = await open(c.from);
+    await u.chooseByKeyboard(page, 's', 's');
+    await u.dialog(page, u.SPEED);
+    await page.setViewport(c.to);
+    await frame(page);
+    const where = await page.$eval('dialog[open]', (d) => {
+      const b = d.getBoundingClientRect();
+      const a = document.querySelector('canvas.picture').getBoundingClientRect();
+      return { inside: b.left >= 0 && b.top >= 0 && b.right <= innerWidth && b.bottom <= innerHeight,
+               overArea: b.left < a.right && b.right > a.left && b.top < a.bottom && b.bottom > a.top };
+    });
+    assert.deepEqual(where, { inside: true, overArea: true });
+    await page.keyboard.press('Escape');
+    await u.dialog(page, u.DURATION);
+    await done(page);
+  });
+}
+
 // ---- Touch --------------------------------------------------------------------------------
 
 // Taps and presses as a finger gives them, through the browser's touch input.

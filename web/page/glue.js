@@ -432,6 +432,12 @@ Module.champ = (function () {
       // Nearest-neighbour scaling keeps lines hard when it enlarges; shrinking averages,
       // so that no line drops out.
       canvas.style.imageRendering = devicePerBitmap >= 1 ? 'pixelated' : 'auto';
+      // An open dialog keeps its place on the area, inside the window.
+      for (const d of dialogs.values()) {
+        if (!d.modal || !d.element.open) continue;
+        if (d.at) placeModal(d.element, d.at.x, d.at.y);
+        else placeModal(d.element, (referenceWidth - d.element.offsetWidth) / 2, (area.offsetHeight - d.element.offsetHeight) / 2);
+      }
     }
     return box;
   }
@@ -678,6 +684,7 @@ Module.champ = (function () {
       closeMenus(false);
       hooks.dialogShown(d.element);
       d.element.showModal();
+      d.at = { x, y };
       placeModal(d.element, x, y);
       const first = d.body.querySelector('input') || d.body.querySelector('button');
       if (first) {
