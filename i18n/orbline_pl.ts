@@ -74,7 +74,7 @@ Kontakt: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
     <message>
         <source>Picture</source>
-        <extracomment>The name of the drawing area&apos;s context menu for screen readers.</extracomment>
+        <extracomment>The name of the drawing area&apos;s context menu for screen readers, and the button that opens it on a touch screen.</extracomment>
         <translation>Obraz</translation>
     </message>
     <message>

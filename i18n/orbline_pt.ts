@@ -74,7 +74,7 @@ Contacto: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
     <message>
         <source>Picture</source>
-        <extracomment>The name of the drawing area&apos;s context menu for screen readers.</extracomment>
+        <extracomment>The name of the drawing area&apos;s context menu for screen readers, and the button that opens it on a touch screen.</extracomment>
         <translation>Imagem</translation>
     </message>
     <message>

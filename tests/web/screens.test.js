@@ -26,6 +26,7 @@ before(async () => {
   browser = await launch();
   const page = await open(u.DESKTOP_WINDOW);
   desktop = await facts(page);
+  desktop.button = await startDialogButton(page);
   await page.close();
 });
 after(async () => {
@@ -83,6 +84,18 @@ async function facts(page) {
   });
 }
 
+// The OK button of the Start dialog, which is then left with Escape twice (a run starts).
+async function startDialogButton(page) {
+  await u.chooseByKeyboard(page, 's', 's');
+  await u.dialog(page, u.SPEED);
+  const b = await page.$eval('dialog[open] button', (e) => e.getBoundingClientRect().toJSON());
+  await page.keyboard.press('Escape');
+  await u.dialog(page, u.DURATION);
+  await page.keyboard.press('Escape');
+  await u.noDialog(page);
+  return b;
+}
+
 // The width of the largest 4:3 box beside the menu bar, within the margins of 8 px, in
 // whole CSS px and then in whole multiples of 4 device pixels (exactly 4:3).
 const largestBox = (f) => {
@@ -138,7 +151,7 @@ async function checkLayout(page, f, what) {
 }
 
 for (const [name, viewport] of Object.entries(screens)) {
-  test(`On ${name} (${viewport.width} x ${viewport.height} at ratio ${viewport.deviceScaleFactor}) the area is the largest 4:3 box; nothing covers the frame or cuts a label`, async () => {
+  test(`On ${name} (${viewport.width} x ${viewport.height} at ratio ${viewport.deviceScaleFactor}) the area is the largest 4:3 box; nothing covers the frame or cuts a label`, async (t) => {
     const page = await open(viewport);
     const f = await facts(page);
     f.touch = !!viewport.hasTouch;
@@ -168,6 +181,12 @@ for (const [name, viewport] of Object.entries(screens)) {
     assert.ok(row > 0, 'the frame has a top line');
     const lineY = f.canvas.top + row * scale;
     assert.ok(f.time.bottom < lineY, `the time display (bottom ${f.time.bottom}) above the frame (${lineY})`);
+    const label = f.boxes[f.boxes.length - 1]; // "8000 km", at the right
+    t.diagnostic(`area ${f.canvas.width} x ${f.canvas.height} CSS px at (${f.canvas.left}, ${f.canvas.top}), ` +
+      `bitmap ${f.bitmap.width} x ${f.bitmap.height}; time display ${f.time.left}..${f.time.right}, ` +
+      `bottom ${f.time.bottom}, frame's top line at ${lineY.toFixed(2)}; ` +
+      `label "8000 km" ${label.x}..${label.x + label.width} of ${f.bitmap.width} bitmap px; ` +
+      `menu title ${f.title.width.toFixed(1)} x ${f.title.height.toFixed(1)} px`);
     const shot = await screenshot(page, { x: 0, y: Math.floor(lineY) - 1, width: f.viewport.width, height: 3 });
     const darkRuns = Array.from({ length: shot.height }, (_, y) => y).map((y) => {
       let n = 0;
@@ -186,6 +205,15 @@ for (const [name, viewport] of Object.entries(screens)) {
     const areaRight = f.canvas.right * f.ratio; // device column after the area's last
     assert.ok(last < areaRight && last >= areaRight - f.ratio - 1,
       `the time display's border at device column ${last}, the area ends before ${areaRight}`);
+
+    // The dialogs: as large beside a larger area as on the desktop, never smaller.
+    const button = await startDialogButton(page);
+    assert.ok(button.height >= desktop.button.height - 0.01, 'the dialog button never smaller than on the desktop');
+    if (f.canvas.width > desktop.canvas.width && !f.touch) {
+      near((button.height / f.canvas.height) / (desktop.button.height / desktop.canvas.height), 1, 0.02,
+        'the dialog button\'s height relative to the area, to the desktop\'s');
+    }
+    t.diagnostic(`Start dialog's OK button ${button.width.toFixed(1)} x ${button.height.toFixed(1)} px`);
     await done(page);
   });
 }

@@ -25,7 +25,8 @@
     CP_TEXT("OK"),
   ]);
   const pictureText = champ.texts('CPPicture', [
-    //: The name of the drawing area's context menu for screen readers.
+    //: The name of the drawing area's context menu for screen readers, and the button
+    //: that opens it on a touch screen.
     PICTURE_TEXT("Picture"),
     PICTURE_TEXT("Copy to clipboard"),
     PICTURE_TEXT("Save picture as…"),
