@@ -613,6 +613,11 @@ standard error with its speed, and the exit code is 1.</source>
         <translation>Zeit: %1 s</translation>
     </message>
     <message>
+        <source>Full screen</source>
+        <extracomment>The button of the menu bar that shows the page on the whole screen, for projection.</extracomment>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
         <source>The program file could not be loaded.</source>
         <extracomment>The page&apos;s message when the program&apos;s files could not be loaded (a proxy, a missing file): the first line of a box over the grey page. One sentence.</extracomment>
         <translation>Die Programmdatei konnte nicht geladen werden.</translation>

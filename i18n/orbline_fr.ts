@@ -613,6 +613,11 @@ standard error with its speed, and the exit code is 1.</source>
         <translation>Temps&#xa0;: %1&#xa0;s</translation>
     </message>
     <message>
+        <source>Full screen</source>
+        <extracomment>The button of the menu bar that shows the page on the whole screen, for projection.</extracomment>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
         <source>The program file could not be loaded.</source>
         <extracomment>The page&apos;s message when the program&apos;s files could not be loaded (a proxy, a missing file): the first line of a box over the grey page. One sentence.</extracomment>
         <translation>Le fichier du programme n’a pas pu être chargé.</translation>

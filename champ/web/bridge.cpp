@@ -51,8 +51,13 @@ EM_JS(void, champ_set_item, (unsigned id, int enabled, int checkable, int checke
 EM_JS(int, champ_menu_bar_height, (), {
     return Module.champ.hasDom ? Math.ceil(Module.champ.menuBarHeight()) : 0;
 });
-EM_JS(int, champ_inner_width, (), { return typeof window !== "undefined" ? window.innerWidth : 800; });
-EM_JS(int, champ_inner_height, (), { return typeof window !== "undefined" ? window.innerHeight : 600; });
+// The layout viewport, which content wider than the window does not widen on a phone.
+EM_JS(int, champ_inner_width, (), {
+    return typeof document !== "undefined" ? document.documentElement.clientWidth : 800;
+});
+EM_JS(int, champ_inner_height, (), {
+    return typeof document !== "undefined" ? document.documentElement.clientHeight : 600;
+});
 EM_JS(double, champ_pixel_ratio, (), {
     return typeof window !== "undefined" && window.devicePixelRatio > 0 ? window.devicePixelRatio : 1;
 });

@@ -16,7 +16,7 @@ class WindowPeer {
 public:
     CPMenu* menu = nullptr;
     void (*onClose)() = nullptr;
-    double pixelRatio = 1.0;       // device pixels of the bitmap per CSS pixel of the area
+    double pixelRatio = 1.0;       // bitmap pixels per CSS pixel of the area as laid out
     bool held = false;             // a stepping pass holds the repaints back
     CPRect dirty;                  // pixels changed and not yet shown
     std::vector<uint32_t> staging; // the shown pixels as the canvas takes them (R, G, B, A)

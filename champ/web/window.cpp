@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window in the browser: the page's menu bar above a canvas that shows the
-// core's bitmap. The drawing area gets its size by the desktop's rule, from the browser
-// window's inner size; as on the desktop's high-density screens, the bitmap has the
-// device's pixels of that area, so that a line is one device pixel wide.
+// core's bitmap. The drawing area is the largest 4:3 box that fits the browser window
+// beside the menu bar; the bitmap has the device's pixels of that box, so that a line is
+// one device pixel wide. The page lays the area out at the size of the desktop's area on
+// an 800-pixel screen and scales it to the box, so that the texts keep the size they have
+// there relative to the picture; the bitmap's text is drawn to the same proportion.
 #include "champ/window.h"
 
 #include <algorithm>
@@ -21,6 +23,9 @@ namespace {
 
 // The page's margins around the drawing area, px (web/page/orbline.css).
 constexpr int pageMargin = 8;
+// The width of the area as the page lays it out, CSS px: the desktop's area on an
+// 800-pixel screen (web/page/glue.js scales it by the same reference).
+constexpr int referenceWidth = 720;
 
 CPColor printFrame{0, 0, 0};
 CPColor printFill = CPColor::none();
@@ -63,12 +68,18 @@ void showMenu(CPMenu& menu) {
     model.changed = update;
 }
 
-CP::AreaSize areaForPage(CPMenu& menu) {
+// The bitmap's size: the device pixels of the largest 4:3 box beside the menu bar, as
+// the page computes the box (glue.js, layout). A multiple of 4 device pixels wide, the
+// bitmap is exactly 4:3, so that the page shows each row and column of it whole.
+CP::AreaSize bitmapForPage(CPMenu& menu) {
     // The menu bar comes first, so that its height is known.
     showMenu(menu);
-    const int w = champ::web::innerWidth();
-    const int h = champ::web::innerHeight();
-    return CP::drawingAreaSize(w, w, h, 2 * pageMargin, pageMargin + champ::web::menuBarHeight());
+    const int barHeight = champ::web::menuBarHeight();
+    const int w =
+        std::max(4, std::min(champ::web::innerWidth() - 2 * pageMargin,
+                             (champ::web::innerHeight() - barHeight - pageMargin) * 4 / 3));
+    const int quarter = int(std::floor(w * champ::web::pixelRatio() / 4 + 1e-9));
+    return {4 * quarter, 3 * quarter};
 }
 
 // 0xAARRGGBB as the bytes R, G, B, A of the canvas's image data.
@@ -79,19 +90,20 @@ uint32_t canvasOrder(uint32_t argb) {
 } // namespace
 
 CPWindow::CPWindow(const char* title, CPMenu& menu, int, CPPosition position)
-    : CPWindow(title, menu, areaForPage(menu), champ::web::pixelRatio(), position) {}
+    : CPWindow(title, menu, bitmapForPage(menu), 0.0, position) {}
 
-CPWindow::CPWindow(const char* title, CPMenu& menu, CP::AreaSize area, double pixelRatio,
-                   CPPosition)
-    : CPCanvas(int(std::lround(area.width * pixelRatio)),
-               int(std::lround(area.height * pixelRatio)), pixelRatio),
+// area is the bitmap's size. The page shows it in the reference layout, referenceWidth
+// CSS px wide, so that dialogs are placed there and the text is scaled by the bitmap's
+// pixels per reference pixel.
+CPWindow::CPWindow(const char* title, CPMenu& menu, CP::AreaSize area, double, CPPosition)
+    : CPCanvas(area.width, area.height, double(area.width) / referenceWidth),
       w_(std::make_unique<champ::WindowPeer>()) {
     w_->menu = &menu;
-    w_->pixelRatio = pixelRatio;
+    w_->pixelRatio = double(area.width) / referenceWidth;
     w_->staging.resize(std::size_t(width()) * std::size_t(height()));
     menu.model().owner = this;
-    champ::web::createArea(CP::translate("program", title), area.width, area.height, width(),
-                           height());
+    champ::web::createArea(CP::translate("program", title), referenceWidth, referenceWidth * 3 / 4,
+                           width(), height());
     shownTitle = CP::translate("program", title);
     showPrintFrame();
     champ::web::setMenuHandler(

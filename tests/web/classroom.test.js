@@ -35,7 +35,7 @@ const tmp = () => fs.mkdtempSync(path.join(os.tmpdir(), 'orbline-classroom-'));
 
 // Opens the page as u.open does, and collects every violation of the policy that the
 // browser reports, and every error of the page.
-async function open(url = site.url, viewport = { width: 800, height: 640 }) {
+async function open(url = site.url, viewport = u.DESKTOP_WINDOW) {
   const page = await browser.newPage();
   page.violations = [];
   page.errors = [];
@@ -299,9 +299,9 @@ test('Print… prints one page: the caption above the picture in a black frame, 
 // A drawing area whose bitmap has 720 x 540 device pixels at every pixel ratio: the
 // desktop's picture of the same run at that size is what the canvas must show.
 const screens = [
-  { name: '1 device pixel per CSS pixel', ratio: 1, width: 800, height: 640 },
-  { name: '1.5 (a zoomed page)', ratio: 1.5, width: 533, height: 440 },
-  { name: '2 (a high-density screen)', ratio: 2, width: 400, height: 340 },
+  { name: '1 device pixel per CSS pixel', ratio: 1, width: 736, height: 640 },
+  { name: '1.5 (a zoomed page)', ratio: 1.5, width: 496, height: 440 },
+  { name: '2 (a high-density screen)', ratio: 2, width: 376, height: 340 },
 ];
 
 function differingPixels(web, desktop, textBoxes, ratio) {
@@ -346,11 +346,15 @@ test('A change of zoom or window size keeps the picture and shows it from the sa
   await run(page);
   const before = await u.canvasPixels(page);
   const time = await u.timeDisplay(page);
+  // The area is the largest 4:3 box of the window; the bitmap keeps the device pixels of
+  // the first one, 784 x 588.
   const changes = [
-    // Zooming in: the area keeps its device pixels, one per bitmap pixel.
-    { viewport: { width: 400, height: 320, deviceScaleFactor: 2 }, devicePerBitmap: 1 },
-    // Zooming out again.
+    // Zooming in: the box has fewer device pixels than the bitmap.
+    { viewport: { width: 400, height: 320, deviceScaleFactor: 2 }, devicePerBitmap: 'less' },
+    // Zooming out again: one device pixel per bitmap pixel.
     { viewport: { width: 800, height: 640, deviceScaleFactor: 1 }, devicePerBitmap: 1 },
+    // A larger window: the picture is enlarged.
+    { viewport: { width: 1000, height: 800, deviceScaleFactor: 1 }, devicePerBitmap: 'more' },
     // A smaller window: the area shrinks to fit.
     { viewport: { width: 500, height: 400, deviceScaleFactor: 1 }, devicePerBitmap: 'less' },
   ];
@@ -364,6 +368,10 @@ test('A change of zoom or window size keeps the picture and shows it from the sa
     }));
     if (c.devicePerBitmap === 1) {
       assert.ok(Math.abs(shown.width - 1) < 1e-6, `${JSON.stringify(c.viewport)}: ${shown.width}`);
+      assert.equal(shown.pixelated, 'pixelated');
+    } else if (c.devicePerBitmap === 'more') {
+      assert.ok(shown.width > 1, `${JSON.stringify(c.viewport)}: ${shown.width}`);
+      assert.equal(shown.pixelated, 'pixelated', 'an enlarged picture keeps its lines hard');
     } else {
       assert.ok(shown.width < 1, `${JSON.stringify(c.viewport)}: ${shown.width}`);
       assert.equal(shown.pixelated, 'auto', 'a shrunk picture is averaged, so that no line drops out');

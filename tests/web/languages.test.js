@@ -89,7 +89,7 @@ async function openIn(url, preferred) {
       Object.defineProperty(navigator, 'language', { get: () => list[0] });
     }, preferred);
   }
-  await page.setViewport({ width: 800, height: 640 });
+  await page.setViewport(u.DESKTOP_WINDOW);
   await page.goto(url);
   await u.waitStarted(page);
   return page;

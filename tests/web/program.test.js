@@ -82,7 +82,7 @@ test('Start from the keyboard runs the default orbit to its end, drawn as on the
   assert.deepEqual(await u.enabledItems(page), idleItems);
 
   const web = await u.canvasPixels(page);
-  assert.equal(web.width, 720, 'an 800-pixel-wide browser window gives the 720 x 540 area');
+  assert.equal(web.width, 720, 'a 736-pixel-wide browser window gives the 720 x 540 area');
   const desktop = await desktopPicture(page, ['--speed', '9.5', '--duration', '16000']);
   assert.equal(await u.timeDisplay(page), desktop.timeDisplay);
   assert.equal(desktop.timeDisplay, '16020');

@@ -13,9 +13,13 @@ function until(page, fn, options, ...args) {
 const ITEM = { exit: 101, clearScreen: 102, stop: 103, ticks: 104, motion: 105, start: 106,
                resume: 107, reset: 108, about: 109, large: 110, rev: 111 };
 
+// The window in which the drawing area is the desktop's 720 x 540 of an 800-pixel screen
+// (720 wide, 8 px of margin on either side), so that runs compare with the desktop's.
+const DESKTOP_WINDOW = { width: 736, height: 640 };
+
 // Opens the page and waits until start-up is over: the menu bar is there and the time
 // display shows 0.
-async function open(browser, url, viewport = { width: 800, height: 640 }) {
+async function open(browser, url, viewport = DESKTOP_WINDOW) {
   const page = await browser.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
@@ -165,6 +169,6 @@ async function decodePng(page, file) {
   return { width: r.width, height: r.height, data: Buffer.from(r.data, 'base64') };
 }
 
-module.exports = { ITEM, SPEED, DURATION, until, open, waitStarted, timeDisplay, item, enabledItems, beeps,
+module.exports = { ITEM, SPEED, DESKTOP_WINDOW, DURATION, until, open, waitStarted, timeDisplay, item, enabledItems, beeps,
                    chooseByKeyboard, chooseByMouse, dialog, noDialog, typeAnswer, clickButton,
                    waitIdle, waitTimeAbove, canvasPixels, decodePng };

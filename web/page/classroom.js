@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page in the classroom, beside the glue: the drawing area's context menu with the
-// picture commands (copy, save as PNG, print), focus that returns after a dialog, the
-// time display for screen readers, the picture kept whole when the window changes, and
-// the offline copy of the site.
+// picture commands (copy, save as PNG, print), opened on a touch screen by a long press
+// or a button beside the menu bar, focus that returns after a dialog, the time display
+// for screen readers, and the offline copy of the site.
 (function () {
   'use strict';
   if (typeof document === 'undefined') return;
@@ -29,7 +29,8 @@
   ]);
   const pictureText = champ.texts('CPPicture', [
     //: The browser edition: the name of the drawing area's context menu (the picture
-    //: commands) for screen readers. One word.
+    //: commands) for screen readers, and the button that opens it on a touch screen. One
+    //: word.
     PICTURE_TEXT("Picture"),
     PICTURE_TEXT("Copy to clipboard"),
     PICTURE_TEXT("Save picture as…"),
@@ -194,11 +195,13 @@
     menu.addEventListener('focusout', (e) => {
       if (menu && e.relatedTarget && !menu.contains(e.relatedTarget)) closeMenu(false);
     });
+    // At the point, inside the window; left and top count from the page's element.
     const box = menu.getBoundingClientRect();
+    const origin = menu.offsetParent.getBoundingClientRect();
     const left = Math.max(0, Math.min(x, window.innerWidth - box.width));
     const top = Math.max(0, Math.min(y, window.innerHeight - box.height));
-    menu.style.left = Math.round(left + window.scrollX) + 'px';
-    menu.style.top = Math.round(top + window.scrollY) + 'px';
+    menu.style.left = Math.round(left - origin.left) + 'px';
+    menu.style.top = Math.round(top - origin.top) + 'px';
     menu.firstChild.focus();
     document.addEventListener('mousedown', outside, true);
   }
@@ -239,6 +242,8 @@
   function canvasMenuRequest(e) {
     // The browser's own menu of a canvas would offer to save a scaled copy: never shown.
     e.preventDefault();
+    // A touch browser's own long press comes after the page's: the menu is open already.
+    if (menu && performance.now() - press.opened < 1500) return;
     if (e.type === 'keydown') {
       const r = canvas.getBoundingClientRect();
       openMenu(r.left + r.width / 2, r.top + r.height / 2);
@@ -248,6 +253,37 @@
       const mouse = e.clientX > 0 || e.clientY > 0;
       openMenu(mouse ? e.clientX : r.left + r.width / 2, mouse ? e.clientY : r.top + r.height / 2);
     }
+  }
+  // A long press of a finger or pen on the picture opens the menu where it is pressed; a
+  // move of more than a few pixels is a swipe, not a press.
+  const pressTime = 500; // ms
+  const pressSlop = 10; // CSS px
+  const press = { timer: 0, x: 0, y: 0, opened: 0, fired: false };
+  let pictureButton = null;
+  function pressStart(e) {
+    if (e.pointerType === 'mouse' || !e.isPrimary) return;
+    clearTimeout(press.timer);
+    press.x = e.clientX;
+    press.y = e.clientY;
+    press.fired = false;
+    press.timer = setTimeout(() => {
+      press.timer = 0;
+      press.fired = true;
+      openMenu(press.x, press.y);
+      if (menu) press.opened = performance.now();
+    }, pressTime);
+  }
+  function pressMove(e) {
+    if (press.timer && Math.hypot(e.clientX - press.x, e.clientY - press.y) > pressSlop) pressEnd();
+  }
+  function pressEnd() {
+    clearTimeout(press.timer);
+    press.timer = 0;
+  }
+  // The finger that opened the menu is lifted: no click follows, which would close it.
+  function pressLifted(e) {
+    if (press.fired) e.preventDefault();
+    press.fired = false;
   }
   function canvasKey(e) {
     if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey && !e.altKey && !e.ctrlKey)) {
@@ -347,6 +383,18 @@
     canvas.setAttribute('aria-describedby', description.id);
     canvas.addEventListener('contextmenu', canvasMenuRequest);
     canvas.addEventListener('keydown', canvasKey);
+    canvas.addEventListener('pointerdown', pressStart);
+    canvas.addEventListener('pointermove', pressMove);
+    canvas.addEventListener('pointerup', pressEnd);
+    canvas.addEventListener('pointercancel', pressEnd);
+    canvas.addEventListener('touchend', pressLifted, { passive: false });
+    // On a touch screen a button beside the menu bar offers the same menu (orbline.css
+    // shows it on a coarse pointer only).
+    pictureButton = champ.addTool('picture', pictureText("Picture"), () => {
+      const r = pictureButton.getBoundingClientRect();
+      openMenu(r.right, r.bottom);
+    });
+    pictureButton.setAttribute('aria-haspopup', 'menu');
 
     caption = el('p', 'print-caption', null);
     caption.setAttribute('aria-hidden', 'true');
@@ -359,41 +407,15 @@
     live.setAttribute('aria-atomic', 'true');
     watch = new MutationObserver(timeChanged);
     watchTime();
-
-    fit();
   };
   hooks.ended = () => {
     closeMenu(false);
     if (watch) watch.disconnect();
     clearTimeout(resume);
     for (const e of document.querySelectorAll('.print-caption')) e.remove();
-    canvas = area = live = description = caption = null;
+    clearTimeout(press.timer);
+    canvas = area = live = description = caption = pictureButton = null;
   };
-
-  // The bitmap keeps its pixels for the window's life: when the zoom changes, the area
-  // keeps its size in device pixels, so that each bitmap pixel stays one device pixel;
-  // when that no longer fits the window, the area is shrunk to fit. The browser scales
-  // the same bitmap, nothing is drawn again. Nearest-neighbour scaling keeps lines hard
-  // when it enlarges; shrinking averages, so that no line drops out.
-  let base = null; // CSS size and device pixel ratio at creation
-  function fit() {
-    if (!area) return;
-    if (!base) base = { width: area.offsetWidth, height: area.offsetHeight, ratio: window.devicePixelRatio };
-    const top = area.getBoundingClientRect().top + window.scrollY;
-    const k = Math.min((window.innerWidth - 16) / base.width,
-                       (window.innerHeight - top - 8) / base.height);
-    const scale = Math.max(0.1, Math.min(base.ratio / window.devicePixelRatio, k));
-    area.style.transformOrigin = '0 0';
-    area.style.transform = Math.abs(scale - 1) < 1e-9 ? '' : `scale(${scale})`;
-    const devicePerBitmap = scale * window.devicePixelRatio * base.width / canvas.width;
-    canvas.style.imageRendering = devicePerBitmap >= 1 ? 'pixelated' : 'auto';
-  }
-  window.addEventListener('resize', fit);
-  function watchRatio() {
-    const q = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
-    q.addEventListener('change', () => { fit(); watchRatio(); }, { once: true });
-  }
-  watchRatio();
 
   // ---- Offline ------------------------------------------------------------------------------
   // The service worker keeps a copy of the site; it runs only for pages served over http(s).

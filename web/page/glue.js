@@ -127,6 +127,8 @@ Module.champ = (function () {
     //: The browser edition: the button under that message that loads the program again. Room for
     //: about 20 characters.
     CP_TEXT("Start again"),
+    //: The button of the menu bar that shows the page on the whole screen, for projection.
+    CP_TEXT("Full screen"),
   ]);
   let decimalComma = false;
 
@@ -202,13 +204,42 @@ Module.champ = (function () {
   const menus = []; // {button, list, key, items: [{id, element, key}]}
   const items = new Map(); // id -> {element, enabled, checked}
   let bar = null;
+  let top = null; // the row of the menu bar and the page's buttons
+  let tools = null;
   let openMenu = -1;
 
   function buildBar() {
-    bar = el('div', 'menubar', root());
+    top = el('div', 'top', root());
+    bar = el('div', 'menubar', top);
     bar.setAttribute('role', 'menubar');
     bar.setAttribute('aria-label', pageText('Menu'));
     bar.addEventListener('keydown', barKey);
+    tools = el('div', 'tools', top);
+    if (document.fullscreenEnabled) {
+      const full = el('button', 'tool fullscreen', tools);
+      full.type = 'button';
+      full.textContent = pageText('Full screen');
+      full.title = pageText('Full screen') + ' (F11)';
+      full.setAttribute('aria-pressed', 'false');
+      full.addEventListener('click', toggleFullScreen);
+      document.addEventListener('fullscreenchange', () => {
+        full.setAttribute('aria-pressed', document.fullscreenElement ? 'true' : 'false');
+      });
+    }
+  }
+  // Projection: the whole page on the whole screen; Escape leaves, as the browser says.
+  function toggleFullScreen() {
+    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    else document.documentElement.requestFullscreen().catch(() => {});
+  }
+  // A button of the page beside the menu bar, after the full-screen button.
+  function addTool(cls, text, onClick) {
+    if (!bar) buildBar();
+    const b = el('button', 'tool ' + cls, tools);
+    b.type = 'button';
+    b.textContent = text;
+    b.addEventListener('click', onClick);
+    return b;
   }
   function addMenu(text) {
     if (!bar) buildBar();
@@ -229,7 +260,11 @@ Module.champ = (function () {
       e.preventDefault();
       if (openMenu === index) closeMenus(true); else showMenu(index, false);
     });
-    button.addEventListener('mouseenter', () => { if (openMenu >= 0 && openMenu !== index) showMenu(index, false); });
+    // A mouse passing over another title switches menus; a touch has no passing over, and
+    // its tap comes as a press on the title, which then opens that menu.
+    button.addEventListener('pointerenter', (e) => {
+      if (e.pointerType === 'mouse' && openMenu >= 0 && openMenu !== index) showMenu(index, false);
+    });
     list.addEventListener('keydown', (e) => listKey(e, index));
   }
   function addItem(id, text) {
@@ -241,9 +276,15 @@ Module.champ = (function () {
     const label = el('span', 'label', item);
     const key = mnemonicText(label, text);
     item.addEventListener('click', () => choose(id));
-    // The pointer takes the focus only when it moves: a menu that opens under a resting
-    // pointer keeps the item the keyboard chose.
-    item.addEventListener('mousemove', () => { if (document.activeElement !== item) item.focus(); });
+    // The mouse takes the focus only when it moves: a menu that opens under a resting
+    // pointer keeps the item the keyboard chose. A touch does not highlight what it
+    // passes, and a greyed item that is pressed keeps the focus where it was.
+    item.addEventListener('pointermove', (e) => {
+      if (e.pointerType === 'mouse' && document.activeElement !== item) item.focus();
+    });
+    item.addEventListener('mousedown', (e) => {
+      if (!items.get(id).enabled) e.preventDefault();
+    });
     m.items.push({ id, element: item, key });
     items.set(id, { element: item, enabled: true, checked: false });
   }
@@ -345,7 +386,13 @@ Module.champ = (function () {
   // the page have the key.
   function pageKey(e) {
     if (modalOpen()) return;
-    if (e.key === 'F10' && !e.altKey && !e.ctrlKey) {
+    if (e.key === 'F11' && !e.altKey && !e.ctrlKey && !e.shiftKey && document.fullscreenEnabled) {
+      e.preventDefault();
+      toggleFullScreen();
+    } else if (e.key === 'Escape' && document.fullscreenElement) {
+      // Where the browser leaves the key to the page.
+      document.exitFullscreen().catch(() => {});
+    } else if (e.key === 'F10' && !e.altKey && !e.ctrlKey) {
       e.preventDefault();
       if (bar.contains(document.activeElement)) leaveBar();
       else if (menus.length) menus[0].button.focus();
@@ -366,8 +413,77 @@ Module.champ = (function () {
   let imageBuffer = null;
   let imagePtr = 0;
 
+  // The area is the largest 4:3 box that fits the window beside the menu bar, within the
+  // page's margins of 8 px. The page lays it out at the reference width, the desktop's
+  // area on an 800-pixel screen, and zooms it to the box, so that the time display and the
+  // picture's labels keep their proportions to the picture; the menus and dialogs grow by
+  // the same factor where the area is larger than the reference, and keep their size
+  // where it is smaller. C++ (champ/web/window.cpp) takes the same box for the bitmap.
+  const margin = 8;
+  const referenceWidth = 720;
+  let uiScale = 1;
+  const barHeight = () => (top ? Math.ceil(top.getBoundingClientRect().height) : 0);
+  // The layout viewport: a phone widens innerWidth to content that is wider than the
+  // window, as the area is for a moment when the phone is turned.
+  function areaBox() {
+    const { clientWidth, clientHeight } = document.documentElement;
+    const available = Math.min(clientWidth - 2 * margin, ((clientHeight - barHeight() - margin) * 4) / 3);
+    // A multiple of 4 device pixels wide, as the bitmap is: exactly 4:3.
+    const ratio = window.devicePixelRatio;
+    return (Math.max(1, Math.floor((Math.floor(available) * ratio) / 4 + 1e-9)) * 4) / ratio;
+  }
+  function layout() {
+    if (!root()) return 0;
+    // The bar's height follows the scale of its texts: a few passes settle both.
+    let box = areaBox();
+    for (let pass = 0; pass < 4; ++pass) {
+      const scale = Math.max(1, box / referenceWidth);
+      if (Math.abs(scale - uiScale) < 1e-3 && pass > 0) break;
+      uiScale = scale;
+      document.documentElement.style.setProperty('--ui', String(uiScale));
+      box = areaBox();
+    }
+    if (area) {
+      area.style.zoom = String(box / referenceWidth);
+      const devicePerBitmap = (box * window.devicePixelRatio) / canvas.width;
+      // Nearest-neighbour scaling keeps lines hard when it enlarges; shrinking averages,
+      // so that no line drops out.
+      canvas.style.imageRendering = devicePerBitmap >= 1 ? 'pixelated' : 'auto';
+      // An open dialog keeps its place on the area, inside the window.
+      for (const d of dialogs.values()) {
+        if (!d.modal || !d.element.open) continue;
+        if (d.at) placeModal(d.element, d.at.x, d.at.y);
+        else placeModal(d.element, (referenceWidth - d.element.offsetWidth) / 2, (area.offsetHeight - d.element.offsetHeight) / 2);
+      }
+    }
+    return box;
+  }
   function menuBarHeight() {
-    return bar ? bar.getBoundingClientRect().height : 0;
+    layout();
+    return barHeight();
+  }
+  // The area's zoom: shown CSS px per CSS px of the reference layout.
+  const areaZoom = () => (area ? Number(area.style.zoom || 1) : 1);
+  window.addEventListener('resize', layout);
+  document.addEventListener('fullscreenchange', layout);
+  // A zoom of the page changes the device pixel ratio, and with it the box.
+  function watchRatio() {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+      .addEventListener('change', () => { layout(); watchRatio(); }, { once: true });
+  }
+  watchRatio();
+  // A modal dialog at x, y of the reference layout: its centre where that puts it on the
+  // zoomed area, the whole dialog (scaled by the page's text scale) inside the window.
+  function placeModal(element, x, y) {
+    const r = area.getBoundingClientRect();
+    const k = areaZoom();
+    const box = element.getBoundingClientRect();
+    const centreX = r.left + (x + element.offsetWidth / 2) * k;
+    const centreY = r.top + (y + element.offsetHeight / 2) * k;
+    const left = Math.max(0, Math.min(centreX - box.width / 2, window.innerWidth - box.width));
+    const topEdge = Math.max(0, Math.min(centreY - box.height / 2, window.innerHeight - box.height));
+    element.style.left = Math.round(left + window.scrollX) + 'px';
+    element.style.top = Math.round(topEdge + window.scrollY) + 'px';
   }
   // width x height CSS pixels, shown by a canvas of the device's pixels.
   function createArea(title, width, height, deviceWidth, deviceHeight) {
@@ -388,6 +504,7 @@ Module.champ = (function () {
     context = canvas.getContext('2d', { alpha: false, willReadFrequently: false });
     document.addEventListener('keydown', pageKey);
     root().dataset.state = 'running';
+    layout();
     hooks.areaCreated(area, canvas);
   }
   // The picture's name and what it shows, for assistive technology: the description is a
@@ -573,11 +690,8 @@ Module.champ = (function () {
 
   function showDialog(handle, x, y) {
     const d = dialogs.get(handle);
-    const r = area.getBoundingClientRect();
     if (d.modal) {
       root().appendChild(d.element);
-      d.element.style.left = Math.round(r.left + window.scrollX + x) + 'px';
-      d.element.style.top = Math.round(r.top + window.scrollY + y) + 'px';
       d.element.addEventListener('cancel', (e) => {
         e.preventDefault();
         post({ kind: 4, a: handle });
@@ -606,6 +720,8 @@ Module.champ = (function () {
       closeMenus(false);
       hooks.dialogShown(d.element);
       d.element.showModal();
+      d.at = { x, y };
+      placeModal(d.element, x, y);
       const first = d.body.querySelector('input') || d.body.querySelector('button');
       if (first) {
         first.focus();
@@ -703,10 +819,10 @@ Module.champ = (function () {
   // ---- The end of the program ------------------------------------------------------------
   function teardownArea() {
     if (area) area.remove();
-    if (bar) bar.remove();
+    if (top) top.remove();
     document.removeEventListener('keydown', pageKey);
     area = canvas = context = image = null;
-    bar = null;
+    bar = top = tools = null;
     menus.length = 0;
     items.clear();
   }
@@ -732,7 +848,7 @@ Module.champ = (function () {
   return {
     hasDom, post, tick, waitForEvent, sleepUntil, closeChannel, beep,
     next: () => queue.shift(),
-    baseUnits, menuBarHeight, addMenu, addItem, addSeparator, setItem,
+    baseUnits, menuBarHeight, layout, addTool, addMenu, addItem, addSeparator, setItem,
     createArea, describeArea, present, measureText, drawText, teardownArea, setDialogAccessible,
     createDialog, addControl, showDialog, destroyDialog, setTitle, setControlText,
     setInputMode, focusControl, messageBox, ended, textBoxes, hooks, modalOpen,
