@@ -19,6 +19,10 @@
 // it: a 128-bit significand with the bits below folded into a sticky bit) and rounds once.
 // Results below the smallest normal magnitude, 2^-16382, are rounded to the x87 subnormal
 // grid (steps of 2^-16445) and kept normalised; the integration never comes near them.
+// A NaN has a sign and no payload, and the signs come out as the x87 unit gives them: an
+// invalid operation (inf - inf, 0 x inf, 0 / 0, inf / inf, the root of a negative number)
+// gives the negative default NaN, a NaN operand is passed on with its sign, and of two NaN
+// operands the negative one only when both are.
 class SoftExtended {
     __extension__ typedef unsigned __int128 U128;
 
@@ -124,9 +128,10 @@ public:
         r.negative_ = negative;
         return r;
     }
-    static constexpr SoftExtended notANumber() {
+    static constexpr SoftExtended notANumber(bool negative = false) {
         SoftExtended r;
         r.kind_ = Kind::nan;
+        r.negative_ = negative;
         return r;
     }
     static constexpr int32_t maxExponent = 16383;
@@ -160,7 +165,7 @@ private:
         const int biased = int((bits >> fractionBits) & ((Bits(1) << exponentBits) - 1));
         const Bits fraction = bits & fractionMask;
         if (biased == (1 << exponentBits) - 1)
-            return fraction != 0 ? notANumber() : infinity(negative);
+            return fraction != 0 ? notANumber(negative) : infinity(negative);
         if (biased == 0) {
             if (fraction == 0) return zero(negative);
             SoftExtended r = fromMagnitude(negative, uint64_t(fraction));
@@ -182,7 +187,8 @@ private:
             std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&v) + 8, 2);
             const bool negative = (signAndExponent >> 15) != 0;
             const int biased = signAndExponent & 0x7fff;
-            if (biased == 0x7fff) return (sig << 1) != 0 ? notANumber() : infinity(negative);
+            if (biased == 0x7fff)
+                return (sig << 1) != 0 ? notANumber(negative) : infinity(negative);
             if (sig == 0) return zero(negative);
             SoftExtended r = fromMagnitude(negative, sig);
             r.exp_ += (biased == 0 ? 1 : biased) - 16383 - 63;
@@ -190,7 +196,7 @@ private:
         } else if constexpr (LDBL_MANT_DIG <= 53) {
             return SoftExtended(static_cast<double>(v));
         }
-        if (std::isnan(v)) return notANumber();
+        if (std::isnan(v)) return notANumber(std::signbit(v));
         if (std::isinf(v)) return infinity(std::signbit(v));
         if (v == 0) return zero(std::signbit(v));
         int e = 0;
@@ -250,14 +256,25 @@ private:
         return 0;
     }
 
-    // a + b with b's sign replaced by bNegative.
+    // The result of an operation with a NaN operand: that NaN, or of two the positive one
+    // unless both are negative.
+    static constexpr SoftExtended passedOn(const SoftExtended& a, const SoftExtended& b) {
+        if (a.kind_ != Kind::nan) return b;
+        if (b.kind_ != Kind::nan) return a;
+        return notANumber(a.negative_ && b.negative_);
+    }
+
+    // The result of an invalid operation.
+    static constexpr SoftExtended invalid() { return notANumber(true); }
+
+    // a + b with b's sign replaced by bNegative (a NaN b keeps its own).
     static constexpr SoftExtended sum(const SoftExtended& a, SoftExtended b, bool bNegative) {
+        if (a.kind_ == Kind::nan || b.kind_ == Kind::nan) return passedOn(a, b);
         b.negative_ = bNegative;
-        if (a.kind_ == Kind::nan || b.kind_ == Kind::nan) return notANumber();
         if (a.kind_ == Kind::infinite || b.kind_ == Kind::infinite) {
             if (a.kind_ == Kind::infinite && b.kind_ == Kind::infinite &&
                 a.negative_ != b.negative_)
-                return notANumber();
+                return invalid();
             return a.kind_ == Kind::infinite ? a : b;
         }
         if (b.kind_ == Kind::zero) {
@@ -295,9 +312,9 @@ private:
 
     static constexpr SoftExtended product(const SoftExtended& a, const SoftExtended& b) {
         const bool negative = a.negative_ != b.negative_;
-        if (a.kind_ == Kind::nan || b.kind_ == Kind::nan) return notANumber();
+        if (a.kind_ == Kind::nan || b.kind_ == Kind::nan) return passedOn(a, b);
         if (a.kind_ == Kind::infinite || b.kind_ == Kind::infinite) {
-            if (a.kind_ == Kind::zero || b.kind_ == Kind::zero) return notANumber();
+            if (a.kind_ == Kind::zero || b.kind_ == Kind::zero) return invalid();
             return infinity(negative);
         }
         if (a.kind_ == Kind::zero || b.kind_ == Kind::zero) return zero(negative);
@@ -311,11 +328,11 @@ private:
 
     static constexpr SoftExtended quotient(const SoftExtended& a, const SoftExtended& b) {
         const bool negative = a.negative_ != b.negative_;
-        if (a.kind_ == Kind::nan || b.kind_ == Kind::nan) return notANumber();
+        if (a.kind_ == Kind::nan || b.kind_ == Kind::nan) return passedOn(a, b);
         if (a.kind_ == Kind::infinite)
-            return b.kind_ == Kind::infinite ? notANumber() : infinity(negative);
+            return b.kind_ == Kind::infinite ? invalid() : infinity(negative);
         if (b.kind_ == Kind::infinite) return zero(negative);
-        if (b.kind_ == Kind::zero) return a.kind_ == Kind::zero ? notANumber() : infinity(negative);
+        if (b.kind_ == Kind::zero) return a.kind_ == Kind::zero ? invalid() : infinity(negative);
         if (a.kind_ == Kind::zero) return zero(negative);
         // a.sig / b.sig in (1/2, 2) to 128 bits in two long-division steps whose partial
         // remainders stay below the divisor, and whether anything is left over.
@@ -343,9 +360,8 @@ private:
     }
 
     static constexpr SoftExtended squareRoot(const SoftExtended& a) {
-        if (a.kind_ == Kind::nan) return notANumber();
-        if (a.kind_ == Kind::zero) return a;
-        if (a.negative_) return notANumber();
+        if (a.kind_ == Kind::nan || a.kind_ == Kind::zero) return a;
+        if (a.negative_) return invalid();
         if (a.kind_ == Kind::infinite) return a;
         // a = n * 2^(2k) with n the significand shifted by 63 or 64 places.
         const int shift = (a.exp_ & 1) != 0 ? 64 : 63;
@@ -408,7 +424,9 @@ private:
 
 inline SoftExtended::operator long double() const {
     switch (kind_) {
-    case Kind::nan: return std::numeric_limits<long double>::quiet_NaN();
+    case Kind::nan:
+        return negative_ ? -std::numeric_limits<long double>::quiet_NaN()
+                         : std::numeric_limits<long double>::quiet_NaN();
     case Kind::infinite:
         return negative_ ? -std::numeric_limits<long double>::infinity()
                          : std::numeric_limits<long double>::infinity();

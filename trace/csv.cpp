@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "sim/sim.h"
+#include "trace/magnitude.h"
 
 namespace trace {
 
@@ -138,8 +139,8 @@ char* formatNumber(char* at, double value) {
 
 size_t formatRow(char* row, int64_t call) {
     // Derived values in double from the stored floats; G M / r with r in metres.
-    const double r = std::hypot(double(x), double(y));
-    const double v = std::hypot(double(vx), double(vy));
+    const double r = magnitude(double(x), double(y));
+    const double v = magnitude(double(vx), double(vy));
     const double energy = v * v / 2.0 - double(G) * double(M) / r;
     char* at = std::to_chars(row, row + 20, call).ptr;
     for (const float value : {t, x, y, vx, vy}) {

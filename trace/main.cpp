@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // orbline-trace: the numbers and the picture of a run of ORBLINE, without a window.
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ios>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "champ/language.h"
 #include "i18n/translations.h"
 #include "trace/arguments.h"
 #include "trace/backend.h"
+#include "trace/messages.h"
+#include "trace/output.h"
 
 int main(int argc, char** argv) {
     // --help speaks the language of the environment's locale.
@@ -26,6 +31,15 @@ int main(int argc, char** argv) {
     case trace::Arguments::run: break;
     }
 
+    // Rows that have nowhere to go are refused before the run, as a failed write would be.
+    if (trace::descriptorClosed(STDOUT_FILENO)) {
+        //: %1 is the system's reason.
+        std::fprintf(
+            stderr, "orbline-trace: %s\n",
+            trace::message(TRACE_MESSAGE("cannot write the rows: %1"), {std::strerror(EBADF)})
+                .c_str());
+        return 1;
+    }
     std::ios::sync_with_stdio(false);
     return trace::runOnPlatform(parsed.options, argv[0]);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "sim/sim.h"
+#include "trace/magnitude.h"
 #include "trace/number.h"
 #include "trace/speeds.h"
 
@@ -49,8 +50,8 @@ Summary::Summary(float speed)
 
 void Summary::observe() {
     const double tNow = t, xNow = x, yNow = y;
-    const double r = std::hypot(xNow, yNow);
-    const double v = std::hypot(double(vx), double(vy));
+    const double r = magnitude(xNow, yNow);
+    const double v = magnitude(double(vx), double(vy));
     r_.add(r);
     energy_.add(v * v / 2.0 - GM / r);
     momentum_.add(xNow * double(vy) - yNow * double(vx));

@@ -2,6 +2,7 @@
 // orbline-trace compiled to WebAssembly, under Node, on champ's browser backend without a
 // page. A picture and a family of runs (which starts processes) are not made here.
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <ostream>
 #include <unistd.h>
@@ -11,6 +12,16 @@
 #include "trace/messages.h"
 #include "trace/output.h"
 #include "trace/trace.h"
+
+// Standard output and standard error written straight to the process's descriptors
+// (node_descriptors.js), before anything is written.
+extern "C" void orbline_node_descriptors();
+
+namespace {
+
+const bool descriptorsReady = (orbline_node_descriptors(), true);
+
+} // namespace
 
 namespace trace {
 
@@ -44,7 +55,9 @@ int runOnPlatform(const Options& options, char*) {
         exitCode = execute(options, out, std::cerr);
     }
     champ::web::endHeadless();
-    return exitCode;
+    // main has given its value back to Node already, at the run's first wait: the exit
+    // code is handed over here.
+    std::exit(exitCode);
 }
 
 } // namespace trace

@@ -379,42 +379,41 @@ TEST(ExtendedTest, ConversionsInAreExact) {
     for (int64_t v : ends) EXPECT_EQ(bitsOf(Software(v)), bitsOf(static_cast<long double>(v)));
 }
 
-// Zeros, infinities, NaN and the ends of the range as operands of every operation and
-// comparison: the same results, signs of zero included (a NaN need only be a NaN).
+// Zeros, infinities, NaN of either sign and the ends of the range as operands of every
+// operation and comparison: the same bits, signs of zero and of NaN included (the x87
+// unit's invalid operations give a negative NaN, which the rows then show as "-nan").
 TEST(ExtendedTest, SpecialOperands) {
     using hwLimits = std::numeric_limits<long double>;
-    const long double specials[] = {0.0L,
-                                    -0.0L,
-                                    1.0L,
-                                    -1.0L,
-                                    hwLimits::infinity(),
-                                    -hwLimits::infinity(),
-                                    hwLimits::quiet_NaN(),
-                                    hwLimits::max(),
-                                    -hwLimits::max(),
-                                    hwLimits::min(),
-                                    -hwLimits::min(),
-                                    3.0L,
-                                    0.1L};
-    const auto same = [](const Software& sw, long double hw) {
-        return std::isnan(hw) ? std::isnan(static_cast<long double>(sw)) : bitsOf(sw) == bitsOf(hw);
-    };
-    for (long double a : specials) {
+    // volatile, so that the compiler computes none of the results itself
+    volatile long double specials[] = {0.0L,
+                                       -0.0L,
+                                       1.0L,
+                                       -1.0L,
+                                       hwLimits::infinity(),
+                                       -hwLimits::infinity(),
+                                       hwLimits::quiet_NaN(),
+                                       -hwLimits::quiet_NaN(),
+                                       hwLimits::max(),
+                                       -hwLimits::max(),
+                                       hwLimits::min(),
+                                       -hwLimits::min(),
+                                       3.0L,
+                                       0.1L};
+    const auto same = [](const Software& sw, long double hw) { return bitsOf(sw) == bitsOf(hw); };
+    for (const long double a : specials) {
         const Software sa(a);
         EXPECT_TRUE(same(sqrt(sa), std::sqrt(a))) << "square root of " << double(a);
         EXPECT_TRUE(same(-sa, -a)) << "negation of " << double(a);
-        if (std::isnan(a)) {
-            EXPECT_TRUE(std::isnan(static_cast<double>(sa)));
-            EXPECT_TRUE(std::isnan(static_cast<float>(sa)));
-        } else {
-            EXPECT_EQ(std::bit_cast<uint64_t>(static_cast<double>(sa)),
-                      std::bit_cast<uint64_t>(static_cast<double>(a)))
-                << double(a);
-            EXPECT_EQ(std::bit_cast<uint32_t>(static_cast<float>(sa)),
-                      std::bit_cast<uint32_t>(static_cast<float>(a)))
-                << double(a);
-        }
-        for (long double b : specials) {
+        EXPECT_EQ(std::bit_cast<uint64_t>(static_cast<double>(sa)),
+                  std::bit_cast<uint64_t>(static_cast<double>(a)))
+            << double(a);
+        EXPECT_EQ(std::bit_cast<uint32_t>(static_cast<float>(sa)),
+                  std::bit_cast<uint32_t>(static_cast<float>(a)))
+            << double(a);
+        EXPECT_EQ(std::bit_cast<uint64_t>(static_cast<double>(Software(double(a)))),
+                  std::bit_cast<uint64_t>(static_cast<double>(a)))
+            << "through double: " << double(a);
+        for (const long double b : specials) {
             const Software sb(b);
             EXPECT_TRUE(same(sa + sb, a + b)) << double(a) << " + " << double(b);
             EXPECT_TRUE(same(sa - sb, a - b)) << double(a) << " - " << double(b);

@@ -48,6 +48,13 @@ const runs = [
   ['100000 calls of the step', ['--speed', '7.72', '--duration', '10000000', '--max-calls', '100000'],
    /^end: stopped after 100000 calls, /],
   ['rows every 7 calls', ['--speed', '8.5', '--duration', '30000', '--every', '7'], /^end: duration /],
+  // Launches beyond the float range and near its bottom: infinities, then NaN of the
+  // x87 unit's sign ("-nan"), the largest float, subnormal positions and a negative zero.
+  ['a launch at 3.4e35 km/s: inf, then -nan', ['--speed', '3.4e35', '--duration', '100'], /^end: left the plot /],
+  ['a launch at -3.4e35 km/s', ['--speed', '-3.4e35', '--duration', '100'], /^end: left the plot /],
+  ['a launch at the largest float', ['--speed', '3.4028235e38', '--duration', '100'], /^end: left the plot /],
+  ['subnormal positions', ['--speed', '1e-44', '--duration', '100'], /^end: duration /],
+  ['a launch at -0 km/s', ['--speed', '-0', '--duration', '100'], /^end: duration /],
   ['a typed number with an exponent', ['--speed', '0.95e1', '--duration', '1.6e4'], /^end: duration after 1602 calls/],
   ['the summary of the default run', ['--summary'], /^end: duration after 1602 calls, time display 16020$/],
   ['the summary of a circular revolution', ['--summary', '--speed', '7.72', '--one-revolution'], /^end: one revolution /],
@@ -55,6 +62,7 @@ const runs = [
   ['the summary of a fall', ['--summary', '--speed', '3', '--duration', '9000'], /^end: hit the Earth /],
   ['the summary of a clockwise run on the large scale',
    ['--summary', '--speed', '-10.6', '--duration', '400000', '--large-scale'], /^end: /],
+  ['the summary of a launch at 3.4e35 km/s', ['--summary', '--speed', '3.4e35', '--duration', '100'], /^end: left the plot /],
   ['the summary of a stopped run', ['--summary', '--speed', '7.72', '--duration', '10000000', '--max-calls', '5000'],
    /^end: stopped after 5000 calls, /],
 ];
@@ -189,3 +197,162 @@ for (const language of languages) {
     }
   });
 }
+
+// The rows' text of numbers that no ordinary run writes, by the number-texts program of
+// both builds: NaN of either sign and with a payload, the infinities, both zeros, the
+// subnormals and the ends of the float and double ranges, and the time display's text of
+// each as a float.
+const numberTexts = process.env.ORBLINE_NUMBER_TEXTS;
+const rareBits = [
+  '7ff8000000000000', 'fff8000000000000', '7ff0000000000001', 'fff4000000000000', // NaN
+  '7ff0000000000000', 'fff0000000000000', '0', '8000000000000000', // inf, -inf, 0, -0
+  '1', '8000000000000001', '000fffffffffffff', '0010000000000000', // double subnormals, DBL_MIN
+  '7fefffffffffffff', 'ffefffffffffffff', // DBL_MAX
+  '47efffffe0000000', 'c7efffffe0000000', '3810000000000000', '380fffffc0000000', // FLT_MAX, FLT_MIN
+  '36a0000000000000', 'b6a0000000000000', // the smallest float subnormal
+  '7e37e43c8800759c', '01a56e1fc2f8f359', '3ddb7cdfd9d7bdbb', '41cdcd6500000000', 'c1cdcd64ff800000',
+];
+
+test('Rare numbers: NaN of either sign, infinities, subnormals, the ends of the ranges, -0, byte for byte', async () => {
+  assert.ok(numberTexts, 'ORBLINE_NUMBER_TEXTS names the desktop number-texts');
+  const [native, web] = await Promise.all([
+    run(numberTexts, rareBits),
+    run(process.execPath, ['--no-experimental-fetch', path.join(build, 'number-texts.js'), ...rareBits]),
+  ]);
+  assert.equal(native.code, 0, native.err);
+  assert.equal(web.code, 0, web.err);
+  const lines = native.out.toString().trimEnd().split('\n');
+  assert.equal(lines.length, rareBits.length);
+  assert.match(lines[1], /^fff8000000000000 -nan \| +-nan\|$/);
+  assert.equal(web.out.toString(), native.out.toString());
+});
+
+// Runs a program under bash, its arguments after the script as "$@"; resolves with the
+// exit code or the signal, both outputs, and the process id.
+function runScript(script, command, env = {}) {
+  return new Promise((resolve, reject) => {
+    const child = spawn('bash', ['-c', script, 'bash', ...command],
+      { stdio: ['ignore', 'pipe', 'pipe'], env: { ...process.env, LC_ALL: 'C', ...env } });
+    const out = [];
+    const err = [];
+    child.stdout.on('data', (d) => out.push(d));
+    child.stderr.on('data', (d) => err.push(d));
+    child.on('error', reject);
+    child.on('close', (code, signal) =>
+      resolve({ code, signal, out: Buffer.concat(out), err: Buffer.concat(err).toString() }));
+  });
+}
+
+const both = () => [['desktop', [desktop]], ['Node', [process.execPath, '--no-experimental-fetch', wasm]]];
+// A circular orbit that runs 10 000 000 calls unless something ends it.
+const longRun = ['--speed', '7.72', '--duration', '1e9'];
+const stopped = '--max-calls';
+
+// Where the rows cannot go: each case is a bash script around the program ("$@"), its
+// arguments, the exit code and all of standard error. The file of a full file system
+// (the size limit of the shell, its signal ignored) keeps what was written before.
+const cannotWrite = [
+  ['a full disk (/dev/full)', 'exec "$@" > /dev/full', [], 1,
+   'orbline-trace: cannot write the rows: No space left on device\n'],
+  ['a full disk with --summary', 'exec "$@" > /dev/full', ['--summary'], 1,
+   'orbline-trace: cannot write the rows: No space left on device\n'],
+  ['the file size limit', 'trap "" XFSZ; ulimit -f 64; exec "$@" > "$ROWS"', [...longRun, stopped, '30000'], 1,
+   'orbline-trace: cannot write the rows: File too large\n'],
+  ['standard output closed', 'exec "$@" >&-', [], 1,
+   'orbline-trace: cannot write the rows: Bad file descriptor\n'],
+  ['standard output closed, --summary', 'exec "$@" >&-', ['--summary'], 1,
+   'orbline-trace: cannot write the rows: Bad file descriptor\n'],
+  ['standard output on /dev/null, which is no closed output', 'exec "$@" > /dev/null', [], 0,
+   'end: duration after 1602 calls, time display 16020\n'],
+];
+
+for (const [name, script, args, code, errors] of cannotWrite) {
+  test(`Rows to ${name}: exit code ${code} and one line, the same in both builds`, async () => {
+    assert.ok(desktop, 'ORBLINE_TRACE names the desktop orbline-trace');
+    const folder = fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'orbline-rows-'));
+    try {
+      const files = {};
+      for (const [who, command] of both()) {
+        const rows = path.join(folder, `${who}.csv`);
+        const ended = await runScript(script, [...command, ...args], { ROWS: rows });
+        assert.equal(ended.signal, null, `${who}: ended by ${ended.signal}`);
+        assert.equal(ended.err, errors, who);
+        assert.equal(ended.code, code, who);
+        if (fs.existsSync(rows)) files[who] = fs.readFileSync(rows);
+      }
+      if (files.desktop) {
+        assert.equal(files.desktop.length, 64 * 1024);
+        assert.ok(files.desktop.equals(files.Node), 'the rows written before the error differ');
+      }
+    } finally {
+      fs.rmSync(folder, { recursive: true, force: true });
+    }
+  });
+}
+
+// `orbline-trace | head` ends when head has read its lines: by the pipe signal, without a
+// word, long before the 10 000 000 calls of the run.
+for (const [who, command] of both()) {
+  test(`${who}: | head ends quietly and at once, by the pipe signal`, { timeout: 30000 }, async () => {
+    assert.ok(desktop, 'ORBLINE_TRACE names the desktop orbline-trace');
+    const ended = await runScript('"$@" | head -n 3; exit "${PIPESTATUS[0]}"', [...command, ...longRun]);
+    assert.equal(ended.err, '');
+    assert.equal(ended.code, 128 + require('node:os').constants.signals.SIGPIPE);
+    assert.equal(ended.out.toString().split('\n').length, 4);
+    assert.match(ended.out.toString(), /^call,t,x,y,vx,vy,state,r,v,energy\n1,10,/);
+  });
+}
+
+// 3 000 000 rows (about 270 MB) into a pipe that Node's way of opening pipes has left
+// non-blocking, read slowly: the Node build waits for the reader instead of keeping the
+// rows, its resident memory stays low, and the reader gets every byte the desktop writes.
+test('Node: 3 000 000 rows through a slow non-blocking pipe in bounded memory, every byte', { timeout: 240000 }, async () => {
+  assert.ok(desktop, 'ORBLINE_TRACE names the desktop orbline-trace');
+  const args = [...longRun, stopped, '3000000'];
+  const crypto = require('node:crypto');
+  const digestOf = (child, pause) => new Promise((resolve, reject) => {
+    const hash = crypto.createHash('sha256');
+    let bytes = 0;
+    child.stdout.on('data', (d) => {
+      hash.update(d);
+      bytes += d.length;
+      if (pause) {
+        child.stdout.pause();
+        setTimeout(() => child.stdout.resume(), pause);
+      }
+    });
+    child.on('error', reject);
+    child.on('close', (code, signal) => resolve({ code, signal, bytes, digest: hash.digest('hex') }));
+  });
+  // perl (part of every Debian system) sets the pipe non-blocking and becomes the program.
+  const nonBlocking = ['-MFcntl', '-e',
+    'fcntl(STDOUT, F_SETFL, fcntl(STDOUT, F_GETFL, 0) | O_NONBLOCK) or die; exec @ARGV or die'];
+  const web = spawn('perl', [...nonBlocking, process.execPath, '--no-experimental-fetch', wasm, ...args],
+    { stdio: ['ignore', 'pipe', 'ignore'] });
+  let peak = 0;
+  let samples = 0;
+  const sampler = setInterval(() => {
+    try {
+      const status = fs.readFileSync(`/proc/${web.pid}/status`, 'utf8');
+      const hwm = /^VmHWM:\s+(\d+) kB$/m.exec(status);
+      if (hwm && /^Name:\s+node/m.test(status)) {
+        peak = Math.max(peak, Number(hwm[1]) * 1024);
+        samples += 1;
+      }
+    } catch (e) {
+      // the process has just ended
+    }
+  }, 100);
+  const [webEnd, nativeEnd] = await Promise.all([
+    digestOf(web, 4).finally(() => clearInterval(sampler)),
+    digestOf(spawn(desktop, args, { stdio: ['ignore', 'pipe', 'ignore'] }), 0),
+  ]);
+  assert.equal(nativeEnd.code, 0);
+  assert.equal(webEnd.code, 0, `ended by ${webEnd.signal}`);
+  assert.ok(nativeEnd.bytes > 250e6, `${nativeEnd.bytes} bytes`);
+  assert.equal(webEnd.bytes, nativeEnd.bytes);
+  assert.equal(webEnd.digest, nativeEnd.digest);
+  assert.ok(samples > 10, `${samples} samples of the memory`);
+  console.log(`# peak resident memory of orbline-trace.js: ${(peak / 1e6).toFixed(1)} MB`);
+  assert.ok(peak < 200e6, `peak resident memory ${peak / 1e6} MB`);
+});
