@@ -82,7 +82,7 @@ Kontakt: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
     <message>
         <source>Picture</source>
-        <extracomment>The browser edition: the name of the drawing area&apos;s context menu (the picture commands) for screen readers. One word.</extracomment>
+        <extracomment>The browser edition: the name of the drawing area&apos;s context menu (the picture commands) for screen readers, and the button that opens it on a touch screen. One word.</extracomment>
         <translation>Bild</translation>
     </message>
     <message>
