@@ -48,8 +48,9 @@ def escape(text):
     return '"' + text.replace('\\', '\\\\').replace('"', '\\"').replace('\n', '\\n') + '"'
 
 
-def template_texts(path):
-    """(where, text) of a template: its caption, its menus and items, its controls."""
+def template_texts(path, values):
+    """(where, text) of a template: its caption, its menus and items, its controls. A text
+    that is a placeholder of values (@NAME@) gives one text per value of it."""
     with open(path, encoding='utf-8') as f:
         data = json.load(f)
     texts = []
@@ -61,8 +62,15 @@ def template_texts(path):
             if item.get('text'):
                 texts.append(('an item of the menu ' + menu['text'], item['text']))
     for control in data.get('controls', []):
-        if control.get('text'):
-            texts.append(('a control of kind ' + control['kind'], control['text']))
+        text = control.get('text')
+        if not text:
+            continue
+        where = 'a control of kind ' + control['kind']
+        name = text[1:-1] if len(text) > 2 and text[0] == text[-1] == '@' else None
+        if name in values:
+            texts.extend((where, v) for v in values[name])
+        else:
+            texts.append((where, text))
     return texts
 
 
@@ -90,13 +98,20 @@ def main():
                         help='a source file whose CP_TEXT texts get the context')
     parser.add_argument('--marker', action='append', default=[], metavar='NAME=CONTEXT',
                         help='texts marked with NAME get the context, in every file')
+    parser.add_argument('--value', action='append', default=[], metavar='NAME=TEXT',
+                        help='a text that the build puts for @NAME@ into a template, as '
+                        'the body of a JSON string; repeated for each text NAME can be')
     args = parser.parse_args()
     contexts = dict(m.partition('=')[::2] for m in args.marker)
+    values = {}
+    for v in args.value:
+        name, _, text = v.partition('=')
+        values.setdefault(name, []).append(json.loads('"%s"' % text))
 
     entries = []  # (context, text, comment)
     for path in args.template:
         context = os.path.basename(path).split('.')[0].upper()
-        for where, text in template_texts(path):
+        for where, text in template_texts(path, values):
             comment = 'Template %s, %s.' % (context, where)
             if '&' in text:
                 comment += ' The letter after & is the mnemonic: unique within its menu.'

@@ -35,6 +35,13 @@ Lizenz: GPL-3.0-or-later
 
 Kontakt: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
+    <message>
+        <source>Written in C++, compiled to
+WebAssembly with Emscripten</source>
+        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <translation>Geschrieben in C++, mit Emscripten
+in WebAssembly übersetzt</translation>
+    </message>
 </context>
 <context>
     <name>CPPicture</name>

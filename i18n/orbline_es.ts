@@ -35,6 +35,13 @@ Licencia: GPL-3.0-or-later
 
 Contacto: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
+    <message>
+        <source>Written in C++, compiled to
+WebAssembly with Emscripten</source>
+        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <translation>Escrito en C++, compilado a
+WebAssembly con Emscripten</translation>
+    </message>
 </context>
 <context>
     <name>CPPicture</name>

@@ -35,6 +35,13 @@ Licence&#xa0;: GPL-3.0-or-later
 
 Contact&#xa0;: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
+    <message>
+        <source>Written in C++, compiled to
+WebAssembly with Emscripten</source>
+        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <translation>Écrit en C++, compilé en
+WebAssembly avec Emscripten</translation>
+    </message>
 </context>
 <context>
     <name>CPPicture</name>

@@ -35,6 +35,13 @@ Licenza: GPL-3.0-or-later
 
 Contatto: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
+    <message>
+        <source>Written in C++, compiled to
+WebAssembly with Emscripten</source>
+        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <translation>Scritto in C++, compilato in
+WebAssembly con Emscripten</translation>
+    </message>
 </context>
 <context>
     <name>CPPicture</name>

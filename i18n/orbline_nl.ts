@@ -35,6 +35,13 @@ Licentie: GPL-3.0-or-later
 
 Contact: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
+    <message>
+        <source>Written in C++, compiled to
+WebAssembly with Emscripten</source>
+        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <translation>Geschreven in C++, met Emscripten
+omgezet naar WebAssembly</translation>
+    </message>
 </context>
 <context>
     <name>CPPicture</name>

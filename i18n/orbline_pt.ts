@@ -35,6 +35,13 @@ Licença: GPL-3.0-or-later
 
 Contacto: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
+    <message>
+        <source>Written in C++, compiled to
+WebAssembly with Emscripten</source>
+        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <translation>Escrito em C++, compilado para
+WebAssembly com Emscripten</translation>
+    </message>
 </context>
 <context>
     <name>CPPicture</name>
