@@ -18,6 +18,10 @@ QString templateContext(const std::string& resourceName);
 QString translated(const QString& context, const QString& text);
 QString translated(const char* context, const char* text);
 
+// The text in the language given, from the translations compiled into the program, before
+// any language is chosen and while the application object is still being built.
+QString translatedBeforeStart(const std::string& language, const char* context, const char* text);
+
 // Whether the chosen language writes a decimal comma; its comma key then types a point
 // in the numeric input dialog.
 bool decimalComma();
