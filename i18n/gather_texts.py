@@ -50,9 +50,10 @@ def escape(text):
     return '"' + text.replace('\\', '\\\\').replace('"', '\\"').replace('\n', '\\n') + '"'
 
 
-def template_texts(path):
+def template_texts(path, values):
     """(text, comment) of a template's caption, menus and items, and controls; the comment
-    is the one written beside the text, or None."""
+    is the one written beside the text, or None. A text that is a placeholder of values
+    (@NAME@) gives one text per value of it, each with the placeholder's comment."""
     with open(path, encoding='utf-8') as f:
         data = json.load(f)
     texts = []
@@ -64,8 +65,15 @@ def template_texts(path):
             if item.get('text'):
                 texts.append((item['text'], item.get('comment')))
     for control in data.get('controls', []):
-        if control.get('text'):
-            texts.append((control['text'], control.get('comment')))
+        text = control.get('text')
+        if not text:
+            continue
+        comment = control.get('comment')
+        name = text[1:-1] if len(text) > 2 and text[0] == text[-1] == '@' else None
+        if name in values:
+            texts.extend((v, comment) for v in values[name])
+        else:
+            texts.append((text, comment))
     return texts
 
 
@@ -113,13 +121,20 @@ def main():
                         help='a source file whose CP_TEXT texts get the context')
     parser.add_argument('--marker', action='append', default=[], metavar='NAME=CONTEXT',
                         help='texts marked with NAME get the context, in every file')
+    parser.add_argument('--value', action='append', default=[], metavar='NAME=TEXT',
+                        help='a text that the build puts for @NAME@ into a template, as '
+                        'the body of a JSON string; repeated for each text NAME can be')
     args = parser.parse_args()
     contexts = dict(m.partition('=')[::2] for m in args.marker)
+    values = {}
+    for v in args.value:
+        name, _, text = v.partition('=')
+        values.setdefault(name, []).append(json.loads('"%s"' % text))
 
     entries = []  # (context, text, comment)
     for path in args.template:
         context = os.path.basename(path).split('.')[0].upper()
-        for text, comment in template_texts(path):
+        for text, comment in template_texts(path, values):
             # A text without a comment of its own gets none, which the tests refuse.
             if comment and '&' in text:
                 comment += ' The letter after & is the mnemonic: unique within its menu.'

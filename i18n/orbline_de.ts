@@ -35,6 +35,36 @@ Lizenz: GPL-3.0-or-later
 
 Kontakt: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
+    <message>
+        <source>Written in C++, compiled to
+WebAssembly with Emscripten</source>
+        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <translation>Geschrieben in C++, mit Emscripten
+in WebAssembly übersetzt</translation>
+    </message>
+</context>
+<context>
+    <name>CPEntry</name>
+    <message>
+        <source>%1: cannot load the platform plugin &quot;%2&quot;: there is no plugin of that name</source>
+        <extracomment>%1 the program, %2 the platform plugin asked for, which does not exist.</extracomment>
+        <translation>%1: das Plattform-Plugin „%2“ kann nicht geladen werden: es gibt kein Plugin dieses Namens</translation>
+    </message>
+    <message>
+        <source>%1: cannot load the platform plugin &quot;%2&quot;: there is no plugin of that name (available: %3)</source>
+        <extracomment>%1 the program, %2 the platform plugin asked for, %3 the plugins there are.</extracomment>
+        <translation>%1: das Plattform-Plugin „%2“ kann nicht geladen werden: es gibt kein Plugin dieses Namens (vorhanden: %3)</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a display with the platform plugin &quot;%2&quot;; it needs a desktop to show its window</source>
+        <extracomment>%1 the program, %2 the platform plugin (such as xcb) that found no display.</extracomment>
+        <translation>%1: mit dem Plattform-Plugin „%2“ lässt sich keine Anzeige öffnen; das Programm braucht einen Desktop, um sein Fenster zu zeigen</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a display with the platform plugin &quot;%2&quot; (%3=%4); it needs a desktop to show its window</source>
+        <extracomment>%1 the program, %2 the platform plugin, %3 the variable that names the display (DISPLAY), %4 its value or &quot;unset&quot;, which stay as they are.</extracomment>
+        <translation>%1: mit dem Plattform-Plugin „%2“ lässt sich keine Anzeige öffnen (%3=%4); das Programm braucht einen Desktop, um sein Fenster zu zeigen</translation>
+    </message>
 </context>
 <context>
     <name>CPPicture</name>

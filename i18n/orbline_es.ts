@@ -35,6 +35,36 @@ Licencia: GPL-3.0-or-later
 
 Contacto: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
+    <message>
+        <source>Written in C++, compiled to
+WebAssembly with Emscripten</source>
+        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <translation>Escrito en C++, compilado a
+WebAssembly con Emscripten</translation>
+    </message>
+</context>
+<context>
+    <name>CPEntry</name>
+    <message>
+        <source>%1: cannot load the platform plugin &quot;%2&quot;: there is no plugin of that name</source>
+        <extracomment>%1 the program, %2 the platform plugin asked for, which does not exist.</extracomment>
+        <translation>%1: no se puede cargar el complemento de plataforma «%2»: no hay ningún complemento con ese nombre</translation>
+    </message>
+    <message>
+        <source>%1: cannot load the platform plugin &quot;%2&quot;: there is no plugin of that name (available: %3)</source>
+        <extracomment>%1 the program, %2 the platform plugin asked for, %3 the plugins there are.</extracomment>
+        <translation>%1: no se puede cargar el complemento de plataforma «%2»: no hay ningún complemento con ese nombre (disponibles: %3)</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a display with the platform plugin &quot;%2&quot;; it needs a desktop to show its window</source>
+        <extracomment>%1 the program, %2 the platform plugin (such as xcb) that found no display.</extracomment>
+        <translation>%1: no se puede abrir una pantalla con el complemento de plataforma «%2»; el programa necesita un escritorio para mostrar su ventana</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a display with the platform plugin &quot;%2&quot; (%3=%4); it needs a desktop to show its window</source>
+        <extracomment>%1 the program, %2 the platform plugin, %3 the variable that names the display (DISPLAY), %4 its value or &quot;unset&quot;, which stay as they are.</extracomment>
+        <translation>%1: no se puede abrir una pantalla con el complemento de plataforma «%2» (%3=%4); el programa necesita un escritorio para mostrar su ventana</translation>
+    </message>
 </context>
 <context>
     <name>CPPicture</name>

@@ -35,6 +35,36 @@ Licence&#xa0;: GPL-3.0-or-later
 
 Contact&#xa0;: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
+    <message>
+        <source>Written in C++, compiled to
+WebAssembly with Emscripten</source>
+        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <translation>Écrit en C++, compilé en
+WebAssembly avec Emscripten</translation>
+    </message>
+</context>
+<context>
+    <name>CPEntry</name>
+    <message>
+        <source>%1: cannot load the platform plugin &quot;%2&quot;: there is no plugin of that name</source>
+        <extracomment>%1 the program, %2 the platform plugin asked for, which does not exist.</extracomment>
+        <translation>%1&#xa0;: impossible de charger le module de plateforme «&#xa0;%2&#xa0;»&#xa0;: aucun module ne porte ce nom</translation>
+    </message>
+    <message>
+        <source>%1: cannot load the platform plugin &quot;%2&quot;: there is no plugin of that name (available: %3)</source>
+        <extracomment>%1 the program, %2 the platform plugin asked for, %3 the plugins there are.</extracomment>
+        <translation>%1&#xa0;: impossible de charger le module de plateforme «&#xa0;%2&#xa0;»&#xa0;: aucun module ne porte ce nom (modules disponibles&#xa0;: %3)</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a display with the platform plugin &quot;%2&quot;; it needs a desktop to show its window</source>
+        <extracomment>%1 the program, %2 the platform plugin (such as xcb) that found no display.</extracomment>
+        <translation>%1&#xa0;: impossible d’ouvrir un affichage avec le module de plateforme «&#xa0;%2&#xa0;»&#xa0;; le programme a besoin d’un bureau pour montrer sa fenêtre</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a display with the platform plugin &quot;%2&quot; (%3=%4); it needs a desktop to show its window</source>
+        <extracomment>%1 the program, %2 the platform plugin, %3 the variable that names the display (DISPLAY), %4 its value or &quot;unset&quot;, which stay as they are.</extracomment>
+        <translation>%1&#xa0;: impossible d’ouvrir un affichage avec le module de plateforme «&#xa0;%2&#xa0;» (%3=%4)&#xa0;; le programme a besoin d’un bureau pour montrer sa fenêtre</translation>
+    </message>
 </context>
 <context>
     <name>CPPicture</name>

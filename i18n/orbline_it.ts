@@ -35,6 +35,36 @@ Licenza: GPL-3.0-or-later
 
 Contatto: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
+    <message>
+        <source>Written in C++, compiled to
+WebAssembly with Emscripten</source>
+        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <translation>Scritto in C++, compilato in
+WebAssembly con Emscripten</translation>
+    </message>
+</context>
+<context>
+    <name>CPEntry</name>
+    <message>
+        <source>%1: cannot load the platform plugin &quot;%2&quot;: there is no plugin of that name</source>
+        <extracomment>%1 the program, %2 the platform plugin asked for, which does not exist.</extracomment>
+        <translation>%1: impossibile caricare il plugin di piattaforma «%2»: non esiste alcun plugin con questo nome</translation>
+    </message>
+    <message>
+        <source>%1: cannot load the platform plugin &quot;%2&quot;: there is no plugin of that name (available: %3)</source>
+        <extracomment>%1 the program, %2 the platform plugin asked for, %3 the plugins there are.</extracomment>
+        <translation>%1: impossibile caricare il plugin di piattaforma «%2»: non esiste alcun plugin con questo nome (disponibili: %3)</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a display with the platform plugin &quot;%2&quot;; it needs a desktop to show its window</source>
+        <extracomment>%1 the program, %2 the platform plugin (such as xcb) that found no display.</extracomment>
+        <translation>%1: impossibile aprire uno schermo con il plugin di piattaforma «%2»; il programma ha bisogno di un desktop per mostrare la sua finestra</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a display with the platform plugin &quot;%2&quot; (%3=%4); it needs a desktop to show its window</source>
+        <extracomment>%1 the program, %2 the platform plugin, %3 the variable that names the display (DISPLAY), %4 its value or &quot;unset&quot;, which stay as they are.</extracomment>
+        <translation>%1: impossibile aprire uno schermo con il plugin di piattaforma «%2» (%3=%4); il programma ha bisogno di un desktop per mostrare la sua finestra</translation>
+    </message>
 </context>
 <context>
     <name>CPPicture</name>

@@ -35,6 +35,36 @@ Licentie: GPL-3.0-or-later
 
 Contact: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
+    <message>
+        <source>Written in C++, compiled to
+WebAssembly with Emscripten</source>
+        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <translation>Geschreven in C++, met Emscripten
+omgezet naar WebAssembly</translation>
+    </message>
+</context>
+<context>
+    <name>CPEntry</name>
+    <message>
+        <source>%1: cannot load the platform plugin &quot;%2&quot;: there is no plugin of that name</source>
+        <extracomment>%1 the program, %2 the platform plugin asked for, which does not exist.</extracomment>
+        <translation>%1: de platformplug-in “%2” kan niet worden geladen: er bestaat geen plug-in met die naam</translation>
+    </message>
+    <message>
+        <source>%1: cannot load the platform plugin &quot;%2&quot;: there is no plugin of that name (available: %3)</source>
+        <extracomment>%1 the program, %2 the platform plugin asked for, %3 the plugins there are.</extracomment>
+        <translation>%1: de platformplug-in “%2” kan niet worden geladen: er bestaat geen plug-in met die naam (beschikbaar: %3)</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a display with the platform plugin &quot;%2&quot;; it needs a desktop to show its window</source>
+        <extracomment>%1 the program, %2 the platform plugin (such as xcb) that found no display.</extracomment>
+        <translation>%1: met de platformplug-in “%2” kan geen beeldscherm worden geopend; het programma heeft een bureaublad nodig om zijn venster te tonen</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a display with the platform plugin &quot;%2&quot; (%3=%4); it needs a desktop to show its window</source>
+        <extracomment>%1 the program, %2 the platform plugin, %3 the variable that names the display (DISPLAY), %4 its value or &quot;unset&quot;, which stay as they are.</extracomment>
+        <translation>%1: met de platformplug-in “%2” kan geen beeldscherm worden geopend (%3=%4); het programma heeft een bureaublad nodig om zijn venster te tonen</translation>
+    </message>
 </context>
 <context>
     <name>CPPicture</name>

@@ -91,6 +91,7 @@ void launch(CPWindow& wnd, float v0, float duration) {
     y = 0.0f;
     vx = 0.0f;
     vy = float(1000.0L * extended(v0));
+    clockwise = v0 < 0.0f;
     xold = x;
     // The previous position lies 10 km behind the launch point along +y, so that a tick at
     // time 0 has a direction.

@@ -80,6 +80,7 @@ extern float t1;         // requested duration of a run, s (ignored while oneRev
 extern float x, y;       // current position, m
 extern float xold, yold; // position before the last step, m
 extern float vx, vy;     // velocity, half a step ahead of the position, m/s
+extern bool clockwise;   // the launch speed was negative: the orbit runs clockwise
 
 // Run state.
 enum RunState : int16_t {

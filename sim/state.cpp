@@ -14,6 +14,7 @@ float t, t1;
 float x, y;
 float xold, yold;
 float vx, vy;
+bool clockwise = false;
 
 RunState state = finished;
 

@@ -62,8 +62,11 @@ void step(CPWindow& wnd) {
         state = finished;
     }
 
-    // Closing the orbit puts the satellite back on the launch point.
-    if (oneRev && 0.0L > extended(y) && extended(xStart) - x < epsilon) {
+    // The orbit closes when the satellite comes back near the launch point from the half-plane
+    // it passes last: below the x axis when it goes round counter-clockwise, above it when
+    // clockwise. Closing puts it back on the launch point.
+    const bool lastHalf = clockwise ? extended(y) > 0.0L : 0.0L > extended(y);
+    if (oneRev && lastHalf && extended(xStart) - x < epsilon) {
         x = xStart;
         y = 0.0f;
         state = closed;

@@ -24,6 +24,7 @@ void resetToLoadValues() {
     xminframe = xmaxframe = yminframe = ymaxframe = 0;
     for (char* label : {txmin, txmax, tymin, txnull, tymax}) std::memset(label, 0, 20);
     t = t1 = x = y = xold = yold = vx = vy = 0;
+    clockwise = false;
     state = finished;
 }
 

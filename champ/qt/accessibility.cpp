@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -59,9 +61,176 @@ private:
     QString value() const { return widget()->property(valueProperty).toString(); }
 };
 
+// The label without its mnemonic marks: "&&" is a literal "&".
+QString withoutMnemonic(const QString& text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && ++i == text.size()) break;
+        shown += text[i];
+    }
+    return shown;
+}
+
+// The key that chooses the item in its open menu: the letter after a single "&".
+QString mnemonicKey(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&') continue;
+        if (text[i + 1] != u'&') return text[i + 1].toUpper();
+        ++i;
+    }
+    return {};
+}
+
+QAccessibleInterface* entryOf(QMenu* menu, QAction* action);
+
+// An item of a drop-down menu of the menu bar. Qt presents a checkable item as a plain
+// menu item and tells AT-SPI only whether it is checked, so that an option that is off
+// sounds like a command; here it is a check box, checkable and on or off from the start.
+class MenuEntry : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    MenuEntry(QAction* action, QMenu* menu) : action_(action), menu_(menu) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    bool isValid() const override { return action_ && menu_; }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override { return menu_ ? menu_->windowHandle() : nullptr; }
+
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(menu_);
+    }
+    QAccessibleInterface* child(int index) const override {
+        QMenu* sub = submenu();
+        return index == 0 && sub ? QAccessible::queryAccessibleInterface(sub) : nullptr;
+    }
+    int childCount() const override { return submenu() ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        return c && submenu() && c->object() == submenu() ? 0 : -1;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (!action_) return {};
+        switch (t) {
+        case QAccessible::Name: return withoutMnemonic(action_->text());
+        case QAccessible::Accelerator:
+            return action_->shortcut().isEmpty()
+                       ? mnemonicKey(action_->text())
+                       : action_->shortcut().toString(QKeySequence::NativeText);
+        default: return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const QRect r = menu_->actionGeometry(action_);
+        return QRect(menu_->mapToGlobal(r.topLeft()), r.size());
+    }
+
+    QAccessible::Role role() const override {
+        if (!action_) return QAccessible::NoRole;
+        if (action_->isSeparator()) return QAccessible::Separator;
+        return action_->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        s.invisible = !menu_->isVisible() || !action_->isVisible();
+        s.disabled = action_->isSeparator() || !action_->isEnabled();
+        s.focused = menu_->activeAction() == action_;
+        s.checkable = action_->isCheckable();
+        s.checked = action_->isChecked();
+        s.hasPopup = submenu() != nullptr;
+        return s;
+    }
+
+    // Pressing an option switches it, as a click does.
+    QStringList actionNames() const override {
+        if (!action_ || action_->isSeparator() || !action_->isEnabled()) return {};
+        if (submenu()) return {showMenuAction()};
+        if (action_->isCheckable()) return {pressAction(), toggleAction()};
+        return {pressAction()};
+    }
+    void doAction(const QString& name) override {
+        if (!actionNames().contains(name)) return;
+        if (name == showMenuAction())
+            menu_->setActiveAction(action_);
+        else
+            action_->trigger();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QMenu* submenu() const { return action_ ? action_->menu<QMenu*>() : nullptr; }
+
+    QPointer<QAction> action_;
+    QPointer<QMenu> menu_;
+};
+
+// A drop-down menu of the menu bar, whose items are MenuEntry.
+class DropDownMenu : public QAccessibleWidget {
+public:
+    explicit DropDownMenu(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
+
+    int childCount() const override { return int(menu()->actions().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QAction*> actions = menu()->actions();
+        return index >= 0 && index < actions.size() ? entryOf(menu(), actions[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        return c ? int(menu()->actions().indexOf(qobject_cast<QAction*>(c->object()))) : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QAction* action = menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y)));
+        return action ? entryOf(menu(), action) : nullptr;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && !menu()->title().isEmpty())
+            return withoutMnemonic(menu()->title());
+        return QAccessibleWidget::text(t);
+    }
+
+    // The menu bar's item that opens the menu.
+    QAccessibleInterface* parent() const override {
+        QAction* opener = menu()->menuAction();
+        for (QObject* owner : opener->associatedObjects()) {
+            if (!qobject_cast<QMenuBar*>(owner)) continue;
+            QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(owner);
+            for (int i = 0; bar && i < bar->childCount(); ++i)
+                if (QAccessibleInterface* item = bar->child(i); item && item->object() == opener)
+                    return item;
+        }
+        return QAccessibleWidget::parent();
+    }
+
+private:
+    QMenu* menu() const { return static_cast<QMenu*>(widget()); }
+};
+
+// The one interface of an item of the menu, made when it is first asked for.
+QAccessibleInterface* entryOf(QMenu* menu, QAction* action) {
+    if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(action)) return known;
+    auto* entry = new MenuEntry(action, menu);
+    QAccessible::registerAccessibleInterface(entry);
+    return entry;
+}
+
 QAccessibleInterface* factory(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
+    if (auto* menu = qobject_cast<QMenu*>(widget);
+        menu && qobject_cast<QMenuBar*>(menu->parentWidget()))
+        return new DropDownMenu(menu);
     const QVariant role = widget->property(roleProperty);
     if (!role.isValid()) return nullptr;
     const auto r = QAccessible::Role(role.toInt());

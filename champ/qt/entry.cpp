@@ -5,34 +5,19 @@
 #include <QByteArray>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QString>
 #include <QStringList>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 #include "champ/language.h"
+#include "startup_messages.h"
 
 namespace {
 
 const char* programName = "program";
-QStringList startupMessages;
-
-// While the application object is being built, Qt's messages are held back; a fatal one
-// means that no display could be opened, which is reported in one line.
-void startupHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtFatalMsg) {
-        const QByteArray display = qgetenv("DISPLAY");
-        std::fprintf(stderr,
-                     "%s: cannot open a display (DISPLAY=%s); it needs a desktop to show its "
-                     "window\n",
-                     programName, display.isEmpty() ? "unset" : display.constData());
-        std::fflush(stderr);
-        _exit(1);
-    }
-    startupMessages << message;
-}
 
 // The toolkit's own options that the program accepts, as --help lists them: the
 // application object reads them from the command line.
@@ -112,12 +97,9 @@ int CP_WinMain(int argc, char** argv, const CP::ProgramInfo& info) {
         std::fprintf(stderr, "%s: %s\n", programName, problem.c_str());
         return 2;
     }
-    const QtMessageHandler previous = qInstallMessageHandler(startupHandler);
+    champ::holdStartupMessages(programName, language, argc, argv);
     QApplication app(argc, argv);
-    qInstallMessageHandler(previous);
-    for (const QString& message : std::as_const(startupMessages))
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-    startupMessages.clear();
+    champ::releaseStartupMessages();
     CP::useLanguage(language);
 
     CP_gmain();

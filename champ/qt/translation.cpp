@@ -79,6 +79,19 @@ QString translated(const char* context, const char* text) {
     return translated(QString::fromUtf8(context), QString::fromUtf8(text));
 }
 
+QString translatedBeforeStart(const std::string& language, const char* context, const char* text) {
+    const QString code = QString::fromStdString(CP::languageOfLocale(language));
+    const QDir compiled(QStringLiteral(":/i18n"),
+                        QStringLiteral("*_") + code + QStringLiteral(".qm"));
+    for (const QString& file : compiled.entryList(QDir::Files)) {
+        QTranslator translator;
+        if (!translator.load(compiled.filePath(file))) continue;
+        const QString found = translator.translate(context, text);
+        if (!found.isEmpty()) return found;
+    }
+    return QString::fromUtf8(text);
+}
+
 bool decimalComma() { return comma || writesDecimalComma(CP::numberLocaleFromEnvironment()); }
 
 } // namespace champ

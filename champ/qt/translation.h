@@ -18,6 +18,10 @@ QString templateContext(const std::string& resourceName);
 QString translated(const QString& context, const QString& text);
 QString translated(const char* context, const char* text);
 
+// The text in the language given, from the translations compiled into the program, before
+// any language is chosen and while the application object is still being built.
+QString translatedBeforeStart(const std::string& language, const char* context, const char* text);
+
 // Whether numbers are written with a decimal comma: in the chosen language, or in the
 // number format of the locale (LC_ALL, LC_NUMERIC, LANG). A comma typed or pasted into
 // the numeric input dialog then becomes a point.

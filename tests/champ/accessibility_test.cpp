@@ -15,8 +15,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "champ/input.h"
 #include "champ/qt/testing.h"
@@ -154,6 +156,34 @@ TEST_F(Accessibility, AnOptionReportsCheckedExactlyWhenItsCheckMarkShows) {
         program.choose(id); // back to no check mark
         EXPECT_FALSE(item(id)->state().checked) << "item " << id;
     }
+}
+
+// The options are check boxes from the start, whether on or off; the commands stay menu
+// items. Each is found again at its place in its menu, as a screen reader walks it.
+TEST_F(Accessibility, OptionsAreCheckBoxesAndCommandsMenuItems) {
+    const std::vector<unsigned> options = {110, 104, 111};
+    for (int round = 0; round < 2; ++round) {
+        for (unsigned id : menuItems) {
+            QAccessibleInterface* i = item(id);
+            ASSERT_NE(i, nullptr) << "item " << id;
+            const bool option = std::find(options.begin(), options.end(), id) != options.end();
+            EXPECT_EQ(i->role(), option ? QAccessible::CheckBox : QAccessible::MenuItem)
+                << "item " << id;
+            EXPECT_EQ(i->state().checkable, option) << "item " << id;
+            EXPECT_EQ(i->state().checked, program.menu().isItemChecked(id)) << "item " << id;
+            QAccessibleInterface* menu = i->parent();
+            ASSERT_NE(menu, nullptr) << "item " << id;
+            EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
+            const int index = menu->indexOfChild(i);
+            ASSERT_GE(index, 0) << "item " << id;
+            EXPECT_EQ(menu->child(index), i) << "item " << id;
+            EXPECT_EQ(
+                i->text(QAccessible::Name).toStdString(),
+                QString::fromStdString(program.menu().itemText(id)).remove('&').toStdString());
+        }
+        if (round == 0) program.choose(111); // One revolution on: the same roles, its state
+    }
+    EXPECT_TRUE(item(111)->state().checked);
 }
 
 TEST_F(Accessibility, TheMainWindowHasTheFocusAgainAfterEachBox) {

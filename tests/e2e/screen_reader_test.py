@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The built program as a screen reader sees it: through the AT-SPI bus, with pyatspi.
-# Runs the default Start from the keyboard, then a slow run that is stopped and reset,
-# the large scale, the option error box and the about box, and checks the names, roles,
-# states, the drawing area's description and the time display's announcements.
+# Switches an option on and off, runs the default Start from the keyboard, then a slow run
+# that is stopped and reset, the large scale, the option error box and the about box, and
+# checks the names, roles (the options are check boxes), states, the drawing area's
+# description and the time display's announcements.
 #
 #   screen_reader_test.py ORBLINE ORBLINE-TRACE
 #
@@ -176,7 +177,15 @@ class ScreenReader(unittest.TestCase):
             self.announced.append((time.monotonic(), event.any_data))
 
     def item(self, name):
-        found = find(self.frame, "menu item", name)
+        """An item of a drop-down menu: a menu item, or a check box for an option."""
+        end = time.monotonic() + 15.0
+        while True:
+            found = pyatspi.findDescendant(
+                self.frame, lambda a: a is not None and a.name == name
+                and a.getRoleName() in ("menu item", "check box"))
+            if found is not None or time.monotonic() > end:
+                break
+            pump(0.1)
         self.assertIsNotNone(found, name)
         return found
 
@@ -200,9 +209,16 @@ class ScreenReader(unittest.TestCase):
             self.assertNotIn("enabled", states(self.item(name)), name)
 
     def assert_options(self, checked):
-        # An option reports checked exactly when its check mark shows.
-        for name in ("Large scale", "Ticks (every 500s)", "One revolution"):
-            self.assertEqual("checked" in states(self.item(name)), name in checked, name)
+        # An option is a check box in its menu, switched on or off, and reports checked
+        # exactly when its check mark shows.
+        menu = find(self.item("Options"), "popup menu")
+        for index, name in enumerate(("Large scale", "Ticks (every 500s)", "One revolution")):
+            option = self.item(name)
+            self.assertEqual(option.getRoleName(), "check box", name)
+            self.assertEqual(option.getIndexInParent(), index, name)
+            self.assertEqual(menu[index].name, name)
+            self.assertEqual("checked" in states(option), name in checked, name)
+        self.assertEqual(self.item("Motion").getRoleName(), "menu item", "Motion is a command")
 
     def answer(self, title, prompt, initial, *sequence):
         dialog = find_window("dialog", title)
@@ -232,6 +248,17 @@ class ScreenReader(unittest.TestCase):
         self.assertIn("No path is drawn.", before)
         self.assert_available(["Start", "Clear Screen", "Large scale", "Motion", "Exit"],
                               ["Stop", "Resume", "Reset"])
+        self.assert_options([])
+        # One revolution switched on and off again through its check box, as a screen
+        # reader's command presses it.
+        revolution = self.item("One revolution")
+        action = revolution.queryAction()
+        self.assertEqual([action.getName(i) for i in range(action.nActions)], ["Press", "Toggle"])
+        action.doAction(0)
+        self.assertTrue(wait_for(lambda: ("One revolution", 1) in self.checks, 10), self.checks)
+        self.assert_options(["One revolution"])
+        action.doAction(1)
+        self.assertTrue(wait_for(lambda: ("One revolution", 0) in self.checks, 10), self.checks)
         self.assert_options([])
 
         # Start with the dialogs' defaults, after a refused key: the line under the field

@@ -43,21 +43,21 @@ struct Launch {
 };
 
 // A tiny speed falls like speed 0; a huge one leaves the band above or below the frame in
-// the second call (with an infinite vy from 3.4e38 km/s on). Clockwise, One revolution
-// closes the orbit from the second call on and every later call closes it again from the
-// launch point, until the satellite has drifted 10 km left of it in call 13.
+// the second call (with an infinite vy from 3.4e38 km/s on), whichever way it is launched:
+// One revolution closes nothing before that, clockwise too.
 const Launch launches[] = {
     {"Zero", "0", {"hit the Earth", 28}, {"hit the Earth", 28}},
     {"Tiny", "1e-30", {"hit the Earth", 28}, {"hit the Earth", 28}},
-    {"MinusTiny", "-1e-30", {"hit the Earth", 28}, {"one revolution", 13}},
+    {"MinusTiny", "-1e-30", {"hit the Earth", 28}, {"hit the Earth", 28}},
     {"Huge", "1e30", {"left the plot", 2}, {"left the plot", 2}},
-    {"MinusHuge", "-1e30", {"left the plot", 2}, {"one revolution", 13}},
+    {"MinusHuge", "-1e30", {"left the plot", 2}, {"left the plot", 2}},
     {"Float3_4e38", "3.4e38", {"left the plot", 2}, {"left the plot", 2}},
-    {"MinusFloat3_4e38", "-3.4e38", {"left the plot", 2}, {"one revolution", 13}},
+    {"MinusFloat3_4e38", "-3.4e38", {"left the plot", 2}, {"left the plot", 2}},
     {"LargestFloat", "3.40282347e38", {"left the plot", 2}, {"left the plot", 2}},
-    {"MinusLargestFloat", "-3.40282347e38", {"left the plot", 2}, {"one revolution", 13}},
+    {"MinusLargestFloat", "-3.40282347e38", {"left the plot", 2}, {"left the plot", 2}},
     // An orbit that stays in the frame: only the bound on the calls stops it.
     {"ClosedOrbit", "9.5", {"stopped", maxCalls}, {"one revolution", 1617}},
+    {"ClockwiseClosedOrbit", "-9.5", {"stopped", maxCalls}, {"one revolution", 1617}},
 };
 
 struct Mode {

@@ -321,7 +321,8 @@ protected:
         double lo = 1e30, hi = -1e30;
         while (state == running || state == closed) {
             // The step that closes the orbit draws the launch point instead.
-            const bool closes = oneRev && y < 0.0f && 6690000.0f - x < 10000.0f;
+            const bool closes =
+                oneRev && (clockwise ? y > 0.0f : y < 0.0f) && 6690000.0f - x < 10000.0f;
             const double r = closes ? 6690.0 : std::sqrt(double(x) * x + double(y) * y) / 1000.0;
             lo = std::min(lo, r - 6370.0);
             hi = std::max(hi, r - 6370.0);
@@ -366,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"Fall", "0", "16000", false, EndTest::insideEarth, 280.0f},
         RunCase{"AboveTheFrame", "10.5", "100000", false, EndTest::outsideBand, 1530.0f},
         RunCase{"OneRevolution", "9.5", "", true, EndTest::revolution, 16170.0f},
-        RunCase{"ClockwiseRevolution", "-9.5", "", true, EndTest::revolution, 130.0f}),
+        RunCase{"ClockwiseRevolution", "-9.5", "", true, EndTest::revolution, 16170.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class PictureFollowsTheCommands : public ::testing::Test {

@@ -231,30 +231,95 @@ TEST_F(StepTest, HighSpeedEndsAboveTheFrame) {
     EXPECT_EQ(lastY, 12005153.0f);
 }
 
-TEST_F(StepTest, ClockwiseClosureRepeatsUntilTheSatelliteDriftsAway) {
+struct RevolutionCase {
+    const char* name;
+    float v0;
+    EndTest ending; // the end test that ends the run
+    int calls;
+    const char* display;
+    float closedAt = -1; // t at the start of the call that closes the orbit; -1: none closes
+};
+
+class OneRevolutionTest : public StepTest, public ::testing::WithParamInterface<RevolutionCase> {};
+
+// With One revolution the orbit closes on the side of the x axis that the satellite passes
+// last, whichever way it goes round, and the closure fires once.
+TEST_P(OneRevolutionTest, EndsAsTheLaunchDirectionGoes) {
+    const RevolutionCase& c = GetParam();
     oneRev = true;
-    launch(wnd, -9.5f, 16000);
-    step(wnd);
-    EXPECT_EQ(state, running);
-    for (int call = 2; call <= 12; ++call) {
-        const float bx = x;
+    launch(wnd, c.v0, 16000);
+    int calls = 0, closures = 0;
+    float closedAt = -1;
+    EndTest ending = EndTest::none;
+    while (state == running || state == closed) {
+        const float before = t;
+        ending = endTest();
         step(wnd);
-        EXPECT_EQ(state, closed) << "call " << call;
-        EXPECT_EQ(xold, 6690000.0f) << "call " << call;
-        EXPECT_EQ(yold, 0.0f) << "call " << call;
-        EXPECT_EQ(vy, -9500.0f) << "call " << call;
-        if (call == 2) {
-            EXPECT_EQ(6690000.0f - bx, 445.0f);
-        } else {
-            // Each later call first applies the idle set, then closes again.
-            EXPECT_TRUE(program.menu().isItemEnabled(startItem)) << "call " << call;
+        ++calls;
+        if (state == closed) {
+            ++closures;
+            closedAt = before;
+            EXPECT_EQ(xold, launchAbscissa()) << c.name << ": closes on the launch point";
+            EXPECT_EQ(yold, 0.0f) << c.name;
         }
     }
-    EXPECT_EQ(vx, -1023.16522216796875f);
-    EXPECT_EQ(6690000.0f - x, 10231.5f);
-    step(wnd);
-    EXPECT_EQ(state, finished);
-    EXPECT_EQ(program.timeText(), "       130");
+    EXPECT_EQ(ending, c.ending) << c.name;
+    EXPECT_EQ(calls, c.calls) << c.name;
+    EXPECT_EQ(program.timeText(), c.display) << c.name;
+    EXPECT_EQ(closedAt, c.closedAt) << c.name;
+    EXPECT_EQ(closures, c.closedAt < 0 ? 0 : 1) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LaunchSpeeds, OneRevolutionTest,
+    ::testing::Values(
+        RevolutionCase{"Ellipse9500", 9.5f, EndTest::revolution, 1617, "     16170", 16150},
+        RevolutionCase{"ClockwiseEllipse9500", -9.5f, EndTest::revolution, 1617, "     16170",
+                       16150},
+        RevolutionCase{"Circle7715", 7.715f, EndTest::revolution, 543, "      5430", 5410},
+        RevolutionCase{"ClockwiseCircle7715", -7.715f, EndTest::revolution, 543, "      5430",
+                       5410},
+        RevolutionCase{"Ellipse8500", 8.5f, EndTest::revolution, 779, "      7790", 7770},
+        RevolutionCase{"ClockwiseEllipse8500", -8.5f, EndTest::revolution, 779, "      7790", 7770},
+        RevolutionCase{"FallsBackAtSpeedZero", 0, EndTest::insideEarth, 28, "       280"},
+        RevolutionCase{"FallsBackAtMinusZero", -0.0f, EndTest::insideEarth, 28, "       280"},
+        RevolutionCase{"ClockwiseFallJustBelowTheAxis", -1e-30f, EndTest::insideEarth, 28,
+                       "       280"},
+        RevolutionCase{"ClockwiseFall3000", -3, EndTest::insideEarth, 30, "       300"},
+        RevolutionCase{"LeavesTheFrameAt10500", 10.5f, EndTest::outsideBand, 153, "      1530"},
+        RevolutionCase{"ClockwiseLeavesTheFrameAt10500", -10.5f, EndTest::outsideBand, 153,
+                       "      1530"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The step's arithmetic is the same on both sides of the x axis: a clockwise launch is the
+// mirror image of the counter-clockwise one at every call, the closure included.
+TEST_F(StepTest, ClockwiseRevolutionMirrorsTheCounterClockwiseOne) {
+    oneRev = true;
+    struct Position {
+        float x, y, vx, vy;
+        RunState state;
+    };
+    std::vector<Position> path;
+    launch(wnd, 7.715f, 16000);
+    while (state == running || state == closed) {
+        step(wnd);
+        path.push_back({x, y, vx, vy, state});
+    }
+    launch(wnd, -7.715f, 16000);
+    size_t call = 0;
+    while (state == running || state == closed) {
+        step(wnd);
+        ASSERT_LT(call, path.size()) << "the clockwise run lasts longer";
+        const Position& p = path[call++];
+        EXPECT_EQ(x, p.x) << "call " << call;
+        EXPECT_EQ(y, -p.y) << "call " << call;
+        EXPECT_EQ(vx, p.vx) << "call " << call;
+        EXPECT_EQ(vy, -p.vy) << "call " << call;
+        EXPECT_EQ(state, p.state) << "call " << call;
+    }
+    EXPECT_EQ(call, path.size());
+    EXPECT_EQ(path[path.size() - 2].state, closed);
+    EXPECT_EQ(program.timeText(), "      5430");
 }
 
 TEST_F(StepTest, FirstTickIsHorizontalFromOutsideToTheLaunchPoint) {
@@ -350,6 +415,39 @@ TEST_F(StepTest, StrictDurationAndClosureBounds) {
     step(wnd);
     EXPECT_EQ(state, closed);
 }
+
+struct HalfPlaneCase {
+    const char* name;
+    float v0;
+    float y; // m, 9999.5 m left of the launch point
+    bool closes;
+};
+
+class ClosureHalfPlaneTest : public StepTest,
+                             public ::testing::WithParamInterface<HalfPlaneCase> {};
+
+TEST_P(ClosureHalfPlaneTest, FollowsTheLaunchDirection) {
+    const HalfPlaneCase& c = GetParam();
+    oneRev = true;
+    launch(wnd, c.v0, 16000);
+    t = 100;
+    x = 6680000.5f;
+    y = c.y;
+    step(wnd);
+    EXPECT_EQ(state == closed, c.closes) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, ClosureHalfPlaneTest,
+    ::testing::Values(HalfPlaneCase{"CounterClockwiseAboveTheAxis", 9.5f, 1.0f, false},
+                      HalfPlaneCase{"ClockwiseAboveTheAxis", -9.5f, 1.0f, true},
+                      HalfPlaneCase{"ClockwiseOnTheAxis", -9.5f, 0.0f, false},
+                      HalfPlaneCase{"ClockwiseOnTheAxisFromBelow", -9.5f, -0.0f, false},
+                      HalfPlaneCase{"ClockwiseBelowTheAxis", -9.5f, -1.0f, false},
+                      // A speed of zero is no clockwise launch, however it is signed.
+                      HalfPlaneCase{"MinusZeroBelowTheAxis", -0.0f, -1.0f, true},
+                      HalfPlaneCase{"MinusZeroAboveTheAxis", -0.0f, 1.0f, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StepTest, StoppedAndResumedRunGetsNoSecondHalfKick) {
     launch(wnd, 9.5f, 16000);

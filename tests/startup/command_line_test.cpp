@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // --help and --version of both programs on a terminal without a desktop, and every other
-// start of orbline there ending with one line and exit code 1.
+// start of orbline there, or with a platform plugin that does not exist, ending with one
+// line and exit code 1.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -21,10 +22,13 @@ struct Finished {
     std::vector<std::string> errors; // lines of standard error
 };
 
-Finished runWithoutDisplay(const char* binary, const QStringList& arguments) {
+// Runs the program without a display, with the variables given set ("NAME=VALUE").
+Finished runWithoutDisplay(const char* binary, const QStringList& arguments,
+                           const QStringList& variables = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    for (const QString& v : variables) environment.insert(v.section('=', 0, 0), v.section('=', 1));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QString::fromLocal8Bit(binary), arguments);
@@ -138,6 +142,62 @@ TEST_P(RefusedWithoutDisplay, EndsWithOneLineAndExitCode1) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, RefusedWithoutDisplay, ::testing::ValuesIn(refused),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A windowing system that cannot be had: the line names the platform plugin, and says
+// which display it looked for where that is what it lacks.
+struct PlatformCase {
+    const char* name;
+    QStringList arguments;
+    QStringList variables;
+    std::string begins;               // the line's beginning
+    std::vector<std::string> holds{}; // further texts of the line
+};
+
+void PrintTo(const PlatformCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string noBogus =
+    "orbline: cannot load the platform plugin \"bogus\": there is no plugin of that name "
+    "(available: ";
+const std::string xcbWithoutDisplay =
+    "orbline: cannot open a display with the platform plugin \"xcb\" (DISPLAY=unset); it "
+    "needs a desktop to show its window";
+
+const std::vector<PlatformCase> platforms = {
+    {"NoSuchPluginOnTheCommandLine", {"-platform", "bogus"}, {}, noBogus, {"xcb", "offscreen"}},
+    {"NoSuchPluginWithOptions", {"--platform", "bogus:size=1"}, {}, noBogus},
+    {"NoSuchPluginInTheEnvironment", {}, {"QT_QPA_PLATFORM=bogus"}, noBogus},
+    {"TheCommandLineOverTheEnvironment",
+     {"-platform", "bogus"},
+     {"QT_QPA_PLATFORM=offscreen"},
+     noBogus},
+    {"NoSuchPluginInGerman",
+     {"--lang", "de", "-platform", "bogus"},
+     {},
+     "orbline: das Plattform-Plugin „bogus“ kann nicht geladen werden"},
+    {"XcbByDefault", {}, {}, xcbWithoutDisplay},
+    {"XcbAsked", {"-platform", "xcb"}, {}, xcbWithoutDisplay},
+    {"XcbWithADisplayThatIsNotThere",
+     {"-platform", "xcb"},
+     {"DISPLAY=:4711"},
+     "orbline: cannot open a display with the platform plugin \"xcb\" (DISPLAY=:4711)"},
+};
+
+class PlatformRefused : public ::testing::TestWithParam<PlatformCase> {};
+
+TEST_P(PlatformRefused, EndsWithOneLineNamingThePluginAndExitCode1) {
+    const PlatformCase& c = GetParam();
+    const Finished finished = runWithoutDisplay(ORBLINE_BINARY, c.arguments, c.variables);
+    EXPECT_EQ(finished.exitCode, 1);
+    EXPECT_EQ(finished.out, "");
+    ASSERT_EQ(finished.errors.size(), 1u);
+    const std::string& line = finished.errors[0];
+    EXPECT_EQ(line.substr(0, c.begins.size()), c.begins) << line;
+    for (const std::string& text : c.holds)
+        EXPECT_NE(line.find(text), std::string::npos) << text << " in " << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, PlatformRefused, ::testing::ValuesIn(platforms),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

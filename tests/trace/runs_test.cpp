@@ -36,17 +36,6 @@ struct RunCase {
 
 void PrintTo(const RunCase& run, std::ostream* os) { *os << run.name; }
 
-// Rows first to last of the clockwise closing run: every call from 2 to 12 closes again
-// from the launch point, so the position after it is 95 km below the x axis and vy stays.
-std::vector<Expected> clockwiseClosingRows() {
-    std::vector<Expected> rows = {{1, "running", 10, 6689555, -95000, -44.485443115234375f, -9500}};
-    for (int64_t call = 2; call <= 12; ++call)
-        rows.push_back({call, "closed", float(10 * call), {}, -95000, {}, -9500});
-    rows.back().vx = -1023.16522216796875f;
-    rows.push_back({13, "finished", 130});
-    return rows;
-}
-
 const std::vector<RunCase> runs = {
     {"Default9500MetresPerSecondFor16000Seconds",
      {},
@@ -88,11 +77,15 @@ const std::vector<RunCase> runs = {
      {{1, "finished", 10, 6689555, 95000, -44.485443115234375f, 9500}},
      1,
      "end: duration after 1 calls, time display 10"},
-    {"ClockwiseOneRevolutionClosesEveryCallFrom2To12",
+    {"ClockwiseOneRevolutionMirrorsTheCounterClockwiseOne",
      {"--speed", "-9.5", "--one-revolution"},
-     clockwiseClosingRows(),
-     13,
-     "end: one revolution after 13 calls, time display 130"},
+     {{1, "running", 10, 6689555, -95000, -44.485443115234375f, -9500},
+      {1614, "running", 16140, 6676580, 522276.9375f},
+      {1615, "running", 16150, 6681025.5f, 427433.46875f},
+      {1616, "closed", 16160, 6693555.5f, -94843.4765625f},
+      {1617, "finished", 16170, 6696222.5f, -189674.359375f}},
+     1617,
+     "end: one revolution after 1617 calls, time display 16170"},
     {"DurationEqualToAStepTimeEndsNothing",
      {"--duration", "16010"},
      {{1602, "running", 16020}, {1603, "finished", 16030}},

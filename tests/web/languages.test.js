@@ -253,6 +253,31 @@ test(`Every language (${languages.join(', ')}): the menus, their underlined lett
   }
 });
 
+// The about box's line on what the program is built with is the browser edition's, as its
+// build put it into the template, and every language shows its translation; every text of
+// the box fits its field (the field hides what overflows).
+test(`Every language (${languages.join(', ')}): the about box names what the browser edition is built with, and its texts fit`, async () => {
+  const template = JSON.parse(fs.readFileSync(path.join(build, 'resources/dialog/ABOUT_DIALOG.json'), 'utf8'));
+  const builtWith = template.controls.filter((c) => c.kind === 'static')[1].text;
+  assert.match(builtWith, /WebAssembly/);
+  assert.match(builtWith, /Emscripten/);
+  assert.doesNotMatch(builtWith, /\bQt\b/);
+  for (const language of ['en', ...languages]) {
+    const table = language === 'en' ? null : readTranslations(language);
+    const page = await openIn(`${site.url}?lang=${language}`);
+    const menus = await pageMenus(page);
+    await u.chooseByMouse(page, menus[0].title.text, u.ITEM.about);
+    const d = await u.dialog(page);
+    assert.equal(d.texts[1], table ? table.ABOUT_DIALOG[builtWith] : builtWith, language);
+    const overflowing = await page.$$eval('dialog[open] .static', (statics) => statics
+      .filter((e) => e.scrollHeight > e.clientHeight || e.scrollWidth > e.clientWidth)
+      .map((e) => e.textContent));
+    assert.deepEqual(overflowing, [], language);
+    assert.deepEqual(page.errors, [], language);
+    await page.close();
+  }
+});
+
 // Rows: the browser's preferred languages, the address's query, the language the page
 // then speaks, and whether a typed comma is the decimal point: where the language of the
 // texts or the browser's first language writes a decimal comma.
