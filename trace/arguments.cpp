@@ -38,7 +38,8 @@ constexpr OptionInfo optionInfos[] = {
     {"picture", "FILE.png",
      CP_TEXT("After the run, save the drawing area (720 x 540 pixels) as a PNG image. With "
              "several --speeds, every orbit is drawn over the same scene in a colour of its "
-             "own, with a legend of the speeds.")},
+             "own, with a legend of the speeds. The file is replaced only once the whole "
+             "picture is written; a device, a pipe or a folder of that name is refused.")},
     {"max-calls", "N",
      CP_TEXT("Stop a run that has not ended after N calls of the step, as Stop does. "
              "Default: 10000000.")},
@@ -54,7 +55,8 @@ constexpr OptionInfo optionInfos[] = {
              "most 10000 runs. Implies --summary; not together with --speed.")},
     {"jobs", "N",
      CP_TEXT("Run at most N runs of --speeds at once, each in a process of its own. Default: "
-             "the number of processor cores.")},
+             "the number of processor cores. At most 256, and fewer where the limit of open "
+             "files (ulimit -n) leaves room for fewer; every run is made all the same.")},
     {"help", nullptr, CP_TEXT("Show this text.")},
     {"version", nullptr, CP_TEXT("Show the program's name and version.")},
 };
@@ -168,14 +170,14 @@ Given split(const std::vector<std::string>& arguments) {
         const OptionInfo* info = findOption(name);
         if (!info) {
             //: %1 is the option's name as typed, without its dashes.
-            given.fault = message(TRACE_MESSAGE("Unknown option '%1'."), {name});
+            given.fault = message(TRACE_MESSAGE("Unknown option '%1'."), {typedText(name)});
             return given;
         }
         if (!info->valueName) {
             if (equals != std::string::npos) {
                 //: %1 is an option that takes no value, as typed.
                 given.fault = message(TRACE_MESSAGE("Unexpected value after '%1'."),
-                                      {argument.substr(0, argument.find('='))});
+                                      {typedText(argument.substr(0, argument.find('=')))});
                 return given;
             }
             given.values[name] = {};
@@ -185,7 +187,8 @@ Given split(const std::vector<std::string>& arguments) {
             given.values[name] = arguments[++i];
         } else {
             //: %1 is an option that needs a value, as typed.
-            given.fault = message(TRACE_MESSAGE("Missing value after '%1'."), {argument});
+            given.fault =
+                message(TRACE_MESSAGE("Missing value after '%1'."), {typedText(argument)});
             return given;
         }
     }
@@ -198,7 +201,8 @@ bool readNumber(const Given& given, const char* name, float& target, std::string
     const std::string& text = given.values.at(name);
     if (CP::validateNumber<float>(text, true, target)) return true;
     //: %1 is the option, %2 its value as typed.
-    fault = message(TRACE_MESSAGE("%1: \"%2\" is not a number"), {std::string("--") + name, text});
+    fault = message(TRACE_MESSAGE("%1: \"%2\" is not a number"),
+                    {std::string("--") + name, typedText(text)});
     return false;
 }
 
@@ -209,7 +213,7 @@ bool readCount(const Given& given, const char* name, int64_t& target, std::strin
     if (wholeNumber(text, target)) return true;
     //: %1 is the option, %2 its value as typed.
     fault = message(TRACE_MESSAGE("%1: \"%2\" is not a whole number of at least 1"),
-                    {std::string("--") + name, text});
+                    {std::string("--") + name, typedText(text)});
     return false;
 }
 
@@ -328,8 +332,8 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
     }
     if (!given.positional.empty())
         //: %1 is an argument that is no option, as typed.
-        return refuse(
-            message(TRACE_MESSAGE("unexpected argument \"%1\""), {given.positional.front()}));
+        return refuse(message(TRACE_MESSAGE("unexpected argument \"%1\""),
+                              {typedText(given.positional.front())}));
 
     Options& o = result.options;
     std::string fault;
@@ -403,8 +407,9 @@ std::string usage() {
 
     text += '\n';
     text += paragraph("", 0,
-                      CP_TEXT("Exit code: 0 after a run, 1 when the picture cannot be written, 2 "
-                              "for bad arguments."));
+                      CP_TEXT("Exit code: 0 after a run, 1 when the rows or the picture cannot "
+                              "be written, 2 for bad\narguments, a --picture that is not a regular "
+                              "file or a closed standard output."));
     return text;
 }
 
