@@ -218,7 +218,7 @@ TEST(TraceFamily, RunsAtMostJobsAtOnceAndReportInListOrder) {
     plan.speeds = {6, 7, 8, 9, 10, 11, 12};
     plan.jobs = 3;
     std::ostringstream out, err;
-    const std::vector<bool> reported = trace::runFamily(plan, out, err);
+    const std::vector<bool> reported = trace::runFamily(plan, out, err).reported;
 
     EXPECT_EQ(reported, (std::vector<bool>{true, true, false, true, true, true, true}));
     EXPECT_EQ(out.str(), header.str() +
