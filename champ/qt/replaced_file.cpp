@@ -32,11 +32,15 @@ QString targetOf(const QString& path) {
     return canonical.isEmpty() ? info.symLinkTarget() : canonical;
 }
 
-// What lies at target now. Fills existing when there is a file.
+// What lies at target now. Fills existing when there is a file. A file that this user
+// may not write is not replaced either, although its folder would let it.
 FileOutcome inspect(const QByteArray& target, struct stat& existing, bool& exists) {
     exists = ::stat(target.constData(), &existing) == 0;
-    if (exists)
-        return S_ISREG(existing.st_mode) ? FileOutcome{} : FileOutcome{FileOutcome::notRegular};
+    if (exists) {
+        if (!S_ISREG(existing.st_mode)) return {FileOutcome::notRegular};
+        if (::access(target.constData(), W_OK) != 0) return failure(errno);
+        return {};
+    }
     if (errno != ENOENT) return failure(errno);
     return {};
 }
