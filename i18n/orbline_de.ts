@@ -139,6 +139,10 @@ in WebAssembly übersetzt</translation>
         <extracomment>The browser edition: the reason in the messages above when the browser could not make the PNG image.</extracomment>
         <translation>der Browser hat kein Bild erzeugt</translation>
     </message>
+    <message>
+        <source>It is not a regular file but a device, a pipe or a folder, and it is left as it is.</source>
+        <translation>Es ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Ordner, und bleibt, wie es ist.</translation>
+    </message>
 </context>
 <context>
     <name>CP_INPUTDIALOG</name>
@@ -292,11 +296,6 @@ in WebAssembly übersetzt</translation>
         <translation>Optionen:</translation>
     </message>
     <message>
-        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds.</source>
-        <extracomment>orbline-trace --help, the description of the option --picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Nach dem Lauf die Zeichenfläche (720 x 540 Pixel) als PNG-Bild speichern. Mit mehreren --speeds wird jede Bahn in einer eigenen Farbe über dieselbe Szene gezeichnet, mit einer Legende der Geschwindigkeiten.</translation>
-    </message>
-    <message>
         <source>Write one summary row for the run instead of a row per call (see Summary below).</source>
         <extracomment>orbline-trace --help, the description of the option --summary, wrapped to the help&apos;s width (no limit of length). Summary is the heading of the part of the help below: use the same word.</extracomment>
         <translation>Eine Zusammenfassungszeile für den Lauf schreiben statt einer Zeile pro Aufruf (siehe Zusammenfassung unten).</translation>
@@ -305,11 +304,6 @@ in WebAssembly übersetzt</translation>
         <source>Run a family of launch speeds, each as a run of its own with the other options, and write one summary row per speed in the order of LIST. LIST is a comma list (7.715,8.3,9.5) or a range FROM:TO:STEP with both ends included (6:12:0.5); at most 10000 runs. Implies --summary; not together with --speed.</source>
         <extracomment>orbline-trace --help, the description of the option --speeds LIST, wrapped to the help&apos;s width (no limit of length). LIST, --summary and --speed stay as they are. FROM, TO and STEP name the parts of the range that the user types, as LIST does.</extracomment>
         <translation>Eine Schar von Startgeschwindigkeiten rechnen, jede als eigenen Lauf mit den übrigen Optionen, und eine Zusammenfassungszeile pro Geschwindigkeit in der Reihenfolge von LIST schreiben. LIST ist eine Liste mit Kommas (7.715,8.3,9.5) oder ein Bereich FROM:TO:STEP einschließlich beider Enden (6:12:0.5); höchstens 10000 Läufe. Schließt --summary ein; nicht zusammen mit --speed.</translation>
-    </message>
-    <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Höchstens N Läufe von --speeds gleichzeitig rechnen, jeden in einem eigenen Prozess. Vorgabe: die Zahl der Prozessorkerne.</translation>
     </message>
     <message>
         <source>Show the program&apos;s name and version.</source>
@@ -457,9 +451,17 @@ standard error with its speed, and the exit code is 1.</source>
         <translation>wobei REASON eines der Wörter duration, one revolution, left the plot, hit the Earth, stopped ist.</translation>
     </message>
     <message>
-        <source>Exit code: 0 after a run, 1 when the picture cannot be written, 2 for bad arguments.</source>
-        <extracomment>orbline-trace --help, the last paragraph.</extracomment>
-        <translation>Rückgabewert: 0 nach einem Lauf, 1, wenn das Bild nicht geschrieben werden kann, 2 bei fehlerhaften Argumenten.</translation>
+        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds. The file is replaced only once the whole picture is written; a device, a pipe or a folder of that name is refused.</source>
+        <translation>Nach dem Lauf die Zeichenfläche (720 x 540 Pixel) als PNG-Bild speichern. Mit mehreren --speeds wird jede Bahn in einer eigenen Farbe über dieselbe Szene gezeichnet, mit einer Legende der Geschwindigkeiten. Die Datei wird erst ersetzt, wenn das ganze Bild geschrieben ist; ein Gerät, eine Pipe oder ein Ordner dieses Namens wird abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
+        <translation>Höchstens N Läufe von --speeds gleichzeitig rechnen, jeden in einem eigenen Prozess. Vorgabe: die Zahl der Prozessorkerne. Höchstens 256, und weniger, wo die Grenze der offenen Dateien (ulimit -n) nur für weniger Platz lässt; gerechnet wird trotzdem jeder Lauf.</translation>
+    </message>
+    <message>
+        <source>Exit code: 0 after a run, 1 when the rows or the picture cannot be written, 2 for bad
+arguments, a --picture that is not a regular file or a closed standard output.</source>
+        <translation>Rückgabewert: 0 nach einem Lauf, 1, wenn die Zeilen oder das Bild nicht geschrieben werden können, 2 bei fehlerhaften Argumenten, einem --picture, das keine gewöhnliche Datei ist, oder geschlossener Standardausgabe.</translation>
     </message>
 </context>
 <context>
@@ -598,6 +600,35 @@ standard error with its speed, and the exit code is 1.</source>
         <source>%1: not available in the WebAssembly build</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. orbline-trace.js, the build for Node, refuses the option. %1 is the option.</extracomment>
         <translation>%1: in der WebAssembly-Version nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>die Standardausgabe ist geschlossen</translation>
+    </message>
+    <message>
+        <source>cannot write the help: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>die Hilfe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the version: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>die Version kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the summary rows: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>die Zusammenfassungszeilen können nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>The reason why a picture was not written: its name now belongs to a device, a pipe or a folder.</extracomment>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>--picture: &quot;%1&quot; exists and is not a regular file (a device, a pipe or a folder)</source>
+        <extracomment>%1 is the file name as typed.</extracomment>
+        <translation>--picture: &quot;%1&quot; existiert und ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein Ordner)</translation>
     </message>
 </context>
 <context>

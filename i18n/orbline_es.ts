@@ -139,6 +139,10 @@ WebAssembly con Emscripten</translation>
         <extracomment>The browser edition: the reason in the messages above when the browser could not make the PNG image.</extracomment>
         <translation>el navegador no generó ninguna imagen</translation>
     </message>
+    <message>
+        <source>It is not a regular file but a device, a pipe or a folder, and it is left as it is.</source>
+        <translation>No es un archivo normal, sino un dispositivo, una tubería o una carpeta, y se deja tal como está.</translation>
+    </message>
 </context>
 <context>
     <name>CP_INPUTDIALOG</name>
@@ -292,11 +296,6 @@ WebAssembly con Emscripten</translation>
         <translation>Opciones:</translation>
     </message>
     <message>
-        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds.</source>
-        <extracomment>orbline-trace --help, the description of the option --picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Tras la simulación, guardar el área de dibujo (720 x 540 píxeles) como imagen PNG. Con varias --speeds, cada órbita se dibuja sobre la misma escena en un color propio, con una leyenda de las velocidades.</translation>
-    </message>
-    <message>
         <source>Write one summary row for the run instead of a row per call (see Summary below).</source>
         <extracomment>orbline-trace --help, the description of the option --summary, wrapped to the help&apos;s width (no limit of length). Summary is the heading of the part of the help below: use the same word.</extracomment>
         <translation>Escribir una fila de resumen de la simulación en lugar de una fila por llamada (véase Resumen más abajo).</translation>
@@ -305,11 +304,6 @@ WebAssembly con Emscripten</translation>
         <source>Run a family of launch speeds, each as a run of its own with the other options, and write one summary row per speed in the order of LIST. LIST is a comma list (7.715,8.3,9.5) or a range FROM:TO:STEP with both ends included (6:12:0.5); at most 10000 runs. Implies --summary; not together with --speed.</source>
         <extracomment>orbline-trace --help, the description of the option --speeds LIST, wrapped to the help&apos;s width (no limit of length). LIST, --summary and --speed stay as they are. FROM, TO and STEP name the parts of the range that the user types, as LIST does.</extracomment>
         <translation>Simular una familia de velocidades de lanzamiento, cada una como una simulación propia con las demás opciones, y escribir una fila de resumen por velocidad en el orden de LIST. LIST es una lista separada por comas (7.715,8.3,9.5) o un intervalo FROM:TO:STEP con ambos extremos incluidos (6:12:0.5); como máximo 10000 simulaciones. Implica --summary; no junto con --speed.</translation>
-    </message>
-    <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Ejecutar como máximo N simulaciones de --speeds a la vez, cada una en un proceso propio. Por defecto: el número de núcleos del procesador.</translation>
     </message>
     <message>
         <source>Show the program&apos;s name and version.</source>
@@ -457,9 +451,17 @@ standard error with its speed, and the exit code is 1.</source>
         <translation>donde REASON es una de las palabras duration, one revolution, left the plot, hit the Earth, stopped.</translation>
     </message>
     <message>
-        <source>Exit code: 0 after a run, 1 when the picture cannot be written, 2 for bad arguments.</source>
-        <extracomment>orbline-trace --help, the last paragraph.</extracomment>
-        <translation>Código de salida: 0 tras una simulación, 1 si no se puede escribir la imagen, 2 si los argumentos son incorrectos.</translation>
+        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds. The file is replaced only once the whole picture is written; a device, a pipe or a folder of that name is refused.</source>
+        <translation>Tras la simulación, guardar el área de dibujo (720 x 540 píxeles) como imagen PNG. Con varias --speeds, cada órbita se dibuja sobre la misma escena en un color propio, con una leyenda de las velocidades. El archivo solo se reemplaza cuando la imagen entera está escrita; un dispositivo, una tubería o una carpeta con ese nombre se rechaza.</translation>
+    </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
+        <translation>Ejecutar como máximo N simulaciones de --speeds a la vez, cada una en un proceso propio. Por defecto: el número de núcleos del procesador. Como máximo 256, y menos donde el límite de archivos abiertos (ulimit -n) solo deja sitio para menos; aun así se ejecutan todas las simulaciones.</translation>
+    </message>
+    <message>
+        <source>Exit code: 0 after a run, 1 when the rows or the picture cannot be written, 2 for bad
+arguments, a --picture that is not a regular file or a closed standard output.</source>
+        <translation>Código de salida: 0 tras una simulación, 1 si no se pueden escribir las filas o la imagen, 2 si los argumentos son incorrectos, si --picture no es un archivo normal o si la salida estándar está cerrada.</translation>
     </message>
 </context>
 <context>
@@ -598,6 +600,35 @@ standard error with its speed, and the exit code is 1.</source>
         <source>%1: not available in the WebAssembly build</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. orbline-trace.js, the build for Node, refuses the option. %1 is the option.</extracomment>
         <translation>%1: no disponible en la versión WebAssembly</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>la salida estándar está cerrada</translation>
+    </message>
+    <message>
+        <source>cannot write the help: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>no se puede escribir la ayuda: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the version: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>no se puede escribir la versión: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the summary rows: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>no se pueden escribir las filas de resumen: %1</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>The reason why a picture was not written: its name now belongs to a device, a pipe or a folder.</extracomment>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>--picture: &quot;%1&quot; exists and is not a regular file (a device, a pipe or a folder)</source>
+        <extracomment>%1 is the file name as typed.</extracomment>
+        <translation>--picture: &quot;%1&quot; existe y no es un archivo normal (es un dispositivo, una tubería o una carpeta)</translation>
     </message>
 </context>
 <context>

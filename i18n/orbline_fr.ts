@@ -139,6 +139,10 @@ WebAssembly avec Emscripten</translation>
         <extracomment>The browser edition: the reason in the messages above when the browser could not make the PNG image.</extracomment>
         <translation>le navigateur n’a produit aucune image</translation>
     </message>
+    <message>
+        <source>It is not a regular file but a device, a pipe or a folder, and it is left as it is.</source>
+        <translation>Ce n’est pas un fichier ordinaire mais un périphérique, un tube ou un dossier, qui est laissé tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>CP_INPUTDIALOG</name>
@@ -292,11 +296,6 @@ WebAssembly avec Emscripten</translation>
         <translation>Options&#xa0;:</translation>
     </message>
     <message>
-        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds.</source>
-        <extracomment>orbline-trace --help, the description of the option --picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Après la simulation, enregistrer la zone de dessin (720 x 540&#xa0;pixels) en image PNG. Avec plusieurs --speeds, chaque orbite est tracée sur la même scène dans une couleur propre, avec une légende des vitesses.</translation>
-    </message>
-    <message>
         <source>Write one summary row for the run instead of a row per call (see Summary below).</source>
         <extracomment>orbline-trace --help, the description of the option --summary, wrapped to the help&apos;s width (no limit of length). Summary is the heading of the part of the help below: use the same word.</extracomment>
         <translation>Écrire une ligne de résumé pour la simulation au lieu d’une ligne par appel (voir Résumé plus bas).</translation>
@@ -305,11 +304,6 @@ WebAssembly avec Emscripten</translation>
         <source>Run a family of launch speeds, each as a run of its own with the other options, and write one summary row per speed in the order of LIST. LIST is a comma list (7.715,8.3,9.5) or a range FROM:TO:STEP with both ends included (6:12:0.5); at most 10000 runs. Implies --summary; not together with --speed.</source>
         <extracomment>orbline-trace --help, the description of the option --speeds LIST, wrapped to the help&apos;s width (no limit of length). LIST, --summary and --speed stay as they are. FROM, TO and STEP name the parts of the range that the user types, as LIST does.</extracomment>
         <translation>Simuler une famille de vitesses de lancement, chacune comme une simulation à part avec les autres options, et écrire une ligne de résumé par vitesse dans l’ordre de LIST. LIST est une liste séparée par des virgules (7.715,8.3,9.5) ou un intervalle FROM:TO:STEP, bornes comprises (6:12:0.5)&#xa0;; au plus 10000 simulations. Implique --summary&#xa0;; pas avec --speed.</translation>
-    </message>
-    <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Exécuter au plus N simulations de --speeds à la fois, chacune dans son propre processus. Par défaut&#xa0;: le nombre de cœurs du processeur.</translation>
     </message>
     <message>
         <source>Show the program&apos;s name and version.</source>
@@ -457,9 +451,17 @@ standard error with its speed, and the exit code is 1.</source>
         <translation>où REASON est l’un des mots duration, one revolution, left the plot, hit the Earth, stopped.</translation>
     </message>
     <message>
-        <source>Exit code: 0 after a run, 1 when the picture cannot be written, 2 for bad arguments.</source>
-        <extracomment>orbline-trace --help, the last paragraph.</extracomment>
-        <translation>Code de sortie&#xa0;: 0 après une simulation, 1 si l’image ne peut pas être écrite, 2 pour des arguments incorrects.</translation>
+        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds. The file is replaced only once the whole picture is written; a device, a pipe or a folder of that name is refused.</source>
+        <translation>Après la simulation, enregistrer la zone de dessin (720 x 540 pixels) en image PNG. Avec plusieurs --speeds, chaque orbite est tracée sur la même scène dans une couleur propre, avec une légende des vitesses. Le fichier n’est remplacé qu’une fois l’image entière écrite&#xa0;; un périphérique, un tube ou un dossier de ce nom est refusé.</translation>
+    </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
+        <translation>Exécuter au plus N simulations de --speeds à la fois, chacune dans son propre processus. Par défaut&#xa0;: le nombre de cœurs du processeur. Au plus 256, et moins là où la limite des fichiers ouverts (ulimit -n) ne laisse de place que pour moins&#xa0;; toutes les simulations sont tout de même faites.</translation>
+    </message>
+    <message>
+        <source>Exit code: 0 after a run, 1 when the rows or the picture cannot be written, 2 for bad
+arguments, a --picture that is not a regular file or a closed standard output.</source>
+        <translation>Code de sortie&#xa0;: 0 après une simulation, 1 si les lignes ou l’image ne peuvent pas être écrites, 2 pour des arguments incorrects, un --picture qui n’est pas un fichier ordinaire ou une sortie standard fermée.</translation>
     </message>
 </context>
 <context>
@@ -598,6 +600,35 @@ standard error with its speed, and the exit code is 1.</source>
         <source>%1: not available in the WebAssembly build</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. orbline-trace.js, the build for Node, refuses the option. %1 is the option.</extracomment>
         <translation>%1&#xa0;: non disponible dans la version WebAssembly</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>la sortie standard est fermée</translation>
+    </message>
+    <message>
+        <source>cannot write the help: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>impossible d’écrire l’aide&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the version: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>impossible d’écrire la version&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the summary rows: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>impossible d’écrire les lignes de résumé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>The reason why a picture was not written: its name now belongs to a device, a pipe or a folder.</extracomment>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>--picture: &quot;%1&quot; exists and is not a regular file (a device, a pipe or a folder)</source>
+        <extracomment>%1 is the file name as typed.</extracomment>
+        <translation>--picture&#xa0;: &quot;%1&quot; existe et n’est pas un fichier ordinaire (c’est un périphérique, un tube ou un dossier)</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,10 @@ WebAssembly con Emscripten</translation>
         <extracomment>The browser edition: the reason in the messages above when the browser could not make the PNG image.</extracomment>
         <translation>il browser non ha prodotto alcuna immagine</translation>
     </message>
+    <message>
+        <source>It is not a regular file but a device, a pipe or a folder, and it is left as it is.</source>
+        <translation>Non è un file normale ma un dispositivo, una pipe o una cartella, e viene lasciato com’è.</translation>
+    </message>
 </context>
 <context>
     <name>CP_INPUTDIALOG</name>
@@ -292,11 +296,6 @@ WebAssembly con Emscripten</translation>
         <translation>Opzioni:</translation>
     </message>
     <message>
-        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds.</source>
-        <extracomment>orbline-trace --help, the description of the option --picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Dopo la simulazione, salvare l’area di disegno (720 x 540 pixel) come immagine PNG. Con più --speeds, ogni orbita è disegnata sulla stessa scena in un colore proprio, con una legenda delle velocità.</translation>
-    </message>
-    <message>
         <source>Write one summary row for the run instead of a row per call (see Summary below).</source>
         <extracomment>orbline-trace --help, the description of the option --summary, wrapped to the help&apos;s width (no limit of length). Summary is the heading of the part of the help below: use the same word.</extracomment>
         <translation>Scrivere una riga di riepilogo per la simulazione invece di una riga per chiamata (vedi Riepilogo più sotto).</translation>
@@ -305,11 +304,6 @@ WebAssembly con Emscripten</translation>
         <source>Run a family of launch speeds, each as a run of its own with the other options, and write one summary row per speed in the order of LIST. LIST is a comma list (7.715,8.3,9.5) or a range FROM:TO:STEP with both ends included (6:12:0.5); at most 10000 runs. Implies --summary; not together with --speed.</source>
         <extracomment>orbline-trace --help, the description of the option --speeds LIST, wrapped to the help&apos;s width (no limit of length). LIST, --summary and --speed stay as they are. FROM, TO and STEP name the parts of the range that the user types, as LIST does.</extracomment>
         <translation>Simulare una famiglia di velocità di lancio, ciascuna come simulazione a sé con le altre opzioni, e scrivere una riga di riepilogo per velocità nell’ordine di LIST. LIST è un elenco separato da virgole (7.715,8.3,9.5) o un intervallo FROM:TO:STEP con entrambi gli estremi inclusi (6:12:0.5); al massimo 10000 simulazioni. Implica --summary; non insieme a --speed.</translation>
-    </message>
-    <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Eseguire al massimo N simulazioni di --speeds alla volta, ciascuna in un processo proprio. Predefinito: il numero di core del processore.</translation>
     </message>
     <message>
         <source>Show the program&apos;s name and version.</source>
@@ -457,9 +451,17 @@ standard error with its speed, and the exit code is 1.</source>
         <translation>dove REASON è una delle parole duration, one revolution, left the plot, hit the Earth, stopped.</translation>
     </message>
     <message>
-        <source>Exit code: 0 after a run, 1 when the picture cannot be written, 2 for bad arguments.</source>
-        <extracomment>orbline-trace --help, the last paragraph.</extracomment>
-        <translation>Codice di uscita: 0 dopo una simulazione, 1 se l’immagine non può essere scritta, 2 per argomenti errati.</translation>
+        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds. The file is replaced only once the whole picture is written; a device, a pipe or a folder of that name is refused.</source>
+        <translation>Dopo la simulazione, salvare l’area di disegno (720 x 540 pixel) come immagine PNG. Con più --speeds, ogni orbita è disegnata sulla stessa scena in un colore proprio, con una legenda delle velocità. Il file viene sostituito solo quando l’immagine è scritta per intero; un dispositivo, una pipe o una cartella con quel nome viene rifiutato.</translation>
+    </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
+        <translation>Eseguire al massimo N simulazioni di --speeds alla volta, ciascuna in un processo proprio. Predefinito: il numero di core del processore. Al massimo 256, e meno dove il limite dei file aperti (ulimit -n) lascia posto per meno; tutte le simulazioni vengono comunque eseguite.</translation>
+    </message>
+    <message>
+        <source>Exit code: 0 after a run, 1 when the rows or the picture cannot be written, 2 for bad
+arguments, a --picture that is not a regular file or a closed standard output.</source>
+        <translation>Codice di uscita: 0 dopo una simulazione, 1 se le righe o l’immagine non possono essere scritte, 2 per argomenti errati, un --picture che non è un file normale o l’output standard chiuso.</translation>
     </message>
 </context>
 <context>
@@ -598,6 +600,35 @@ standard error with its speed, and the exit code is 1.</source>
         <source>%1: not available in the WebAssembly build</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. orbline-trace.js, the build for Node, refuses the option. %1 is the option.</extracomment>
         <translation>%1: non disponibile nella versione WebAssembly</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>l’output standard è chiuso</translation>
+    </message>
+    <message>
+        <source>cannot write the help: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>impossibile scrivere la guida: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the version: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>impossibile scrivere la versione: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the summary rows: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>impossibile scrivere le righe di riepilogo: %1</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>The reason why a picture was not written: its name now belongs to a device, a pipe or a folder.</extracomment>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>--picture: &quot;%1&quot; exists and is not a regular file (a device, a pipe or a folder)</source>
+        <extracomment>%1 is the file name as typed.</extracomment>
+        <translation>--picture: &quot;%1&quot; esiste e non è un file normale (è un dispositivo, una pipe o una cartella)</translation>
     </message>
 </context>
 <context>

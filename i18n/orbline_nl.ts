@@ -139,6 +139,10 @@ omgezet naar WebAssembly</translation>
         <extracomment>The browser edition: the reason in the messages above when the browser could not make the PNG image.</extracomment>
         <translation>de browser heeft geen afbeelding gemaakt</translation>
     </message>
+    <message>
+        <source>It is not a regular file but a device, a pipe or a folder, and it is left as it is.</source>
+        <translation>Het is geen gewoon bestand maar een apparaat, een pipe of een map, en het blijft zoals het is.</translation>
+    </message>
 </context>
 <context>
     <name>CP_INPUTDIALOG</name>
@@ -292,11 +296,6 @@ omgezet naar WebAssembly</translation>
         <translation>Opties:</translation>
     </message>
     <message>
-        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds.</source>
-        <extracomment>orbline-trace --help, the description of the option --picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Na de simulatie het tekenvlak (720 x 540 pixels) als PNG-afbeelding opslaan. Met meerdere --speeds wordt elke baan in een eigen kleur over dezelfde scène getekend, met een legenda van de snelheden.</translation>
-    </message>
-    <message>
         <source>Write one summary row for the run instead of a row per call (see Summary below).</source>
         <extracomment>orbline-trace --help, the description of the option --summary, wrapped to the help&apos;s width (no limit of length). Summary is the heading of the part of the help below: use the same word.</extracomment>
         <translation>Eén samenvattingsregel voor de simulatie schrijven in plaats van een regel per aanroep (zie Samenvatting hieronder).</translation>
@@ -305,11 +304,6 @@ omgezet naar WebAssembly</translation>
         <source>Run a family of launch speeds, each as a run of its own with the other options, and write one summary row per speed in the order of LIST. LIST is a comma list (7.715,8.3,9.5) or a range FROM:TO:STEP with both ends included (6:12:0.5); at most 10000 runs. Implies --summary; not together with --speed.</source>
         <extracomment>orbline-trace --help, the description of the option --speeds LIST, wrapped to the help&apos;s width (no limit of length). LIST, --summary and --speed stay as they are. FROM, TO and STEP name the parts of the range that the user types, as LIST does.</extracomment>
         <translation>Een reeks lanceersnelheden simuleren, elk als eigen simulatie met de overige opties, en één samenvattingsregel per snelheid schrijven in de volgorde van LIST. LIST is een lijst met komma’s (7.715,8.3,9.5) of een bereik FROM:TO:STEP met beide grenzen inbegrepen (6:12:0.5); hoogstens 10000 simulaties. Houdt --summary in; niet samen met --speed.</translation>
-    </message>
-    <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Hoogstens N simulaties van --speeds tegelijk uitvoeren, elk in een eigen proces. Standaard: het aantal processorkernen.</translation>
     </message>
     <message>
         <source>Show the program&apos;s name and version.</source>
@@ -457,9 +451,17 @@ standard error with its speed, and the exit code is 1.</source>
         <translation>waarbij REASON een van de woorden duration, one revolution, left the plot, hit the Earth, stopped is.</translation>
     </message>
     <message>
-        <source>Exit code: 0 after a run, 1 when the picture cannot be written, 2 for bad arguments.</source>
-        <extracomment>orbline-trace --help, the last paragraph.</extracomment>
-        <translation>Afsluitcode: 0 na een simulatie, 1 als de afbeelding niet geschreven kan worden, 2 bij foute argumenten.</translation>
+        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds. The file is replaced only once the whole picture is written; a device, a pipe or a folder of that name is refused.</source>
+        <translation>Na de simulatie het tekenvlak (720 x 540 pixels) als PNG-afbeelding opslaan. Met meerdere --speeds wordt elke baan in een eigen kleur over dezelfde scène getekend, met een legenda van de snelheden. Het bestand wordt pas vervangen als de hele afbeelding geschreven is; een apparaat, een pipe of een map met die naam wordt geweigerd.</translation>
+    </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
+        <translation>Hoogstens N simulaties van --speeds tegelijk uitvoeren, elk in een eigen proces. Standaard: het aantal processorkernen. Hoogstens 256, en minder waar de grens van open bestanden (ulimit -n) maar ruimte laat voor minder; elke simulatie wordt toch uitgevoerd.</translation>
+    </message>
+    <message>
+        <source>Exit code: 0 after a run, 1 when the rows or the picture cannot be written, 2 for bad
+arguments, a --picture that is not a regular file or a closed standard output.</source>
+        <translation>Afsluitcode: 0 na een simulatie, 1 als de regels of de afbeelding niet geschreven kunnen worden, 2 bij foute argumenten, een --picture die geen gewoon bestand is of een gesloten standaarduitvoer.</translation>
     </message>
 </context>
 <context>
@@ -598,6 +600,35 @@ standard error with its speed, and the exit code is 1.</source>
         <source>%1: not available in the WebAssembly build</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. orbline-trace.js, the build for Node, refuses the option. %1 is the option.</extracomment>
         <translation>%1: niet beschikbaar in de WebAssembly-versie</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>de standaarduitvoer is gesloten</translation>
+    </message>
+    <message>
+        <source>cannot write the help: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>de hulptekst kan niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the version: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>de versie kan niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the summary rows: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>de samenvattingsregels kunnen niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>The reason why a picture was not written: its name now belongs to a device, a pipe or a folder.</extracomment>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>--picture: &quot;%1&quot; exists and is not a regular file (a device, a pipe or a folder)</source>
+        <extracomment>%1 is the file name as typed.</extracomment>
+        <translation>--picture: &quot;%1&quot; bestaat en is geen gewoon bestand (maar een apparaat, een pipe of een map)</translation>
     </message>
 </context>
 <context>

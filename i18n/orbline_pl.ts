@@ -139,6 +139,10 @@ skompilowany do WebAssembly</translation>
         <extracomment>The browser edition: the reason in the messages above when the browser could not make the PNG image.</extracomment>
         <translation>przeglądarka nie utworzyła obrazu</translation>
     </message>
+    <message>
+        <source>It is not a regular file but a device, a pipe or a folder, and it is left as it is.</source>
+        <translation>To nie jest zwykły plik, lecz urządzenie, potok lub folder, i pozostaje on bez zmian.</translation>
+    </message>
 </context>
 <context>
     <name>CP_INPUTDIALOG</name>
@@ -292,11 +296,6 @@ skompilowany do WebAssembly</translation>
         <translation>Opcje:</translation>
     </message>
     <message>
-        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds.</source>
-        <extracomment>orbline-trace --help, the description of the option --picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Po symulacji zapisać obszar rysunku (720 x 540 pikseli) jako obraz PNG. Przy kilku --speeds każda orbita jest rysowana na tej samej scenie we własnym kolorze, z legendą prędkości.</translation>
-    </message>
-    <message>
         <source>Write one summary row for the run instead of a row per call (see Summary below).</source>
         <extracomment>orbline-trace --help, the description of the option --summary, wrapped to the help&apos;s width (no limit of length). Summary is the heading of the part of the help below: use the same word.</extracomment>
         <translation>Zapisać jeden wiersz podsumowania symulacji zamiast wiersza na każde wywołanie (zob. Podsumowanie niżej).</translation>
@@ -305,11 +304,6 @@ skompilowany do WebAssembly</translation>
         <source>Run a family of launch speeds, each as a run of its own with the other options, and write one summary row per speed in the order of LIST. LIST is a comma list (7.715,8.3,9.5) or a range FROM:TO:STEP with both ends included (6:12:0.5); at most 10000 runs. Implies --summary; not together with --speed.</source>
         <extracomment>orbline-trace --help, the description of the option --speeds LIST, wrapped to the help&apos;s width (no limit of length). LIST, --summary and --speed stay as they are. FROM, TO and STEP name the parts of the range that the user types, as LIST does.</extracomment>
         <translation>Przeprowadzić symulacje dla rodziny prędkości startowych, każdą jako osobną symulację z pozostałymi opcjami, i zapisać jeden wiersz podsumowania na prędkość w kolejności LIST. LIST to lista rozdzielona przecinkami (7.715,8.3,9.5) lub zakres FROM:TO:STEP z oboma końcami włącznie (6:12:0.5); najwyżej 10000 symulacji. Włącza --summary; nie razem z --speed.</translation>
-    </message>
-    <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Wykonywać naraz najwyżej N symulacji z --speeds, każdą we własnym procesie. Domyślnie: liczba rdzeni procesora.</translation>
     </message>
     <message>
         <source>Show the program&apos;s name and version.</source>
@@ -457,9 +451,17 @@ standard error with its speed, and the exit code is 1.</source>
         <translation>gdzie REASON to jedno ze słów duration, one revolution, left the plot, hit the Earth, stopped.</translation>
     </message>
     <message>
-        <source>Exit code: 0 after a run, 1 when the picture cannot be written, 2 for bad arguments.</source>
-        <extracomment>orbline-trace --help, the last paragraph.</extracomment>
-        <translation>Kod wyjścia: 0 po symulacji, 1, gdy nie można zapisać obrazu, 2 przy błędnych argumentach.</translation>
+        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds. The file is replaced only once the whole picture is written; a device, a pipe or a folder of that name is refused.</source>
+        <translation>Po symulacji zapisać obszar rysunku (720 x 540 pikseli) jako obraz PNG. Przy kilku --speeds każda orbita jest rysowana na tej samej scenie we własnym kolorze, z legendą prędkości. Plik jest zastępowany dopiero po zapisaniu całego obrazu; urządzenie, potok lub folder o tej nazwie jest odrzucany.</translation>
+    </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
+        <translation>Wykonywać naraz najwyżej N symulacji z --speeds, każdą we własnym procesie. Domyślnie: liczba rdzeni procesora. Najwyżej 256 i mniej tam, gdzie limit otwartych plików (ulimit -n) pozwala na mniej; mimo to wykonywana jest każda symulacja.</translation>
+    </message>
+    <message>
+        <source>Exit code: 0 after a run, 1 when the rows or the picture cannot be written, 2 for bad
+arguments, a --picture that is not a regular file or a closed standard output.</source>
+        <translation>Kod wyjścia: 0 po symulacji, 1, gdy nie można zapisać wierszy lub obrazu, 2 przy błędnych argumentach, przy --picture, które nie jest zwykłym plikiem, lub przy zamkniętym standardowym wyjściu.</translation>
     </message>
 </context>
 <context>
@@ -598,6 +600,35 @@ standard error with its speed, and the exit code is 1.</source>
         <source>%1: not available in the WebAssembly build</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. orbline-trace.js, the build for Node, refuses the option. %1 is the option.</extracomment>
         <translation>%1: niedostępne w wersji WebAssembly</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>standardowe wyjście jest zamknięte</translation>
+    </message>
+    <message>
+        <source>cannot write the help: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>nie można zapisać pomocy: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the version: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>nie można zapisać wersji: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the summary rows: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>nie można zapisać wierszy podsumowania: %1</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>The reason why a picture was not written: its name now belongs to a device, a pipe or a folder.</extracomment>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>--picture: &quot;%1&quot; exists and is not a regular file (a device, a pipe or a folder)</source>
+        <extracomment>%1 is the file name as typed.</extracomment>
+        <translation>--picture: &quot;%1&quot; istnieje i nie jest zwykłym plikiem (jest urządzeniem, potokiem lub folderem)</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,10 @@ WebAssembly com Emscripten</translation>
         <extracomment>The browser edition: the reason in the messages above when the browser could not make the PNG image.</extracomment>
         <translation>o navegador não produziu nenhuma imagem</translation>
     </message>
+    <message>
+        <source>It is not a regular file but a device, a pipe or a folder, and it is left as it is.</source>
+        <translation>Não é um ficheiro normal, mas um dispositivo, um pipe ou uma pasta, e fica como está.</translation>
+    </message>
 </context>
 <context>
     <name>CP_INPUTDIALOG</name>
@@ -292,11 +296,6 @@ WebAssembly com Emscripten</translation>
         <translation>Opções:</translation>
     </message>
     <message>
-        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds.</source>
-        <extracomment>orbline-trace --help, the description of the option --picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Após a simulação, guardar a área de desenho (720 x 540 píxeis) como imagem PNG. Com várias --speeds, cada órbita é desenhada sobre a mesma cena numa cor própria, com uma legenda das velocidades.</translation>
-    </message>
-    <message>
         <source>Write one summary row for the run instead of a row per call (see Summary below).</source>
         <extracomment>orbline-trace --help, the description of the option --summary, wrapped to the help&apos;s width (no limit of length). Summary is the heading of the part of the help below: use the same word.</extracomment>
         <translation>Escrever uma linha de resumo da simulação em vez de uma linha por chamada (ver Resumo abaixo).</translation>
@@ -305,11 +304,6 @@ WebAssembly com Emscripten</translation>
         <source>Run a family of launch speeds, each as a run of its own with the other options, and write one summary row per speed in the order of LIST. LIST is a comma list (7.715,8.3,9.5) or a range FROM:TO:STEP with both ends included (6:12:0.5); at most 10000 runs. Implies --summary; not together with --speed.</source>
         <extracomment>orbline-trace --help, the description of the option --speeds LIST, wrapped to the help&apos;s width (no limit of length). LIST, --summary and --speed stay as they are. FROM, TO and STEP name the parts of the range that the user types, as LIST does.</extracomment>
         <translation>Simular uma família de velocidades de lançamento, cada uma como uma simulação própria com as outras opções, e escrever uma linha de resumo por velocidade pela ordem de LIST. LIST é uma lista separada por vírgulas (7.715,8.3,9.5) ou um intervalo FROM:TO:STEP com ambos os extremos incluídos (6:12:0.5); no máximo 10000 simulações. Implica --summary; não em conjunto com --speed.</translation>
-    </message>
-    <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Executar no máximo N simulações de --speeds ao mesmo tempo, cada uma num processo próprio. Predefinição: o número de núcleos do processador.</translation>
     </message>
     <message>
         <source>Show the program&apos;s name and version.</source>
@@ -457,9 +451,17 @@ standard error with its speed, and the exit code is 1.</source>
         <translation>em que REASON é uma das palavras duration, one revolution, left the plot, hit the Earth, stopped.</translation>
     </message>
     <message>
-        <source>Exit code: 0 after a run, 1 when the picture cannot be written, 2 for bad arguments.</source>
-        <extracomment>orbline-trace --help, the last paragraph.</extracomment>
-        <translation>Código de saída: 0 após uma simulação, 1 se a imagem não puder ser escrita, 2 para argumentos errados.</translation>
+        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds. The file is replaced only once the whole picture is written; a device, a pipe or a folder of that name is refused.</source>
+        <translation>Após a simulação, guardar a área de desenho (720 x 540 píxeis) como imagem PNG. Com várias --speeds, cada órbita é desenhada sobre a mesma cena numa cor própria, com uma legenda das velocidades. O ficheiro só é substituído quando a imagem inteira estiver escrita; um dispositivo, um pipe ou uma pasta com esse nome é recusado.</translation>
+    </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
+        <translation>Executar no máximo N simulações de --speeds ao mesmo tempo, cada uma num processo próprio. Predefinição: o número de núcleos do processador. No máximo 256, e menos onde o limite de ficheiros abertos (ulimit -n) só deixa lugar para menos; mesmo assim todas as simulações são feitas.</translation>
+    </message>
+    <message>
+        <source>Exit code: 0 after a run, 1 when the rows or the picture cannot be written, 2 for bad
+arguments, a --picture that is not a regular file or a closed standard output.</source>
+        <translation>Código de saída: 0 após uma simulação, 1 se as linhas ou a imagem não puderem ser escritas, 2 para argumentos errados, um --picture que não é um ficheiro normal ou a saída padrão fechada.</translation>
     </message>
 </context>
 <context>
@@ -598,6 +600,35 @@ standard error with its speed, and the exit code is 1.</source>
         <source>%1: not available in the WebAssembly build</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. orbline-trace.js, the build for Node, refuses the option. %1 is the option.</extracomment>
         <translation>%1: não disponível na versão WebAssembly</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>a saída padrão está fechada</translation>
+    </message>
+    <message>
+        <source>cannot write the help: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>não é possível escrever a ajuda: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the version: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>não é possível escrever a versão: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the summary rows: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>não é possível escrever as linhas de resumo: %1</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>The reason why a picture was not written: its name now belongs to a device, a pipe or a folder.</extracomment>
+        <translation>não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>--picture: &quot;%1&quot; exists and is not a regular file (a device, a pipe or a folder)</source>
+        <extracomment>%1 is the file name as typed.</extracomment>
+        <translation>--picture: &quot;%1&quot; existe e não é um ficheiro normal (é um dispositivo, um pipe ou uma pasta)</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,8 @@ constexpr OptionInfo optionInfos[] = {
     {"picture", "FILE.png",
      CP_TEXT("After the run, save the drawing area (720 x 540 pixels) as a PNG image. With "
              "several --speeds, every orbit is drawn over the same scene in a colour of its "
-             "own, with a legend of the speeds.")},
+             "own, with a legend of the speeds. The file is replaced only once the whole "
+             "picture is written; a device, a pipe or a folder of that name is refused.")},
     //: orbline-trace --help, the description of the option --max-calls N, wrapped to the help's
     //: width (no limit of length). Stop is the menu item Simulate > Stop: write its name as the
     //: menu does; the run is stopped the same way.
@@ -80,7 +81,8 @@ constexpr OptionInfo optionInfos[] = {
     //: (no limit of length). --speeds stays as it is.
     {"jobs", "N",
      CP_TEXT("Run at most N runs of --speeds at once, each in a process of its own. Default: "
-             "the number of processor cores.")},
+             "the number of processor cores. At most 256, and fewer where the limit of open "
+             "files (ulimit -n) leaves room for fewer; every run is made all the same.")},
     //: orbline-trace --help, the description of the option --help, wrapped to the help's width (no
     //: limit of length).
     {"help", nullptr, CP_TEXT("Show this text.")},
@@ -233,7 +235,7 @@ Given split(const std::vector<std::string>& arguments) {
         if (!info) {
             //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
             //: %1 is the option's name as typed, without its dashes.
-            given.fault = message(TRACE_MESSAGE("Unknown option '%1'."), {name});
+            given.fault = message(TRACE_MESSAGE("Unknown option '%1'."), {typedText(name)});
             return given;
         }
         if (!info->valueName) {
@@ -241,7 +243,7 @@ Given split(const std::vector<std::string>& arguments) {
                 //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
                 //: %1 is an option that takes no value, as typed.
                 given.fault = message(TRACE_MESSAGE("Unexpected value after '%1'."),
-                                      {argument.substr(0, argument.find('='))});
+                                      {typedText(argument.substr(0, argument.find('=')))});
                 return given;
             }
             given.values[name] = {};
@@ -252,7 +254,8 @@ Given split(const std::vector<std::string>& arguments) {
         } else {
             //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
             //: %1 is an option that needs a value, as typed.
-            given.fault = message(TRACE_MESSAGE("Missing value after '%1'."), {argument});
+            given.fault =
+                message(TRACE_MESSAGE("Missing value after '%1'."), {typedText(argument)});
             return given;
         }
     }
@@ -267,7 +270,8 @@ bool readNumber(const Given& given, const char* name, float& target, std::string
     //: A message of orbline-trace on standard error, after "orbline-trace: "; one line. The value
     //: of an option that takes a number.
     //: %1 is the option, %2 its value as typed.
-    fault = message(TRACE_MESSAGE("%1: \"%2\" is not a number"), {std::string("--") + name, text});
+    fault = message(TRACE_MESSAGE("%1: \"%2\" is not a number"),
+                    {std::string("--") + name, typedText(text)});
     return false;
 }
 
@@ -280,7 +284,7 @@ bool readCount(const Given& given, const char* name, int64_t& target, std::strin
     //: must be an integer 1 or greater (--max-calls, --every, --jobs).
     //: %1 is the option, %2 its value as typed.
     fault = message(TRACE_MESSAGE("%1: \"%2\" is not a whole number of at least 1"),
-                    {std::string("--") + name, text});
+                    {std::string("--") + name, typedText(text)});
     return false;
 }
 
@@ -401,8 +405,8 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
     if (!given.positional.empty())
         //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
         //: %1 is an argument that is no option, as typed.
-        return refuse(
-            message(TRACE_MESSAGE("unexpected argument \"%1\""), {given.positional.front()}));
+        return refuse(message(TRACE_MESSAGE("unexpected argument \"%1\""),
+                              {typedText(given.positional.front())}));
 
     Options& o = result.options;
     std::string fault;
@@ -496,8 +500,9 @@ std::string usage() {
     text += '\n';
     text += paragraph("", 0,
                       //: orbline-trace --help, the last paragraph.
-                      CP_TEXT("Exit code: 0 after a run, 1 when the picture cannot be written, 2 "
-                              "for bad arguments."));
+                      CP_TEXT("Exit code: 0 after a run, 1 when the rows or the picture cannot "
+                              "be written, 2 for bad\narguments, a --picture that is not a regular "
+                              "file or a closed standard output."));
     return text;
 }
 

@@ -1,21 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trace/family.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstring>
 #include <sstream>
 #include <thread>
 
 #include "trace/messages.h"
+#include "trace/output.h"
 #include "trace/speeds.h"
+#include "trace/stop_signals.h"
 #include "trace/summary.h"
 
 extern char** environ;
@@ -23,6 +29,10 @@ extern char** environ;
 namespace trace {
 
 namespace {
+
+// Descriptors kept free beside those of the runs: the two pipes of a run while it starts,
+// the wake pipe of the stop signals, and the files that the program itself opens.
+constexpr int64_t reservedDescriptors = 16;
 
 // One run of the family as a child process.
 struct Child {
@@ -34,48 +44,80 @@ struct Child {
     std::string failure; // why it could not be started
 };
 
-bool spawn(Child& child, const std::string& program, const std::vector<std::string>& arguments) {
+enum class Spawned { started, noRoom, failed };
+
+// Errors that go away once another run has ended and given back what it held.
+bool lackOfRoom(int error) {
+    return error == EMFILE || error == ENFILE || error == EAGAIN || error == ENOMEM;
+}
+
+void closeBoth(int fds[2]) {
+    close(fds[0]);
+    close(fds[1]);
+}
+
+Spawned spawn(Child& child, const std::string& program, const std::vector<std::string>& arguments,
+              const StopSignals* stops) {
     int out[2], err[2];
     if (pipe2(out, O_CLOEXEC) != 0) {
         child.failure = std::strerror(errno);
-        return false;
+        return lackOfRoom(errno) ? Spawned::noRoom : Spawned::failed;
     }
     if (pipe2(err, O_CLOEXEC) != 0) {
-        child.failure = std::strerror(errno);
-        close(out[0]);
-        close(out[1]);
-        return false;
+        const int error = errno;
+        child.failure = std::strerror(error);
+        closeBoth(out);
+        return lackOfRoom(error) ? Spawned::noRoom : Spawned::failed;
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    // The run starts with no signal held back, and with the pipe signal as this program
+    // had it before the family ignored it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, pipeSignal;
+    sigemptyset(&none);
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    short flags = POSIX_SPAWN_SETSIGMASK;
+    if (stops && stops->pipeSignalWasDefault()) {
+        posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+        flags |= POSIX_SPAWN_SETSIGDEF;
+    }
+    posix_spawnattr_setflags(&attributes, flags);
     std::vector<char*> argv;
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     const int rc =
-        posix_spawn(&child.pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn(&child.pid, program.c_str(), &actions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     close(out[1]);
     close(err[1]);
     if (rc != 0) {
+        close(out[0]);
+        close(err[0]);
         //: A message of orbline-trace on standard error, after "orbline-trace: "; one line. A run
         //: of --speeds, which runs in a process of its own, could not be started.
         //: %1 is the program, %2 the system's reason.
-        child.failure = message(TRACE_MESSAGE("cannot start %1: %2"), {program, std::strerror(rc)});
-        close(out[0]);
-        close(err[0]);
-        return false;
+        child.failure =
+            message(TRACE_MESSAGE("cannot start %1: %2"), {typedPath(program), std::strerror(rc)});
+        return lackOfRoom(rc) ? Spawned::noRoom : Spawned::failed;
     }
+    child.failure.clear();
     child.fds[0] = out[0];
     child.fds[1] = err[0];
-    return true;
+    return Spawned::started;
 }
 
 // Reads what the running children have written, waiting until one of them writes or
-// ends; reaps those that have closed both pipes. Returns the number of children that ended.
-int collect(std::vector<Child>& children, const std::vector<size_t>& running) {
+// ends, or until the wake descriptor (if any) becomes readable; reaps those that have
+// closed both pipes. Returns the number of children that ended.
+int collect(std::vector<Child>& children, const std::vector<size_t>& running, int wake) {
     std::vector<pollfd> polled;
     std::vector<std::pair<size_t, int>> owner;
     for (size_t i : running)
@@ -84,8 +126,10 @@ int collect(std::vector<Child>& children, const std::vector<size_t>& running) {
                 polled.push_back({children[i].fds[k], POLLIN, 0});
                 owner.emplace_back(i, k);
             }
-    if (!polled.empty() && poll(polled.data(), polled.size(), -1) < 0 && errno != EINTR) return 0;
-    for (size_t p = 0; p < polled.size(); ++p) {
+    const size_t pipes = polled.size();
+    if (wake >= 0) polled.push_back({wake, POLLIN, 0});
+    if (!polled.empty() && poll(polled.data(), polled.size(), -1) < 0) return 0;
+    for (size_t p = 0; p < pipes; ++p) {
         if (!(polled[p].revents & (POLLIN | POLLHUP | POLLERR))) continue;
         Child& child = children[owner[p].first];
         int& fd = child.fds[owner[p].second];
@@ -165,7 +209,59 @@ bool report(const Child& child, float speed, std::ostream& out, std::ostream& er
     return false;
 }
 
+// The descriptors that this process has open now.
+int64_t openDescriptors() {
+    DIR* folder = opendir("/proc/self/fd");
+    if (!folder) return reservedDescriptors;
+    int64_t count = 0;
+    while (const dirent* entry = readdir(folder))
+        if (entry->d_name[0] != '.') ++count;
+    closedir(folder);
+    return count - 1; // the folder's own
+}
+
+// Ends the runs still going: asks them to stop, and after a while makes them.
+void stopAll(std::vector<Child>& children, const std::vector<size_t>& running) {
+    for (size_t i : running) kill(children[i].pid, SIGTERM);
+    for (size_t i : running)
+        for (int& fd : children[i].fds) {
+            if (fd >= 0) close(fd);
+            fd = -1;
+        }
+    const timespec pause{0, 10'000'000};
+    for (int waited = 0;; ++waited) {
+        bool left = false;
+        for (size_t i : running) {
+            Child& child = children[i];
+            if (child.done) continue;
+            const pid_t ended = waitpid(child.pid, &child.status, waited < 500 ? WNOHANG : 0);
+            if (ended == child.pid || (ended < 0 && errno != EINTR))
+                child.done = true;
+            else
+                left = true;
+        }
+        if (!left) return;
+        // Five seconds are more than a run needs to finish writing its picture.
+        if (waited == 499)
+            for (size_t i : running)
+                if (!children[i].done) kill(children[i].pid, SIGKILL);
+        nanosleep(&pause, nullptr);
+    }
+}
+
 } // namespace
+
+int familyJobs(int64_t requested) {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    int64_t jobs = std::min<int64_t>(requested > 0 ? requested : cores, maxFamilyJobs);
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        const int64_t room =
+            (int64_t(limit.rlim_cur) - openDescriptors() - reservedDescriptors) / 2;
+        jobs = std::min(jobs, std::max<int64_t>(room, 1));
+    }
+    return int(jobs);
+}
 
 FamilyPlan familyPlan(const Options& options, const std::string& program,
                       const std::string& pictureFolder) {
@@ -180,20 +276,30 @@ FamilyPlan familyPlan(const Options& options, const std::string& program,
     if (!pictureFolder.empty())
         for (size_t i = 0; i < plan.speeds.size(); ++i)
             plan.pictures.push_back(pictureFolder + "/run-" + std::to_string(i) + ".png");
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    plan.jobs = int(std::min<int64_t>(options.jobs > 0 ? options.jobs : cores, INT_MAX));
+    plan.jobs = familyJobs(options.jobs);
     return plan;
 }
 
-std::vector<bool> runFamily(const FamilyPlan& plan, std::ostream& out, std::ostream& err) {
+FamilyEnd runFamily(const FamilyPlan& plan, std::ostream& out, std::ostream& err,
+                    const StopSignals* stops) {
+    const size_t n = plan.speeds.size();
+    FamilyEnd end;
+    end.reported.assign(n, false);
     writeSummaryHeader(out);
     out.flush();
-    const size_t n = plan.speeds.size();
+    if (!out) {
+        end.outputFailed = true;
+        return end;
+    }
     std::vector<Child> children(n);
-    std::vector<bool> reported(n, false);
     std::vector<size_t> running;
     size_t next = 0, told = 0;
+    const int wake = stops ? stops->descriptor() : -1;
     while (told < n) {
+        if (stops && stops->received()) {
+            end.signal = stops->received();
+            break;
+        }
         while (running.size() < size_t(std::max(plan.jobs, 1)) && next < n) {
             std::vector<std::string> arguments = {"orbline-trace", "--speed",
                                                   shortestText(plan.speeds[next])};
@@ -202,21 +308,44 @@ std::vector<bool> runFamily(const FamilyPlan& plan, std::ostream& out, std::ostr
                 arguments.push_back("--picture");
                 arguments.push_back(plan.pictures[next]);
             }
-            if (spawn(children[next], plan.program, arguments))
+            const Spawned spawned = spawn(children[next], plan.program, arguments, stops);
+            // Without room the run waits for one of those going to end; it fails only
+            // when none is going.
+            if (spawned == Spawned::noRoom && !running.empty()) break;
+            if (spawned == Spawned::started)
                 running.push_back(next);
             else
                 children[next].done = true;
             ++next;
         }
-        if (!running.empty() && collect(children, running) > 0)
+        if (!running.empty() && collect(children, running, wake) > 0)
             std::erase_if(running, [&](size_t i) { return children[i].done; });
         for (; told < n && children[told].done; ++told) {
-            reported[told] = report(children[told], plan.speeds[told], out, err);
+            end.reported[told] = report(children[told], plan.speeds[told], out, err);
             children[told].texts[0].clear();
             children[told].texts[1].clear();
+            if (!out) break;
+        }
+        if (!out) {
+            end.outputFailed = true;
+            break;
         }
     }
-    return reported;
+    if (!running.empty()) stopAll(children, running);
+    return end;
+}
+
+Ending endingOf(const FamilyEnd& end, const StopSignals& stops, const std::ostream& out,
+                std::ostream& err) {
+    if (end.signal != 0) return {1, end.signal};
+    if (end.outputFailed) {
+        if (readerGone(out)) return {1, stops.pipeSignalWasDefault() ? SIGPIPE : 0};
+        err << "orbline-trace: " << cannotWriteRows(true, writeError(out)) << "\n";
+        return {1, 0};
+    }
+    const bool all =
+        std::all_of(end.reported.begin(), end.reported.end(), [](bool ok) { return ok; });
+    return {all ? 0 : 1, 0};
 }
 
 std::string thisProgram(const char* argv0) {
@@ -226,10 +355,11 @@ std::string thisProgram(const char* argv0) {
     return argv0;
 }
 
-int executeFamily(const Options& options, const std::string& program, std::ostream& out,
-                  std::ostream& err) {
-    const std::vector<bool> reported = runFamily(familyPlan(options, program), out, err);
-    return std::all_of(reported.begin(), reported.end(), [](bool ok) { return ok; }) ? 0 : 1;
+Ending executeFamily(const Options& options, const std::string& program, std::ostream& out,
+                     std::ostream& err) {
+    const StopSignals stops;
+    const FamilyEnd end = runFamily(familyPlan(options, program), out, err, &stops);
+    return endingOf(end, stops, out, err);
 }
 
 } // namespace trace

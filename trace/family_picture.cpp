@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trace/family_picture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "app/app.h"
@@ -18,6 +22,7 @@
 #include "trace/picture.h"
 #include "trace/program_window.h"
 #include "trace/speeds.h"
+#include "trace/stop_signals.h"
 #include "trace/trace.h"
 
 namespace trace {
@@ -119,6 +124,32 @@ void drawLegend(QImage& picture, const std::vector<bool>& occupied,
 
 std::string text(const QString& s) { return s.toStdString(); }
 
+// The folder of the pictures of the runs, beside the family's picture, where writing is
+// known to work; it goes with everything in it.
+class RunPictures {
+public:
+    explicit RunPictures(const QString& beside) {
+        QByteArray pattern = QFile::encodeName(beside) + "/.orbline-trace-runs-XXXXXX";
+        if (mkdtemp(pattern.data()))
+            path_ = pattern.toStdString();
+        else
+            error_ = errno;
+    }
+    ~RunPictures() {
+        if (ok()) QDir(QString::fromStdString(path_)).removeRecursively();
+    }
+    RunPictures(const RunPictures&) = delete;
+    RunPictures& operator=(const RunPictures&) = delete;
+
+    bool ok() const { return !path_.empty(); }
+    int error() const { return error_; }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    int error_ = 0;
+};
+
 } // namespace
 
 QImage composeFamily(const QImage& scene, const std::vector<QImage>& runs,
@@ -151,25 +182,32 @@ QImage composeFamily(const QImage& scene, const std::vector<QImage>& runs,
     return picture;
 }
 
-int executeFamilyWithPicture(const Options& options, const std::string& program, std::ostream& out,
-                             std::ostream& err) {
+Ending executeFamilyWithPicture(const Options& options, const std::string& program,
+                                std::ostream& out, std::ostream& err) {
+    // The stop signals are watched until the folder of the runs' pictures is gone again.
+    const StopSignals stops;
     PictureFile file(QFile::decodeName(options.picture.c_str()));
-    QTemporaryDir folder;
-    if (!file.open() || !folder.isValid()) {
-        err << "orbline-trace: "
-            << cannotWritePicture(options.picture, text(folder.isValid() ? file.errorString()
-                                                                         : folder.errorString()))
+    if (!file.open()) {
+        err << "orbline-trace: " << cannotWritePicture(options.picture, text(file.errorString()))
             << "\n";
-        return 1;
+        return {1, 0};
     }
-    const FamilyPlan plan = familyPlan(options, program, folder.path().toStdString());
-    const std::vector<bool> reported = runFamily(plan, out, err);
-    int exitCode =
-        std::all_of(reported.begin(), reported.end(), [](bool ok) { return ok; }) ? 0 : 1;
+    const RunPictures folder(QFileInfo(QFile::decodeName(options.picture.c_str())).absolutePath());
+    if (!folder.ok()) {
+        err << "orbline-trace: "
+            << cannotWritePicture(options.picture, std::strerror(folder.error())) << "\n";
+        return {1, 0};
+    }
+    const FamilyPlan plan = familyPlan(options, program, folder.path());
+    const FamilyEnd end = runFamily(plan, out, err, &stops);
+    Ending ending = endingOf(end, stops, out, err);
+    // Nothing follows a stop signal or rows that could not be written.
+    if (end.signal != 0 || end.outputFailed) return ending;
 
     std::vector<QImage> runs;
     for (size_t i = 0; i < plan.pictures.size(); ++i)
-        runs.push_back(reported[i] ? QImage(QString::fromStdString(plan.pictures[i])) : QImage());
+        runs.push_back(end.reported[i] ? QImage(QString::fromStdString(plan.pictures[i]))
+                                       : QImage());
     QImage picture;
     if (runs.size() == 1) {
         // One speed: the picture of that run as it is.
@@ -180,6 +218,7 @@ int executeFamilyWithPicture(const Options& options, const std::string& program,
         if (options.largeScale) large(scene.window());
         picture = composeFamily(champ::qt::imageOf(scene.window()), runs, plan.speeds);
     }
+    if (stops.received() != 0) return {1, stops.received()};
     if (picture.isNull() || !file.write(picture)) {
         err << "orbline-trace: "
             << cannotWritePicture(options.picture,
@@ -190,9 +229,11 @@ int executeFamilyWithPicture(const Options& options, const std::string& program,
                                       ? message(TRACE_MESSAGE("no run gave its picture"))
                                       : text(file.errorString()))
             << "\n";
-        exitCode = 1;
+        ending.exitCode = 1;
     }
-    return exitCode;
+    // A stop signal that came while the picture was written ends the program now.
+    if (stops.received() != 0) ending.signal = stops.received();
+    return ending;
 }
 
 } // namespace trace

@@ -4,6 +4,7 @@
 // message, the option names and what the user typed stay as they are.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 
@@ -15,7 +16,18 @@ namespace trace {
 // The message in the chosen language, its %1, %2, ... replaced by values.
 std::string message(const char* source, std::initializer_list<std::string> values = {});
 
+// What the user typed, as a message quotes it: whole up to quotedLength characters, else
+// its first characters and "…", so that a huge argument does not flood the terminal.
+inline constexpr size_t quotedLength = 48;
+std::string typedText(const std::string& text);
+// The same for a file's path, which keeps its end, the file's name: "…" and its last
+// characters.
+std::string typedPath(const std::string& path);
+
 // "cannot write the picture FILE: REASON", for each of the ways a picture fails.
 std::string cannotWritePicture(const std::string& file, const std::string& reason);
+
+// "cannot write the rows: REASON", or the summary rows.
+std::string cannotWriteRows(bool summary, const std::string& reason);
 
 } // namespace trace

@@ -3,7 +3,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "trace/csv.h"
@@ -77,7 +76,5 @@ bool readerGone(const std::ostream& out) {
     const DescriptorOutput* d = descriptorOf(out);
     return d && d->error() == EPIPE;
 }
-
-bool descriptorClosed(int fd) { return ::fcntl(fd, F_GETFD) == -1 && errno == EBADF; }
 
 } // namespace trace

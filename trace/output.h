@@ -61,8 +61,4 @@ std::string writeError(const std::ostream& out);
 // quietly.
 bool readerGone(const std::ostream& out);
 
-// True when the descriptor is closed, as standard output is after `orbline-trace >&-`:
-// checked before the run, so that no file opened later takes its number and the rows.
-bool descriptorClosed(int fd);
-
 } // namespace trace

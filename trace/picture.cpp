@@ -2,29 +2,26 @@
 #include "trace/picture.h"
 
 #include <QImage>
-#include <QImageWriter>
 
 namespace trace {
 
-PictureFile::PictureFile(const QString& path) : file_(path) {}
+PictureFile::PictureFile(const QString& path) : path_(path) {}
 
-bool PictureFile::open() {
-    if (file_.open(QIODevice::WriteOnly)) return true;
-    error_ = file_.errorString();
-    return false;
-}
+bool PictureFile::open() { return take(champ::qt::checkReplaceable(path_)); }
 
 bool PictureFile::write(const QImage& image) {
-    QImageWriter writer(&file_, "png");
-    if (!writer.write(image)) {
-        error_ = writer.errorString();
+    const QByteArray bytes = champ::qt::encodeImage(image, "png", error_);
+    if (bytes.isEmpty()) {
+        outcome_ = {champ::qt::FileOutcome::failed, 0};
         return false;
     }
-    if (!file_.commit()) {
-        error_ = file_.errorString();
-        return false;
-    }
-    return true;
+    return take(champ::qt::replaceFile(path_, bytes));
+}
+
+bool PictureFile::take(const champ::qt::FileOutcome& outcome) {
+    outcome_ = outcome;
+    error_ = outcome.errorString();
+    return bool(outcome);
 }
 
 } // namespace trace

@@ -5,25 +5,29 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
-#include <QTemporaryFile>
 
 namespace trace {
 
 // Describes one offscreen screen 800 pixels wide, and tall enough for the whole window,
-// in a temporary file that lives as long as the object. No display is needed.
+// in a file that lives in memory as long as the object: no display is needed, and no
+// folder to write in.
 class OffscreenScreen {
 public:
     OffscreenScreen();
+    ~OffscreenScreen();
+    OffscreenScreen(const OffscreenScreen&) = delete;
+    OffscreenScreen& operator=(const OffscreenScreen&) = delete;
 
-    bool ok() const { return ok_; }
-    QString errorString() const { return file_.errorString(); }
+    bool ok() const { return fd_ >= 0; }
+    // Why the description could not be made.
+    QString errorString() const;
 
     // The value of Qt's -platform argument that selects this screen.
     QByteArray platform() const;
 
 private:
-    QTemporaryFile file_;
-    bool ok_ = false;
+    int fd_ = -1;
+    int error_ = 0;
 };
 
 // The application object on an offscreen screen, for orbline-trace and its benchmarks.

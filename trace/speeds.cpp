@@ -41,7 +41,7 @@ SpeedList tooMany(const std::string& list) {
     //: value of --speeds.
     //: %1 is the list as typed, %2 the greatest number of runs.
     return refused(message(TRACE_MESSAGE("\"%1\" makes more than %2 runs"),
-                           {list, std::to_string(maxFamilyRuns)}));
+                           {typedText(list), std::to_string(maxFamilyRuns)}));
 }
 
 SpeedList readRange(const std::string& list, const std::vector<std::string>& parts) {
@@ -49,8 +49,9 @@ SpeedList readRange(const std::string& list, const std::vector<std::string>& par
         //: A message of orbline-trace on standard error, after "orbline-trace: "; one line. About
         //: the value of --speeds.
         //: %1 is the list as typed; FROM, TO and STEP stay as they are, as in the help.
-        return refused(message(
-            TRACE_MESSAGE("\"%1\" is not a comma list of speeds or a range FROM:TO:STEP"), {list}));
+        return refused(
+            message(TRACE_MESSAGE("\"%1\" is not a comma list of speeds or a range FROM:TO:STEP"),
+                    {typedText(list)}));
     double from = 0, to = 0, step = 0;
     const char* names[] = {"FROM", "TO", "STEP"};
     double* values[] = {&from, &to, &step};
@@ -61,11 +62,12 @@ SpeedList readRange(const std::string& list, const std::vector<std::string>& par
             //: %1 is FROM, TO or STEP, which stay as they are; %2 that part as typed, %3
             //: the range as typed.
             return refused(message(TRACE_MESSAGE("%1 \"%2\" of \"%3\" is not a number"),
-                                   {names[i], parts[size_t(i)], list}));
+                                   {names[i], typedText(parts[size_t(i)]), typedText(list)}));
     //: A message of orbline-trace on standard error, after "orbline-trace: "; one line. About the
     //: value of --speeds.
     //: %1 is the range as typed; STEP stays as it is.
-    if (step == 0) return refused(message(TRACE_MESSAGE("the STEP of \"%1\" is 0"), {list}));
+    if (step == 0)
+        return refused(message(TRACE_MESSAGE("the STEP of \"%1\" is 0"), {typedText(list)}));
     // Steps from FROM to TO; a little slack lets TO count although FROM + k STEP misses
     // it by rounding.
     const double steps = (to - from) / step;
@@ -73,7 +75,8 @@ SpeedList readRange(const std::string& list, const std::vector<std::string>& par
     //: value of --speeds.
     //: %1 is the range as typed; STEP and TO stay as they are.
     if (steps < -1e-9)
-        return refused(message(TRACE_MESSAGE("the STEP of \"%1\" leads away from TO"), {list}));
+        return refused(
+            message(TRACE_MESSAGE("the STEP of \"%1\" leads away from TO"), {typedText(list)}));
     if (!(steps < maxFamilyRuns)) return tooMany(list);
     const int count = int(std::floor(steps + 1e-9)) + 1;
     if (count > maxFamilyRuns) return tooMany(list);
@@ -96,8 +99,8 @@ SpeedList readSpeeds(const std::string& list) {
             //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
             //: About the value of --speeds.
             //: %1 is one speed of the list as typed, %2 the list as typed.
-            return refused(
-                message(TRACE_MESSAGE("\"%1\" in \"%2\" is not a number"), {item, list}));
+            return refused(message(TRACE_MESSAGE("\"%1\" in \"%2\" is not a number"),
+                                   {typedText(item), typedText(list)}));
         result.speeds.push_back(speed);
     }
     return result;

@@ -124,11 +124,7 @@ int execute(const Options& options, std::ostream& out, std::ostream& err) {
         // Nothing follows a failed write: no picture of the broken-off run and no end
         // line. A reader that has gone away wanted no more, and is told nothing.
         if (!readerGone(out))
-            //: A message of orbline-trace on standard error, after "orbline-trace: "; one line. The
-            //: CSV rows on standard output could not be written.
-            //: %1 is the system's reason.
-            err << "orbline-trace: "
-                << message(TRACE_MESSAGE("cannot write the rows: %1"), {writeError(out)}) << "\n";
+            err << "orbline-trace: " << cannotWriteRows(options.summary, writeError(out)) << "\n";
         return 1;
     }
 

@@ -11,18 +11,17 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QWidget>
 
 #include <algorithm>
 
 #include "champ/printer.h"
+#include "champ/qt/replaced_file.h"
 #include "champ/window.h"
 #include "picture_menu.h"
 #include "qt_backend.h"
@@ -42,15 +41,20 @@ QString pngFilter() { return QCoreApplication::translate("CPPicture", "PNG image
 QString bmpFilter() { return QCoreApplication::translate("CPPicture", "BMP image (*.bmp)"); }
 
 // Writes the image in the format that the file name's suffix names. The file is replaced
-// only once the whole image is written, so a failure leaves what was there. Returns the
-// reason of a failure, or an empty text.
+// only once the whole image is on the disk, so a failure leaves what was there; a device,
+// a pipe or a folder of that name is never replaced. Returns the reason of a failure, or
+// an empty text.
 QString writeImage(const QImage& image, const QString& fileName) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    QImageWriter writer(&file, QFileInfo(fileName).suffix().toLower().toLatin1());
-    if (!writer.write(image)) return writer.errorString();
-    if (!file.commit()) return file.errorString();
-    return {};
+    QString error;
+    const QByteArray bytes =
+        champ::qt::encodeImage(image, QFileInfo(fileName).suffix().toLower().toLatin1(), error);
+    if (bytes.isEmpty()) return error;
+    const champ::qt::FileOutcome written = champ::qt::replaceFile(fileName, bytes);
+    if (written.kind == champ::qt::FileOutcome::notRegular)
+        return QCoreApplication::translate(
+            "CPPicture", "It is not a regular file but a device, a pipe or a folder, and it is "
+                         "left as it is.");
+    return written.errorString();
 }
 
 void copyPicture(const CPCanvas& canvas) {

@@ -22,6 +22,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <ostream>
 
 #include "champ/color.h"
@@ -311,6 +316,82 @@ INSTANTIATE_TEST_SUITE_P(
                                      return d.filePath(QStringLiteral("plain/a.png"));
                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A name that belongs to a pipe or a device: after the dialog's question whether to
+// replace it, the save is refused with a message, and the pipe or device stays as it was.
+struct NotAFile {
+    const char* name;
+    mode_t kind;
+    dev_t device;
+};
+
+std::ostream& operator<<(std::ostream& out, const NotAFile& n) { return out << n.name; }
+
+class NotAFileTest : public PictureTest, public ::testing::WithParamInterface<NotAFile> {};
+
+TEST_P(NotAFileTest, IsNeverReplaced) {
+    const NotAFile& c = GetParam();
+    const QString target = dir.filePath(QStringLiteral("orbit.png"));
+    const QByteArray path = QFile::encodeName(target);
+    if (mknod(path.constData(), c.kind | 0600, c.device) != 0)
+        GTEST_SKIP() << c << ": this user may not make it";
+    SaveDialogAnswer answer(dir.path(), QStringLiteral("orbit.png"), pngFilter);
+    QString question, message;
+    DialogScript script;
+    script.then(answer())
+        .then(noteMessage(question, QMessageBox::Yes))
+        .then(noteMessage(message, QMessageBox::Ok));
+    choose(saveText);
+    EXPECT_EQ(script.opened(), 3) << c << ": the question and the message";
+    EXPECT_TRUE(message.contains(target)) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("not a regular file"))) << message.toStdString();
+    struct stat after {};
+    ASSERT_EQ(stat(path.constData(), &after), 0);
+    EXPECT_EQ(after.st_mode & S_IFMT, c.kind) << c;
+    EXPECT_EQ(after.st_rdev, c.device) << c;
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("orbit.png")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, NotAFileTest,
+                         ::testing::Values(NotAFile{"pipe", S_IFIFO, 0},
+                                           NotAFile{"nullDevice", S_IFCHR, makedev(1, 3)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A disk that fills up while the picture is written (the file-size limit here): the
+// message tells why, and the earlier file is still there, whole, with nothing beside it.
+TEST_F(PictureTest, AFullDiskLeavesTheEarlierFile) {
+    const QString target = dir.filePath(QStringLiteral("orbit.png"));
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the earlier picture");
+    old.close();
+    struct sigaction ignore {
+    }, before{};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &before);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &small);
+    SaveDialogAnswer answer(dir.path(), QStringLiteral("orbit.png"), pngFilter);
+    QString question, message;
+    DialogScript script;
+    script.then(answer())
+        .then(noteMessage(question, QMessageBox::Yes))
+        .then(noteMessage(message, QMessageBox::Ok));
+    choose(saveText);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    sigaction(SIGXFSZ, &before, nullptr);
+    EXPECT_EQ(script.opened(), 3) << "the question and the message";
+    EXPECT_TRUE(message.contains(QStringLiteral("File too large"))) << message.toStdString();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "the earlier picture");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("orbit.png")});
+}
 
 TEST_F(PictureTest, PrintOffersTheHighQualityAndPrintsOnePageWithTheCaption) {
     const QString pdf = dir.filePath(QStringLiteral("orbit.pdf"));

@@ -3,9 +3,13 @@
 // Kepler's laws, a family against its single runs, and the lists that are refused.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -218,7 +222,7 @@ TEST(TraceFamily, RunsAtMostJobsAtOnceAndReportInListOrder) {
     plan.speeds = {6, 7, 8, 9, 10, 11, 12};
     plan.jobs = 3;
     std::ostringstream out, err;
-    const std::vector<bool> reported = trace::runFamily(plan, out, err);
+    const std::vector<bool> reported = trace::runFamily(plan, out, err).reported;
 
     EXPECT_EQ(reported, (std::vector<bool>{true, true, false, true, true, true, true}));
     EXPECT_EQ(out.str(), header.str() +
@@ -236,6 +240,38 @@ TEST(TraceFamily, RunsAtMostJobsAtOnceAndReportInListOrder) {
     }
     EXPECT_EQ(started, 7);
     EXPECT_EQ(most, 3);
+}
+
+// More runs at once than descriptors allow (the plan's jobs as they are, past the cap that
+// familyJobs sets): a run that cannot start waits for another to end, and none is lost.
+TEST(TraceFamily, RunsWithoutRoomForTheirDescriptorsWaitAndAllReport) {
+    QTemporaryDir dir;
+    std::ostringstream header;
+    trace::writeSummaryHeader(header);
+    setenv("FAKE_LOG", dir.filePath(QStringLiteral("log")).toStdString().c_str(), 1);
+    setenv("FAKE_FAILING", "none", 1);
+    setenv("FAKE_HEADER", header.str().substr(0, header.str().size() - 1).c_str(), 1);
+    trace::FamilyPlan plan;
+    plan.program = ORBLINE_FAKE_RUN;
+    for (int i = 0; i < 40; ++i) plan.speeds.push_back(12.5f + 0.01f * float(i));
+    plan.jobs = 1000;
+
+    // Room for a few runs' pipes beside what this process holds.
+    int open = 0;
+    for (int fd = 0; fd < 1024; ++fd) open += fcntl(fd, F_GETFD) >= 0;
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit low = saved;
+    low.rlim_cur = rlim_t(open + 8);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::ostringstream out, err;
+    const std::vector<bool> reported = trace::runFamily(plan, out, err).reported;
+    setrlimit(RLIMIT_NOFILE, &saved);
+
+    EXPECT_EQ(reported, std::vector<bool>(plan.speeds.size(), true));
+    EXPECT_EQ(err.str(), "");
+    const std::string rows = out.str();
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 41);
 }
 
 // The summary's numbers have the 9 significant digits of the rows' %.9g.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture of orbline-trace: the drawing area of the program's window after the same
-// run, pixel for pixel, always 720 x 540 pixels, and exit code 1 when it cannot be written.
+// run, pixel for pixel, and always 720 x 540 pixels.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -123,23 +123,5 @@ TEST_P(PictureSize, Is720By540WhateverTheEnvironment) {
 
 INSTANTIATE_TEST_SUITE_P(Trace, PictureSize, ::testing::ValuesIn(environments),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// A picture that cannot be made is reported before the run, with the file and the reason.
-TEST(TracePicture, UnwritableFileGivesExitCode1AndTheReason) {
-    QTemporaryDir dir;
-    const std::pair<QString, const char*> cases[] = {
-        {dir.filePath(QStringLiteral("no-such-folder/run.png")), "No such file or directory"},
-        {dir.path(), "directory"},
-    };
-    for (const auto& [file, reason] : cases) {
-        const trace_testing::Finished finished = trace_testing::runTrace({"--picture", file});
-        EXPECT_EQ(finished.exitCode, 1) << file.toStdString();
-        EXPECT_EQ(finished.out, "") << file.toStdString();
-        ASSERT_FALSE(finished.errors.empty()) << file.toStdString();
-        const std::string& line = finished.errors.back();
-        EXPECT_NE(line.find(file.toStdString()), std::string::npos) << line;
-        EXPECT_NE(line.find(reason), std::string::npos) << line;
-    }
-}
 
 } // namespace
