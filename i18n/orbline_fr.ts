@@ -11,7 +11,7 @@
     <message>
         <source>Written in C++ with Qt
 on the Champ framework</source>
-        <extracomment>Second paragraph of the about box. Champ is the name of the program&apos;s window framework and stays as it is. Keep the line break. Room for 3 lines of about 26 characters.</extracomment>
+        <extracomment>Second paragraph of the about box: what this edition of the program is built with (Qt on the desktop, WebAssembly with Emscripten in the browser). Champ, Qt, WebAssembly and Emscripten are names and stay as they are. Keep the line break. Room for 3 lines of about 26 characters.</extracomment>
         <translation>Écrit en C++ avec Qt
 sur le framework Champ</translation>
     </message>
@@ -38,7 +38,7 @@ Contact&#xa0;: @ORBLINE_CONTACT_EMAIL@</translation>
     <message>
         <source>Written in C++, compiled to
 WebAssembly with Emscripten</source>
-        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <extracomment>Second paragraph of the about box: what this edition of the program is built with (Qt on the desktop, WebAssembly with Emscripten in the browser). Champ, Qt, WebAssembly and Emscripten are names and stay as they are. Keep the line break. Room for 3 lines of about 26 characters.</extracomment>
         <translation>Écrit en C++, compilé en
 WebAssembly avec Emscripten</translation>
     </message>
@@ -141,6 +141,7 @@ WebAssembly avec Emscripten</translation>
     </message>
     <message>
         <source>It is not a regular file but a device, a pipe or a folder, and it is left as it is.</source>
+        <extracomment>The reason in the message box of Save picture as… when the chosen name is that of a device, a pipe or a folder, which the program never replaces. One sentence.</extracomment>
         <translation>Ce n’est pas un fichier ordinaire mais un périphérique, un tube ou un dossier, qui est laissé tel quel.</translation>
     </message>
 </context>
@@ -452,15 +453,18 @@ standard error with its speed, and the exit code is 1.</source>
     </message>
     <message>
         <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds. The file is replaced only once the whole picture is written; a device, a pipe or a folder of that name is refused.</source>
-        <translation>Après la simulation, enregistrer la zone de dessin (720 x 540 pixels) en image PNG. Avec plusieurs --speeds, chaque orbite est tracée sur la même scène dans une couleur propre, avec une légende des vitesses. Le fichier n’est remplacé qu’une fois l’image entière écrite&#xa0;; un périphérique, un tube ou un dossier de ce nom est refusé.</translation>
+        <extracomment>orbline-trace --help, the description of the option --picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation>Après la simulation, enregistrer la zone de dessin (720 x 540&#xa0;pixels) en image PNG. Avec plusieurs --speeds, chaque orbite est tracée sur la même scène dans une couleur propre, avec une légende des vitesses. Le fichier n’est remplacé qu’une fois l’image entière écrite&#xa0;; un périphérique, un tube ou un dossier de ce nom est refusé.</translation>
     </message>
     <message>
         <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
         <translation>Exécuter au plus N simulations de --speeds à la fois, chacune dans son propre processus. Par défaut&#xa0;: le nombre de cœurs du processeur. Au plus 256, et moins là où la limite des fichiers ouverts (ulimit -n) ne laisse de place que pour moins&#xa0;; toutes les simulations sont tout de même faites.</translation>
     </message>
     <message>
         <source>Exit code: 0 after a run, 1 when the rows or the picture cannot be written, 2 for bad
 arguments, a --picture that is not a regular file or a closed standard output.</source>
+        <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Code de sortie&#xa0;: 0 après une simulation, 1 si les lignes ou l’image ne peuvent pas être écrites, 2 pour des arguments incorrects, un --picture qui n’est pas un fichier ordinaire ou une sortie standard fermée.</translation>
     </message>
 </context>
@@ -548,7 +552,7 @@ arguments, a --picture that is not a regular file or a closed standard output.</
     </message>
     <message>
         <source>cannot write the rows: %1</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The CSV rows on standard output could not be written. %1 is the system&apos;s reason.</extracomment>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>impossible d’écrire les lignes&#xa0;: %1</translation>
     </message>
     <message>
@@ -603,6 +607,7 @@ arguments, a --picture that is not a regular file or a closed standard output.</
     </message>
     <message>
         <source>standard output is closed</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. It was started with its standard output closed, so its rows would have nowhere to go.</extracomment>
         <translation>la sortie standard est fermée</translation>
     </message>
     <message>

@@ -11,7 +11,7 @@
     <message>
         <source>Written in C++ with Qt
 on the Champ framework</source>
-        <extracomment>Second paragraph of the about box. Champ is the name of the program&apos;s window framework and stays as it is. Keep the line break. Room for 3 lines of about 26 characters.</extracomment>
+        <extracomment>Second paragraph of the about box: what this edition of the program is built with (Qt on the desktop, WebAssembly with Emscripten in the browser). Champ, Qt, WebAssembly and Emscripten are names and stay as they are. Keep the line break. Room for 3 lines of about 26 characters.</extracomment>
         <translation>Scritto in C++ con Qt
 sul framework Champ</translation>
     </message>
@@ -38,7 +38,7 @@ Contatto: @ORBLINE_CONTACT_EMAIL@</translation>
     <message>
         <source>Written in C++, compiled to
 WebAssembly with Emscripten</source>
-        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <extracomment>Second paragraph of the about box: what this edition of the program is built with (Qt on the desktop, WebAssembly with Emscripten in the browser). Champ, Qt, WebAssembly and Emscripten are names and stay as they are. Keep the line break. Room for 3 lines of about 26 characters.</extracomment>
         <translation>Scritto in C++, compilato in
 WebAssembly con Emscripten</translation>
     </message>
@@ -141,6 +141,7 @@ WebAssembly con Emscripten</translation>
     </message>
     <message>
         <source>It is not a regular file but a device, a pipe or a folder, and it is left as it is.</source>
+        <extracomment>The reason in the message box of Save picture as… when the chosen name is that of a device, a pipe or a folder, which the program never replaces. One sentence.</extracomment>
         <translation>Non è un file normale ma un dispositivo, una pipe o una cartella, e viene lasciato com’è.</translation>
     </message>
 </context>
@@ -452,15 +453,18 @@ standard error with its speed, and the exit code is 1.</source>
     </message>
     <message>
         <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds. The file is replaced only once the whole picture is written; a device, a pipe or a folder of that name is refused.</source>
+        <extracomment>orbline-trace --help, the description of the option --picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
         <translation>Dopo la simulazione, salvare l’area di disegno (720 x 540 pixel) come immagine PNG. Con più --speeds, ogni orbita è disegnata sulla stessa scena in un colore proprio, con una legenda delle velocità. Il file viene sostituito solo quando l’immagine è scritta per intero; un dispositivo, una pipe o una cartella con quel nome viene rifiutato.</translation>
     </message>
     <message>
         <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
         <translation>Eseguire al massimo N simulazioni di --speeds alla volta, ciascuna in un processo proprio. Predefinito: il numero di core del processore. Al massimo 256, e meno dove il limite dei file aperti (ulimit -n) lascia posto per meno; tutte le simulazioni vengono comunque eseguite.</translation>
     </message>
     <message>
         <source>Exit code: 0 after a run, 1 when the rows or the picture cannot be written, 2 for bad
 arguments, a --picture that is not a regular file or a closed standard output.</source>
+        <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Codice di uscita: 0 dopo una simulazione, 1 se le righe o l’immagine non possono essere scritte, 2 per argomenti errati, un --picture che non è un file normale o l’output standard chiuso.</translation>
     </message>
 </context>
@@ -548,7 +552,7 @@ arguments, a --picture that is not a regular file or a closed standard output.</
     </message>
     <message>
         <source>cannot write the rows: %1</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The CSV rows on standard output could not be written. %1 is the system&apos;s reason.</extracomment>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>impossibile scrivere le righe: %1</translation>
     </message>
     <message>
@@ -603,6 +607,7 @@ arguments, a --picture that is not a regular file or a closed standard output.</
     </message>
     <message>
         <source>standard output is closed</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. It was started with its standard output closed, so its rows would have nowhere to go.</extracomment>
         <translation>l’output standard è chiuso</translation>
     </message>
     <message>

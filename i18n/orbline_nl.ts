@@ -11,7 +11,7 @@
     <message>
         <source>Written in C++ with Qt
 on the Champ framework</source>
-        <extracomment>Second paragraph of the about box. Champ is the name of the program&apos;s window framework and stays as it is. Keep the line break. Room for 3 lines of about 26 characters.</extracomment>
+        <extracomment>Second paragraph of the about box: what this edition of the program is built with (Qt on the desktop, WebAssembly with Emscripten in the browser). Champ, Qt, WebAssembly and Emscripten are names and stay as they are. Keep the line break. Room for 3 lines of about 26 characters.</extracomment>
         <translation>Geschreven in C++ met Qt
 op het Champ-framework</translation>
     </message>
@@ -38,7 +38,7 @@ Contact: @ORBLINE_CONTACT_EMAIL@</translation>
     <message>
         <source>Written in C++, compiled to
 WebAssembly with Emscripten</source>
-        <extracomment>Template ABOUT_DIALOG, a control of kind static.</extracomment>
+        <extracomment>Second paragraph of the about box: what this edition of the program is built with (Qt on the desktop, WebAssembly with Emscripten in the browser). Champ, Qt, WebAssembly and Emscripten are names and stay as they are. Keep the line break. Room for 3 lines of about 26 characters.</extracomment>
         <translation>Geschreven in C++, met Emscripten
 omgezet naar WebAssembly</translation>
     </message>
@@ -141,6 +141,7 @@ omgezet naar WebAssembly</translation>
     </message>
     <message>
         <source>It is not a regular file but a device, a pipe or a folder, and it is left as it is.</source>
+        <extracomment>The reason in the message box of Save picture as… when the chosen name is that of a device, a pipe or a folder, which the program never replaces. One sentence.</extracomment>
         <translation>Het is geen gewoon bestand maar een apparaat, een pipe of een map, en het blijft zoals het is.</translation>
     </message>
 </context>
@@ -452,15 +453,18 @@ standard error with its speed, and the exit code is 1.</source>
     </message>
     <message>
         <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds. The file is replaced only once the whole picture is written; a device, a pipe or a folder of that name is refused.</source>
+        <extracomment>orbline-trace --help, the description of the option --picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
         <translation>Na de simulatie het tekenvlak (720 x 540 pixels) als PNG-afbeelding opslaan. Met meerdere --speeds wordt elke baan in een eigen kleur over dezelfde scène getekend, met een legenda van de snelheden. Het bestand wordt pas vervangen als de hele afbeelding geschreven is; een apparaat, een pipe of een map met die naam wordt geweigerd.</translation>
     </message>
     <message>
         <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
         <translation>Hoogstens N simulaties van --speeds tegelijk uitvoeren, elk in een eigen proces. Standaard: het aantal processorkernen. Hoogstens 256, en minder waar de grens van open bestanden (ulimit -n) maar ruimte laat voor minder; elke simulatie wordt toch uitgevoerd.</translation>
     </message>
     <message>
         <source>Exit code: 0 after a run, 1 when the rows or the picture cannot be written, 2 for bad
 arguments, a --picture that is not a regular file or a closed standard output.</source>
+        <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Afsluitcode: 0 na een simulatie, 1 als de regels of de afbeelding niet geschreven kunnen worden, 2 bij foute argumenten, een --picture die geen gewoon bestand is of een gesloten standaarduitvoer.</translation>
     </message>
 </context>
@@ -548,7 +552,7 @@ arguments, a --picture that is not a regular file or a closed standard output.</
     </message>
     <message>
         <source>cannot write the rows: %1</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The CSV rows on standard output could not be written. %1 is the system&apos;s reason.</extracomment>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>de regels kunnen niet worden geschreven: %1</translation>
     </message>
     <message>
@@ -603,6 +607,7 @@ arguments, a --picture that is not a regular file or a closed standard output.</
     </message>
     <message>
         <source>standard output is closed</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. It was started with its standard output closed, so its rows would have nowhere to go.</extracomment>
         <translation>de standaarduitvoer is gesloten</translation>
     </message>
     <message>

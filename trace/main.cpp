@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
     CP::setTranslations(i18n::programTranslations());
     CP::setTextLanguage(CP::languageFromEnvironment());
     if (!trace::prepareStandardStreams()) {
+        //: A message of orbline-trace on standard error, after "orbline-trace: "; one line. It
+        //: was started with its standard output closed, so its rows would have nowhere to go.
         std::fprintf(stderr, "orbline-trace: %s\n",
                      trace::message(TRACE_MESSAGE("standard output is closed")).c_str());
         return 2;

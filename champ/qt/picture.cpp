@@ -51,6 +51,8 @@ QString writeImage(const QImage& image, const QString& fileName) {
     if (bytes.isEmpty()) return error;
     const champ::qt::FileOutcome written = champ::qt::replaceFile(fileName, bytes);
     if (written.kind == champ::qt::FileOutcome::notRegular)
+        //: The reason in the message box of Save picture as… when the chosen name is that of a
+        //: device, a pipe or a folder, which the program never replaces. One sentence.
         return QCoreApplication::translate(
             "CPPicture", "It is not a regular file but a device, a pipe or a folder, and it is "
                          "left as it is.");

@@ -64,7 +64,7 @@ async function openPage(url, prepare = async () => {}) {
     document.addEventListener('securitypolicyviolation', (e) =>
       window.reportViolation(`${e.violatedDirective} ${e.blockedURI}`));
   });
-  await page.setViewport({ width: 800, height: 640 });
+  await page.setViewport(u.DESKTOP_WINDOW);
   await page.bringToFront();
   await prepare(page);
   await page.goto(url);
