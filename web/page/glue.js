@@ -60,8 +60,9 @@ Module.champ = (function () {
       sleepOn(sleeper);
     });
   }
-  // The first frame, while the page is shown; then the due instant on a timer, and the
-  // last part of a millisecond, which a timer cannot wait, in channel turns.
+  // The first frame, while the page is shown; then the due instant on a timer, which
+  // waits at least a millisecond: a step may start late, never early, and the row of
+  // alarms takes the lateness back.
   function sleepOn(s) {
     const left = s.due - performance.now();
     if (left <= 0) {
@@ -73,10 +74,8 @@ Module.champ = (function () {
         s.framed = true;
         sleepOn(s);
       });
-    } else if (left >= 1) {
-      setTimeout(() => sleepOn(s), Math.ceil(left));
     } else {
-      tick().then(() => sleepOn(s));
+      setTimeout(() => sleepOn(s), Math.ceil(left));
     }
   }
   // A page hidden while it waits for a frame would wait until it is shown again.
