@@ -50,7 +50,7 @@ Module.champ = (function () {
   // The alarm wait. The pixels reach the canvas once per display frame, so the wait ends
   // at the next animation frame, or at the due instant where that comes later: the steps
   // due by then run together at that frame and the page sleeps between frames. A hidden
-  // page gets no frames and waits on a timer; a frozen one runs nothing until it thaws.
+  // page gets no frames and waits on a timer.
   const frames = typeof requestAnimationFrame === 'function';
   let sleeper = null; // the pending wait: {due, resolve, frame, framed}
   const hidden = () => hasDom && document.visibilityState === 'hidden';
