@@ -66,7 +66,8 @@ async function setSpeed(page, speed) {
 }
 
 // The 1602-step run: the time from the display showing 10 to its showing 16020, over
-// the 1601 periods of 1 ms at speed 100 or of 10 ms at speed 10, and the main thread's
+// the 1601 periods of 1 ms at speed 100 or of 10 ms at speed 10 (from the first time
+// seen after 0 when steps that run in one task show only the last), and the main thread's
 // task time over the wall time from the answer that starts the run to its last step.
 // The page waits for that step itself, so that nothing polls it during the run.
 async function pace(browser, url, speed, throttling = 1) {
@@ -90,7 +91,9 @@ async function pace(browser, url, speed, throttling = 1) {
   await u.waitIdle(page, 120000);
   const shown = await page.evaluate(() => window.__shown);
   await page.close();
-  return { ratio: (shown['16020'] - shown['10']) / (1601 * Math.floor(100 / speed)),
+  const first = Math.min(...Object.keys(shown).map(Number).filter((t) => t > 0));
+  const periods = (16020 - first) / 10;
+  return { ratio: (shown['16020'] - shown[String(first)]) / (periods * Math.floor(100 / speed)),
            busy: (100 * (after.task - before.task)) / (after.at - before.at) };
 }
 
