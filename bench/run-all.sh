@@ -174,7 +174,12 @@ figure cpu_run_load_speed10
 echo "family_speedup_${cores}_cores $family_speedup x >=$family_target"
 echo "family_speedup_bound $family_bound x -"
 echo "family_load_average $family_load - -"
-# The browser edition in headless Chromium (scripts/build-web.sh builds it).
+# The browser edition in headless Chromium (scripts/build-web.sh builds it), with the
+# desktop's processor share of the same run beside the page's busy main thread.
 web_build="${ORBLINE_WEB_BUILD_DIR:-$root/build-web}"
 bash "$root/scripts/build-web.sh" >&2
-node "$root/bench/web/page_bench.js" "$web_build" "$repetitions"
+node "$root/bench/web/page_bench.js" "$web_build" "$repetitions" |
+  awk -v desktop="$(figure cpu_run_speed100)" '
+    { print }
+    /^web_busy_speed100 / && desktop != "" { print "desktop_" desktop }'
+

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of the browser edition in headless Chromium, as "name value unit target":
-// the pace of the 1602-step run at speeds 100 and 10, page load to the drawn scene,
-// timer and animation-frame callbacks per second while idle, and the size of what the
-// page loads.
+// the pace of the 1602-step run at speeds 100 and 10 and at speed 100 on a processor
+// slowed four times, the share of the wall time that the page's main thread is busy
+// during the run at speed 100, page load to the drawn scene, timer and animation-frame
+// callbacks per second while idle, and the size of what the page loads. The site is
+// served as a plain server does, without the cross-origin isolation headers, so that the
+// page's clock has its coarse resolution of 0.1 ms.
 //
 //     node bench/web/page_bench.js BUILD_WEB_DIR [REPETITIONS]
 'use strict';
@@ -34,11 +37,14 @@ function instrument() {
     get() { return onmessage.get.call(this); },
   });
   window.__shown = {};
+  let ended;
+  window.__ended = new Promise((resolve) => { ended = resolve; });
   new MutationObserver(() => {
     const t = document.querySelector('.modeless [data-id="1001"]');
     if (!t) return;
     const text = t.textContent.trim();
     if (!(text in window.__shown)) window.__shown[text] = performance.now();
+    if (text === '16020') ended();
   }).observe(document, { subtree: true, childList: true, characterData: true });
 }
 
@@ -60,20 +66,35 @@ async function setSpeed(page, speed) {
 }
 
 // The 1602-step run: the time from the display showing 10 to its showing 16020, over
-// the 1601 periods of 1 ms at speed 100 or of 10 ms at speed 10.
-async function pace(browser, url, speed) {
+// the 1601 periods of 1 ms at speed 100 or of 10 ms at speed 10 (from the first time
+// seen after 0 when steps that run in one task show only the last), and the main thread's
+// task time over the wall time from the answer that starts the run to its last step.
+// The page waits for that step itself, so that nothing polls it during the run.
+async function pace(browser, url, speed, throttling = 1) {
   const page = await openInstrumented(browser, url);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Performance.enable');
+  if (throttling !== 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttling });
   if (speed !== 100) await setSpeed(page, speed);
   await u.chooseByKeyboard(page, 's', 's');
   await u.dialog(page, u.SPEED);
   await page.keyboard.press('Enter');
   await u.dialog(page, u.DURATION);
+  const metric = async (name) => {
+    const { metrics } = await cdp.send('Performance.getMetrics');
+    return metrics.find((m) => m.name === name).value;
+  };
+  const before = { task: await metric('TaskDuration'), at: await metric('Timestamp') };
   await page.keyboard.press('Enter');
-  await u.waitTimeAbove(page, 0);
+  await page.evaluate(() => window.__ended);
+  const after = { task: await metric('TaskDuration'), at: await metric('Timestamp') };
   await u.waitIdle(page, 120000);
   const shown = await page.evaluate(() => window.__shown);
   await page.close();
-  return (shown['16020'] - shown['10']) / (1601 * Math.floor(100 / speed));
+  const first = Math.min(...Object.keys(shown).map(Number).filter((t) => t > 0));
+  const periods = (16020 - first) / 10;
+  return { ratio: (shown['16020'] - shown[String(first)]) / (periods * Math.floor(100 / speed)),
+           busy: (100 * (after.task - before.task)) / (after.at - before.at) };
 }
 
 async function load(browser, url) {
@@ -104,12 +125,18 @@ const median = (v) => {
 const fmt = (v) => Number(v.toPrecision(4)).toString();
 
 (async () => {
-  const site = await serve(build);
+  const site = await serve(build, { 'Cross-Origin-Opener-Policy': 'unsafe-none',
+                                     'Cross-Origin-Embedder-Policy': 'unsafe-none' });
   const browser = await launch();
   try {
     const runs = async (f) => { const v = []; for (let i = 0; i < repetitions; ++i) v.push(await f()); return v; };
-    console.log(`web_pacing_speed100 ${fmt(median(await runs(() => pace(browser, site.url, 100))))} ratio <=1.02`);
-    console.log(`web_pacing_speed10 ${fmt(median(await runs(() => pace(browser, site.url, 10))))} ratio <=1.01`);
+    const fast = await runs(() => pace(browser, site.url, 100));
+    console.log(`web_pacing_speed100 ${fmt(median(fast.map((r) => r.ratio)))} ratio <=1.01`);
+    console.log(`web_busy_speed100 ${fmt(median(fast.map((r) => r.busy)))} % <=15`);
+    const slow = await runs(() => pace(browser, site.url, 10));
+    console.log(`web_pacing_speed10 ${fmt(median(slow.map((r) => r.ratio)))} ratio <=1.01`);
+    const throttled = await runs(() => pace(browser, site.url, 100, 4));
+    console.log(`web_pacing_speed100_cpu4x ${fmt(median(throttled.map((r) => r.ratio)))} ratio <=1.02`);
     console.log(`web_page_load ${fmt(median(await runs(() => load(browser, site.url))))} ms <=300`);
     const quiet = await idle(browser, site.url);
     console.log(`web_idle_callbacks ${fmt(quiet.timers)} per_s 0`);

@@ -11,11 +11,15 @@ namespace champ {
 
 class AlarmRow {
 public:
+    AlarmRow() = default;
+    // A row further behind than mostBehindNs starts afresh instead of catching up.
+    explicit AlarmRow(int64_t mostBehindNs) : mostBehindNs_(mostBehindNs) {}
+
     // The start instant of an alarm of the period started at now: the due instant of the
     // alarm before, when this is the row's next pass, else now.
     int64_t start(int64_t now, int64_t periodNs) {
         const bool next = open_ && now - seenNs_ < nextPassNs && now >= dueNs_ &&
-                          now - dueNs_ < std::max(periodNs, mostBehindNs);
+                          now - dueNs_ < std::max(periodNs, mostBehindNs_);
         open_ = false;
         return next ? dueNs_ : now;
     }
@@ -35,7 +39,7 @@ private:
     static constexpr int64_t nextPassNs = 1'000'000;
     // A row further behind than this (a dialog held the pass, the process was stopped)
     // starts afresh instead of catching up step by step.
-    static constexpr int64_t mostBehindNs = 50'000'000;
+    int64_t mostBehindNs_ = 50'000'000;
 
     bool open_ = false;  // the last alarm came due and no alarm has started since
     int64_t dueNs_ = 0;  // its due instant

@@ -173,9 +173,35 @@ bool nextEvent(Event& event) {
     return true;
 }
 
-void tick() { champ_tick(); }
-void waitForEvent() { champ_wait(); }
-void sleepUntil(double due) { champ_sleep_until(due); }
+namespace {
+
+double backMs = -1e9;        // when the program last came back from the event loop, ms
+constexpr double turnMs = 1; // the least time between two ticks that return to it, ms
+int waits = 0;               // waits for an event
+
+// Calls wait, which returns to the event loop, and notes when the program came back.
+template <class Wait> void away(Wait wait) {
+    wait();
+    backMs = emscripten_get_now();
+}
+
+} // namespace
+
+// A turn of the event loop costs far more than the work between two yields of a run,
+// which yields at every line it draws while the steps due at a display frame run
+// together: a tick within a millisecond of the last turn only takes the events pending.
+void tick() {
+    if (emscripten_get_now() - backMs < turnMs) return;
+    away(champ_tick);
+}
+void waitForEvent() {
+    ++waits;
+    away(champ_wait);
+}
+int eventWaits() { return waits; }
+void sleepUntil(double due) {
+    away([due] { champ_sleep_until(due); });
+}
 void beep() { champ_beep(); }
 void ended(int code) { champ_ended(code); }
 

@@ -25,12 +25,16 @@ bool hasPage();
 void post(int target, int kind, int control);
 // Takes the oldest pending event; false when none is pending.
 bool nextEvent(Event& event);
-// Returns to the browser's event loop once, for as short a time as it allows.
+// Returns to the browser's event loop once, for as short a time as it allows, unless the
+// program came back from it less than a millisecond ago.
 void tick();
 // Returns to the event loop until an event is pending.
 void waitForEvent();
-// Returns to the event loop until the clock (emscripten_get_now, ms) reaches due.
+// Returns to the event loop until the clock (emscripten_get_now, ms) reaches due: at the
+// next animation frame, or at due where that comes later.
 void sleepUntil(double due);
+// How many times the program has waited for an event: a modal dialog or message box.
+int eventWaits();
 void beep();
 // The program has ended with the exit code: the page says so.
 void ended(int code);

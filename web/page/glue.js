@@ -47,15 +47,46 @@ Module.champ = (function () {
     if (hasDom) hooks.idle();
     return new Promise((resolve) => { wake = resolve; });
   }
-  // The alarm wait: a timeout for the bulk of a long period (set from a channel turn, it
-  // is not clamped as nested timeouts are), the last 2 ms in channel turns.
-  async function sleepUntil(due) {
-    for (;;) {
-      const left = due - performance.now();
-      if (left <= 0) return;
-      if (left > 3) await new Promise((r) => setTimeout(r, left - 2));
-      else await tick();
+  // The alarm wait. The pixels reach the canvas once per display frame, so the wait ends
+  // at the next animation frame, or at the due instant where that comes later: the steps
+  // due by then run together at that frame and the page sleeps between frames. A hidden
+  // page gets no frames and waits on a timer.
+  const frames = typeof requestAnimationFrame === 'function';
+  let sleeper = null; // the pending wait: {due, resolve, frame, framed}
+  const hidden = () => hasDom && document.visibilityState === 'hidden';
+  function sleepUntil(due) {
+    return new Promise((resolve) => {
+      sleeper = { due, resolve, frame: 0, framed: false };
+      sleepOn(sleeper);
+    });
+  }
+  // The first frame, while the page is shown; then the due instant on a timer, which
+  // waits at least a millisecond: a step may start late, never early, and the row of
+  // alarms takes the lateness back.
+  function sleepOn(s) {
+    const left = s.due - performance.now();
+    if (left <= 0) {
+      if (sleeper === s) sleeper = null;
+      s.resolve();
+    } else if (frames && !s.framed && !hidden()) {
+      s.frame = requestAnimationFrame(() => {
+        s.frame = 0;
+        s.framed = true;
+        sleepOn(s);
+      });
+    } else {
+      setTimeout(() => sleepOn(s), Math.ceil(left));
     }
+  }
+  // A page hidden while it waits for a frame would wait until it is shown again.
+  if (hasDom) {
+    document.addEventListener('visibilitychange', () => {
+      const s = sleeper;
+      if (!s || !s.frame || !hidden()) return;
+      cancelAnimationFrame(s.frame);
+      s.frame = 0;
+      sleepOn(s);
+    });
   }
   function closeChannel() {
     if (channel) {
