@@ -37,7 +37,8 @@ function pageTexts(language) {
   if (language === 'en') return new Proxy({}, { get: (_, source) => source });
   const xml = fs.readFileSync(path.join(root, 'i18n', `orbline_${language}.ts`), 'utf8');
   const text = (s) => s.replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"')
-    .replace(/&apos;/g, "'").replace(/&amp;/g, '&');
+    .replace(/&apos;/g, "'").replace(/&#x([0-9a-f]+);/gi, (m, hex) => String.fromCodePoint(parseInt(hex, 16)))
+    .replace(/&amp;/g, '&');
   const context = /<context>\s*<name>page<\/name>([\s\S]*?)<\/context>/.exec(xml)[1];
   const table = {};
   for (const [, m] of context.matchAll(/<message>([\s\S]*?)<\/message>/g)) {
