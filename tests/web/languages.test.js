@@ -247,14 +247,16 @@ test(`Every language (${languages.join(', ')}): the menus, their underlined lett
 });
 
 // Rows: the browser's preferred languages, the address's query, and the language the
-// page then speaks.
+// page then speaks. "qaa" is reserved for local use: no translation will ever have it.
 const choices = [
-  { preferred: ['sv-SE', 'de-DE', 'fr'], query: '', speaks: 'de' },
+  { preferred: ['qaa-SE', 'de-DE', 'fr'], query: '', speaks: 'de' },
+  { preferred: ['pt-BR', 'de-DE'], query: '', speaks: 'pt' },
   { preferred: ['en-GB', 'fr-FR'], query: '', speaks: 'en' },
   { preferred: ['pt-PT', 'pt'], query: '', speaks: 'pt' },
   { preferred: ['ja', 'zh-CN'], query: '', speaks: 'en' },
   { preferred: ['de-DE'], query: '?lang=nl', speaks: 'nl' },
-  { preferred: ['de-DE'], query: '?lang=sv', speaks: 'en' },
+  { preferred: ['de-DE'], query: '?lang=qaa', speaks: 'en' },
+  { preferred: ['de-DE'], query: '?lang=qaa:it', speaks: 'it' },
   { preferred: ['pl'], query: '?lang=en', speaks: 'en' },
 ];
 

@@ -131,15 +131,20 @@ Module.champ = (function () {
   let decimalComma = false;
 
   // ?lang=CODE alone when the address has it, otherwise the browser's preferred languages.
+  // The languages the reader asks for, most wanted first; the program tries each one's
+  // regional variant (pt-BR as pt_BR) before its bare language (pt). ?lang= may name
+  // several, separated by colons.
   function wantedLanguages() {
     const asked = new URLSearchParams(location.search).get('lang');
-    if (asked) return [asked];
+    if (asked) return asked.split(':').filter((code) => code !== '');
     if (navigator.languages && navigator.languages.length) return Array.from(navigator.languages);
     return navigator.language ? [navigator.language] : [];
   }
   // The language of the texts: the document's, and with it the decimal separator that
   // the comma key follows in the dialogs.
-  function setLanguage(code) {
+  function setLanguage(chosen) {
+    // A variant such as pt_BR is written pt-BR in HTML and in Intl.
+    const code = chosen.replace('_', '-');
     document.documentElement.lang = code;
     let separator = '.';
     try {
