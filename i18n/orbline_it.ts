@@ -761,5 +761,20 @@ Tempo totale in s</translation>
         <extracomment>The name of the time display that screen readers say before the simulated time in seconds. A few words.</extracomment>
         <translation>Tempo trascorso</translation>
     </message>
+    <message>
+        <source>About</source>
+        <extracomment>What screen readers call the about box (File &gt; About), which has no title bar of its own. The words of the menu item, without a &quot;&amp;&quot;.</extracomment>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>--lang needs a language code, for example --lang de</source>
+        <extracomment>Error on standard error when the program&apos;s --lang option has no language code after it. Keep &quot;--lang&quot; and &quot;de&quot; as they are (typed by the user). One line of about 60 characters.</extracomment>
+        <translation>--lang richiede un codice di lingua, per esempio --lang de</translation>
+    </message>
+    <message>
+        <source>--lang needs a language code, for example --lang=de</source>
+        <extracomment>The same error for --lang= written with an equals sign and nothing after it. Keep &quot;--lang=de&quot; as it is.</extracomment>
+        <translation>--lang richiede un codice di lingua, per esempio --lang=de</translation>
+    </message>
 </context>
 </TS>
