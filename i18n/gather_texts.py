@@ -51,8 +51,8 @@ def escape(text):
 
 
 def template_texts(path):
-    """(text, comment) of a template's caption, menus and items, and controls; the comment
-    is the one written beside the text, or None."""
+    """(text, comment) of a template's caption, menus and items, and controls, and of a
+    file's list of texts; the comment is the one written beside the text, or None."""
     with open(path, encoding='utf-8') as f:
         data = json.load(f)
     texts = []
@@ -66,6 +66,9 @@ def template_texts(path):
     for control in data.get('controls', []):
         if control.get('text'):
             texts.append((control['text'], control.get('comment')))
+    # The texts of the files that the build localizes (desktop entry, page, manifest).
+    for entry in data.get('texts', []):
+        texts.append((entry['text'], entry.get('comment')))
     return texts
 
 
