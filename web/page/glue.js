@@ -146,6 +146,9 @@ Module.champ = (function () {
     // A variant such as pt_BR is written pt-BR in HTML and in Intl.
     const code = chosen.replace('_', '-');
     document.documentElement.lang = code;
+    // An installed app takes its name and description in the page's language.
+    const manifest = document.querySelector('link[rel="manifest"]');
+    if (manifest) manifest.href = chosen === 'en' ? 'manifest.webmanifest' : `manifest-${chosen}.webmanifest`;
     let separator = '.';
     try {
       const part = new Intl.NumberFormat(code).formatToParts(1.5).find((p) => p.type === 'decimal');
