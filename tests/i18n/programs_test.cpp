@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "champ/language.h"
@@ -25,13 +26,14 @@ struct Output {
 
 // Runs the program in the locale; its standard output goes to outputFile when one is named.
 Output run(const char* program, const QStringList& arguments, const QString& locale,
-           const QString& outputFile = {}) {
+           const QString& outputFile = {}, const QString& languageList = {}) {
     QProcess process;
     if (!outputFile.isEmpty()) process.setStandardOutputFile(outputFile);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), locale);
-    // A list of languages of the caller's would come first.
+    // Only the list of languages that the test gives, never the caller's.
     env.remove(QStringLiteral("LANGUAGE"));
+    if (!languageList.isEmpty()) env.insert(QStringLiteral("LANGUAGE"), languageList);
     process.setProcessEnvironment(env);
     process.start(QString::fromUtf8(program), arguments);
     process.waitForFinished(30000);
@@ -349,6 +351,23 @@ TEST(LanguageOption, WithoutACodeEndsOrblineWithTwoInTheEnvironmentsLanguage) {
             EXPECT_EQ(r.err, QStringLiteral("orbline: ") + expected + QLatin1Char('\n'))
                 << locale << " " << form;
         }
+    }
+    CP::setTextLanguage("en");
+}
+
+// The program reads LANGUAGE's list as gettext does: outside the C locale only.
+TEST(LanguageOption, MessageFollowsTheListOfLanguages) {
+    CP::setTranslations(i18n::programTranslations());
+    const char* english = "--lang needs a language code, for example --lang de";
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"qaa:de", "it_IT.UTF-8", "de"}, {"pt_BR:fr", "de_DE.UTF-8", "pt"}, {"de", "C", "en"}};
+    for (const auto& [list, locale, language] : cases) {
+        CP::setTextLanguage(language);
+        const QString expected = QString::fromUtf8(CP::translate("program", english));
+        const Output r = run(ORBLINE, {QStringLiteral("--lang")}, QLatin1String(locale), {},
+                             QLatin1String(list));
+        EXPECT_EQ(r.err, QStringLiteral("orbline: ") + expected + QLatin1Char('\n'))
+            << "LANGUAGE=" << list << " LC_ALL=" << locale;
     }
     CP::setTextLanguage("en");
 }

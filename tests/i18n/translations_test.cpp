@@ -491,4 +491,19 @@ INSTANTIATE_TEST_SUITE_P(
         OverrideCase{"onlyForItsLanguage", {{0, "&Akte"}}, "fr", "&Fichier"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The desktop's choice among the languages compiled into it: a list's first language that
+// it has, a variant falling back to its language, English where the list says so first.
+TEST(DesktopLanguage, IsTheFirstCompiledLanguageOfTheWishes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"pt_BR", "pt"}, {"pt_BR.UTF-8", "pt"}, {"qaa:fr", "fr"}, {"qaa_SE:nl_BE:de", "nl"},
+        {"en:de", "en"}, {"qaa", "en"},         {"", "en"},       {"de_AT", "de"},
+    };
+    CP::setTranslations(i18n::programTranslations());
+    for (const auto& [wishes, chosen] : cases) {
+        EXPECT_EQ(CP::useLanguage(wishes), chosen) << "\"" << wishes << "\"";
+        EXPECT_EQ(CP::textLanguage(), chosen) << "\"" << wishes << "\"";
+    }
+    CP::useLanguage("en");
+}
+
 } // namespace
