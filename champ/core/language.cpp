@@ -11,6 +11,7 @@ namespace {
 
 std::span<const CP::Translation> translations;
 std::string chosen = "en";
+CP::TextLookup lookup = nullptr;
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -149,8 +150,11 @@ void setTextLanguage(std::string_view wishes) {
 
 const std::string& textLanguage() { return chosen; }
 
+void setTextLookup(TextLookup f) { lookup = f; }
+
 const char* translate(const char* context, const char* source) {
     if (chosen == "en") return source;
+    if (lookup) return lookup(context, source);
     for (const Translation& t : translations)
         if (chosen == t.language && std::strcmp(context, t.context) == 0 &&
             std::strcmp(source, t.source) == 0)

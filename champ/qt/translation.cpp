@@ -10,7 +10,10 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "champ/language.h"
@@ -19,10 +22,23 @@ namespace {
 
 std::vector<std::unique_ptr<QTranslator>> installed;
 bool comma = false;
+int translatorChanges = 0; // how often the set of translators has changed
 
 void removeTranslators() {
+    ++translatorChanges;
     for (const auto& translator : installed) QCoreApplication::removeTranslator(translator.get());
     installed.clear();
+}
+
+// translate() through Qt's translators, so that a teacher's file corrects the texts that
+// the program translates itself (the screen reader's names, the picture's description) as
+// well. Every text found is kept for the life of the process, per set of translators
+// installed, so that the pointers handed out stay valid.
+const char* qtLookup(const char* context, const char* source) {
+    static std::map<std::tuple<int, std::string, std::string>, std::string> texts;
+    auto [it, added] = texts.try_emplace({translatorChanges, context, source});
+    if (added) it->second = QCoreApplication::translate(context, source).toStdString();
+    return it->second.c_str();
 }
 
 bool install(std::unique_ptr<QTranslator> translator) {
@@ -101,11 +117,13 @@ std::string useLanguage(std::string_view wishes) {
     });
     const QString language = QString::fromStdString(chosen);
     if (chosen != "en" && installTranslators(language)) {
+        setTextLookup(qtLookup);
         QLocale::setDefault(QLocale(language));
         comma = QLocale(language).decimalPoint() == QLatin1String(",");
         return chosen;
     }
     removeTranslators();
+    setTextLookup(nullptr);
     QLocale::setDefault(QLocale::system());
     comma = false;
     return "en";

@@ -410,6 +410,7 @@ struct OverrideCase {
     std::vector<std::pair<int, const char*>> files; // folder (0 home, 1 and 2 system), "&File" as
     const char* language;                           // the language the program is started in
     const char* file;                               // what the File menu then says
+    const char* orbit; // what screen readers call the drawing area, which every file has
 };
 
 class TeachersTranslation : public ::testing::TestWithParam<OverrideCase> {
@@ -420,7 +421,8 @@ protected:
         CP::useLanguage("en");
     }
 
-    // A German .qm in the folder's orbline/translations/ that translates only "&File".
+    // A German .qm in the folder's orbline/translations/ that translates only "&File" and
+    // the drawing area's name, which the program translates itself.
     static void writeFile(const QString& folder, const char* file) {
         const QString translations = folder + QStringLiteral("/orbline/translations");
         ASSERT_TRUE(QDir().mkpath(translations));
@@ -432,7 +434,10 @@ protected:
                            "<TS version=\"2.1\" language=\"de\">\n<context>\n"
                            "<name>ORBLINE_MENU</name>\n<message>\n"
                            "<source>&amp;File</source>\n<translation>%1</translation>\n"
-                           "</message>\n</context>\n</TS>\n")
+                           "</message>\n</context>\n<context>\n<name>program</name>\n"
+                           "<message>\n<source>Orbit</source>\n"
+                           "<translation>Flugbahn</translation>\n</message>\n"
+                           "</context>\n</TS>\n")
                 .arg(QString::fromUtf8(file).replace(QLatin1Char('&'), QLatin1String("&amp;")))
                 .toUtf8());
         out.close();
@@ -475,6 +480,10 @@ TEST_P(TeachersTranslation, CorrectsItsTextAndLeavesTheRest) {
     EXPECT_EQ(titles[0], QString::fromUtf8(c.file));
     for (std::size_t i = 1; i < titles.size(); ++i)
         EXPECT_EQ(titles[i], own[i]) << "the program's own text";
+    QAccessibleInterface* picture =
+        QAccessible::queryAccessibleInterface(champ::qt::drawingArea(program.window()));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->text(QAccessible::Name), QString::fromUtf8(c.orbit));
     // The rest of the program keeps its own texts too: the items of the File menu.
     EXPECT_EQ(menuTexts(program)[1][0],
               QString::fromUtf8(CP::translate("ORBLINE_MENU", "&Clear Screen")));
@@ -483,12 +492,13 @@ TEST_P(TeachersTranslation, CorrectsItsTextAndLeavesTheRest) {
 INSTANTIATE_TEST_SUITE_P(
     Folders, TeachersTranslation,
     ::testing::Values(
-        OverrideCase{"none", {}, "de", "&Datei"},
-        OverrideCase{"home", {{0, "&Akte"}}, "de", "&Akte"},
-        OverrideCase{"system", {{2, "&Mappe"}}, "de", "&Mappe"},
-        OverrideCase{"homeBeforeSystem", {{0, "&Akte"}, {1, "&Mappe"}}, "de", "&Akte"},
-        OverrideCase{"firstSystemFolderFirst", {{1, "&Akte"}, {2, "&Mappe"}}, "de", "&Akte"},
-        OverrideCase{"onlyForItsLanguage", {{0, "&Akte"}}, "fr", "&Fichier"}),
+        OverrideCase{"none", {}, "de", "&Datei", "Bahndiagramm"},
+        OverrideCase{"home", {{0, "&Akte"}}, "de", "&Akte", "Flugbahn"},
+        OverrideCase{"system", {{2, "&Mappe"}}, "de", "&Mappe", "Flugbahn"},
+        OverrideCase{"homeBeforeSystem", {{0, "&Akte"}, {1, "&Mappe"}}, "de", "&Akte", "Flugbahn"},
+        OverrideCase{
+            "firstSystemFolderFirst", {{1, "&Akte"}, {2, "&Mappe"}}, "de", "&Akte", "Flugbahn"},
+        OverrideCase{"onlyForItsLanguage", {{0, "&Akte"}}, "fr", "&Fichier", "Orbite"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The desktop's choice among the languages compiled into it: a list's first language that

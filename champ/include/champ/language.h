@@ -70,6 +70,13 @@ const std::string& textLanguage();
 // The text in the chosen language, or source itself.
 const char* translate(const char* context, const char* source);
 
+// Makes lookup answer translate() while a language other than English is chosen, in place
+// of the table (null: the table again). A backend whose toolkit translates (and may load
+// files of the user's) gives its own, so that every text follows the same translations.
+// The texts that lookup returns must outlive their use.
+using TextLookup = const char* (*)(const char* context, const char* source);
+void setTextLookup(TextLookup lookup);
+
 // The form with its %1, %2, ... replaced by the values in their order; a % followed by
 // anything else stays as it is.
 std::string fillIn(std::string_view form, std::initializer_list<std::string> values);
