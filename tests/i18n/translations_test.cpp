@@ -357,6 +357,17 @@ TEST_P(InLanguage, ScreenReaderNamesAreTranslated) {
     EXPECT_EQ(elapsed, QString::fromUtf8(CP::translate("program", "Elapsed time")));
     EXPECT_EQ(orbit == QLatin1String("Orbit"), language() == "en") << orbit.toStdString();
     EXPECT_EQ(elapsed == QLatin1String("Elapsed time"), language() == "en");
+
+    // The about box, which has no title bar, by the name of its menu item.
+    QString about;
+    DialogScript script;
+    script.then([&about](QDialog* dialog) {
+        about = dialog->accessibleName();
+        dialog->reject();
+    });
+    program.choose(109);
+    EXPECT_EQ(about, QString::fromUtf8(CP::translate("program", "About")));
+    EXPECT_EQ(about == QLatin1String("About"), language() == "en") << about.toStdString();
 }
 
 // 9,5 typed into the speed dialog: where the language writes a decimal comma, the comma
