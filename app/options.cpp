@@ -80,6 +80,8 @@ void motion(CPWindow& wnd) {
 void about(CPWindow& wnd) {
     CPModalDialog dialog("ABOUT_DIALOG", CPSize{0, 0});
     // The box has no caption to name it by.
-    dialog.setAccessibleName("About");
+    //: What screen readers call the about box (File > About), which has no title bar of
+    //: its own. The words of the menu item, without a "&".
+    dialog.setAccessibleName(CP::translate("program", CP_TEXT("About")));
     dialog.showModal(wnd);
 }

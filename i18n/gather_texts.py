@@ -51,9 +51,10 @@ def escape(text):
 
 
 def template_texts(path, values):
-    """(text, comment) of a template's caption, menus and items, and controls; the comment
-    is the one written beside the text, or None. A text that is a placeholder of values
-    (@NAME@) gives one text per value of it, each with the placeholder's comment."""
+    """(text, comment) of a template's caption, menus and items, and controls, and of a
+    file's list of texts; the comment is the one written beside the text, or None. A text
+    that is a placeholder of values (@NAME@) gives one text per value of it, each with the
+    placeholder's comment."""
     with open(path, encoding='utf-8') as f:
         data = json.load(f)
     texts = []
@@ -74,6 +75,9 @@ def template_texts(path, values):
             texts.extend((v, comment) for v in values[name])
         else:
             texts.append((text, comment))
+    # The texts of the files that the build localizes (desktop entry, page, manifest).
+    for entry in data.get('texts', []):
+        texts.append((entry['text'], entry.get('comment')))
     return texts
 
 

@@ -5,6 +5,8 @@ without Qt (orbline-trace, the browser edition) takes the same translations. Onl
 finished translations enter the table, as lrelease takes them."""
 
 import argparse
+import os
+import re
 import xml.etree.ElementTree as ET
 
 
@@ -25,8 +27,16 @@ def c_literal(text):
 
 
 def language_of(root, path):
-    code = root.get('language') or path.rsplit('_', 1)[-1].split('.')[0]
-    return code.replace('-', '_').split('_')[0].lower()
+    """The file's language as the program names it: "de", or a regional variant such as
+    "pt_BR"; from the file's language attribute, else from its name (orbline_pt_BR.ts)."""
+    code = root.get('language')
+    if not code:
+        stem = os.path.basename(path).rsplit('.', 1)[0]
+        match = re.search(r'_([A-Za-z]{2,3})(?:_([A-Za-z]{2}|[0-9]{3}))?$', stem)
+        code = '_'.join(g for g in match.groups() if g) if match else stem
+    language, _, territory = code.replace('-', '_').partition('_')
+    territory = territory.split('_')[0].split('.')[0].upper()
+    return language.lower() + ('_' + territory if territory else '')
 
 
 def rows(path):

@@ -98,6 +98,10 @@ echo "== start from $entry"
 [ -f "$entry" ] || fail "$entry is not installed"
 command=$(sed -n 's/^Exec=//p' "$entry")
 [ "$(command -v "$command")" = /usr/bin/orbline ] || fail "Exec=$command is not /usr/bin/orbline"
+# The installed entry and metadata are the ones the build translated.
+grep -q '^GenericName\[de\]=' "$entry" || fail "$entry has no German GenericName"
+grep -q '<summary xml:lang="de">' /usr/share/metainfo/$id.metainfo.xml ||
+  fail "the installed metadata has no German summary"
 
 cat >"$work/desktop.sh" <<EOF
 #!/bin/sh

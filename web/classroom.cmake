@@ -4,8 +4,6 @@
 # use, and one archive that holds the whole static site and the single file.
 set(ORBLINE_ICONS ${PROJECT_SOURCE_DIR}/packaging/icons)
 configure_file(${ORBLINE_WEB_PAGE}/classroom.css ${CMAKE_BINARY_DIR}/classroom.css COPYONLY)
-configure_file(${ORBLINE_WEB_PAGE}/manifest.webmanifest ${CMAKE_BINARY_DIR}/manifest.webmanifest
-               COPYONLY)
 configure_file(${ORBLINE_ICONS}/org.orbline.Orbline.svg ${CMAKE_BINARY_DIR}/icons/orbline.svg
                COPYONLY)
 foreach(size 64 128 256)
@@ -13,8 +11,9 @@ foreach(size 64 128 256)
                  ${CMAKE_BINARY_DIR}/icons/orbline-${size}.png COPYONLY)
 endforeach()
 
+# The manifests (one per language) are written in CMakeLists.txt.
 set(ORBLINE_SITE_FILES index.html status.js orbline.js orbline.wasm orbline.css classroom.css
-    manifest.webmanifest icons/orbline.svg icons/orbline-64.png icons/orbline-128.png
+    ${ORBLINE_MANIFESTS} icons/orbline.svg icons/orbline-64.png icons/orbline-128.png
     icons/orbline-256.png)
 string(REPLACE ";" "," site_files "${ORBLINE_SITE_FILES}")
 add_custom_command(TARGET orbline POST_BUILD

@@ -93,6 +93,8 @@ int CP_WinMain(int argc, char** argv, const CP::ProgramInfo& info) {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     // The language of the texts: --lang CODE, otherwise the locale of the environment.
     std::string language = CP::languageFromEnvironment(), problem;
+    // A message about --lang itself speaks the environment's language.
+    CP::setTextLanguage(language);
     if (!CP::takeLanguageOption(argc, argv, language, problem)) {
         std::fprintf(stderr, "%s: %s\n", programName, problem.c_str());
         return 2;

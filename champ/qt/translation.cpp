@@ -3,11 +3,17 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStringList>
 #include <QTranslator>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "champ/language.h"
@@ -17,29 +23,85 @@ namespace {
 
 std::vector<std::unique_ptr<QTranslator>> installed;
 bool comma = false;
+int translatorChanges = 0; // how often the set of translators has changed
 
 void removeTranslators() {
+    ++translatorChanges;
     for (const auto& translator : installed) QCoreApplication::removeTranslator(translator.get());
     installed.clear();
 }
 
-// Every translation compiled into the program for the language (":/i18n/NAME_CODE.qm"),
-// then Qt's own for the standard dialogs, where the system has them.
-bool installTranslators(const QString& code) {
+// translate() through Qt's translators, so that a teacher's file corrects the texts that
+// the program translates itself (the screen reader's names, the picture's description) as
+// well. Every text found is kept for the life of the process, per set of translators
+// installed, so that the pointers handed out stay valid.
+const char* qtLookup(const char* context, const char* source) {
+    static std::map<std::tuple<int, std::string, std::string>, std::string> texts;
+    auto [it, added] = texts.try_emplace({translatorChanges, context, source});
+    if (added) it->second = QCoreApplication::translate(context, source).toStdString();
+    return it->second.c_str();
+}
+
+bool install(std::unique_ptr<QTranslator> translator) {
+    if (!QCoreApplication::installTranslator(translator.get())) return false;
+    installed.push_back(std::move(translator));
+    return true;
+}
+
+// The program's translations compiled in for a language ("de", "pt_BR"):
+// ":/i18n/NAME_CODE.qm".
+QStringList compiledFiles(const QString& code) {
     const QDir compiled(QStringLiteral(":/i18n"),
                         QStringLiteral("*_") + code + QStringLiteral(".qm"));
-    for (const QString& file : compiled.entryList(QDir::Files)) {
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(compiled.filePath(file)) &&
-            QCoreApplication::installTranslator(translator.get()))
-            installed.push_back(std::move(translator));
-    }
-    if (installed.empty()) return false;
+    QStringList files;
+    for (const QString& file : compiled.entryList(QDir::Files)) files << compiled.filePath(file);
+    return files;
+}
+
+// The folders that may hold a translation file of the user's or the system's, most
+// important first: $XDG_DATA_HOME (~/.local/share), then each of $XDG_DATA_DIRS
+// (/usr/local/share:/usr/share), each with orbline/translations/ appended.
+QStringList overrideFolders() {
+    QStringList bases;
+    const QString home = qEnvironmentVariable("XDG_DATA_HOME");
+    bases << (home.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : home);
+    QString system = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (system.isEmpty()) system = QStringLiteral("/usr/local/share:/usr/share");
+    for (const QString& base : system.split(QLatin1Char(':'), Qt::SkipEmptyParts)) bases << base;
+    QStringList folders;
+    for (const QString& base : std::as_const(bases))
+        folders << base + QStringLiteral("/orbline/translations");
+    return folders;
+}
+
+// Qt's own translations for the standard dialogs, where the system has them; then the
+// program's compiled ones for the language (a variant after its bare language, which
+// fills in what the variant lacks); then the files orbline_CODE.qm of the folders above,
+// the most important last. Qt asks the translator installed last first, so a text of a
+// teacher's file wins over the program's own, and every other text falls back to it.
+bool installTranslators(const QString& code) {
+    const QString bare = code.section(QLatin1Char('_'), 0, 0);
+    QStringList codes{bare};
+    if (code != bare) codes << code;
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-        QCoreApplication::installTranslator(qt.get()))
-        installed.push_back(std::move(qt));
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        install(std::move(qt));
+    bool compiled = false;
+    for (const QString& c : std::as_const(codes))
+        for (const QString& file : compiledFiles(c)) {
+            auto translator = std::make_unique<QTranslator>();
+            if (translator->load(file) && install(std::move(translator))) compiled = true;
+        }
+    if (!compiled) return false;
+    QStringList folders = overrideFolders();
+    std::reverse(folders.begin(), folders.end());
+    for (const QString& folder : std::as_const(folders))
+        for (const QString& c : std::as_const(codes)) {
+            const QString file = folder + QStringLiteral("/orbline_") + c + QStringLiteral(".qm");
+            auto translator = std::make_unique<QTranslator>();
+            if (QFileInfo::exists(file) && translator->load(file)) install(std::move(translator));
+        }
     return true;
 }
 
@@ -47,19 +109,25 @@ bool installTranslators(const QString& code) {
 
 namespace CP {
 
-std::string useLanguage(std::string_view code) {
-    setTextLanguage(code);
+std::string useLanguage(std::string_view wishes) {
+    setTextLanguage(wishes);
     removeTranslators();
-    const QString language = QString::fromStdString(languageOfLocale(code));
-    if (language != QLatin1String("en") && installTranslators(language)) {
+    // The languages of the program are those compiled into it.
+    const std::string chosen = chooseLanguage(wishes, [](const std::string& code) {
+        return !compiledFiles(QString::fromStdString(code)).isEmpty();
+    });
+    const QString language = QString::fromStdString(chosen);
+    if (chosen != "en" && installTranslators(language)) {
+        setTextLookup(qtLookup);
         QLocale::setDefault(QLocale(language));
         comma = QLocale(language).decimalPoint() == QLatin1String(",");
-    } else {
-        QLocale::setDefault(QLocale::system());
-        comma = false;
-        return "en";
+        return chosen;
     }
-    return language.toStdString();
+    removeTranslators();
+    setTextLookup(nullptr);
+    QLocale::setDefault(QLocale::system());
+    comma = false;
+    return "en";
 }
 
 } // namespace CP

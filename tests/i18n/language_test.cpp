@@ -31,14 +31,47 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"C", "en"}, LocaleCase{"C.UTF-8", "en"}, LocaleCase{"POSIX", "en"},
                       LocaleCase{"", "en"}, LocaleCase{"deutsch", "en"}, LocaleCase{"x", "en"}));
 
-// Sets or removes the three variables for the life of the object.
+struct VariantCase {
+    const char* locale;
+    const char* variant;
+};
+
+class LocaleVariant : public ::testing::TestWithParam<VariantCase> {};
+
+TEST_P(LocaleVariant, KeepsTheTerritoryInItsUsualCase) {
+    EXPECT_EQ(CP::localeVariant(GetParam().locale), GetParam().variant)
+        << "locale \"" << GetParam().locale << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LocaleVariant,
+    ::testing::Values(VariantCase{"pt_BR.UTF-8", "pt_BR"}, VariantCase{"pt-br", "pt_BR"},
+                      VariantCase{"PT_br@euro", "pt_BR"}, VariantCase{"es_419", "es_419"},
+                      VariantCase{"de", "de"}, VariantCase{"de.UTF-8", "de"},
+                      VariantCase{"de_", "de"}, VariantCase{"de_Bayern", "de"},
+                      VariantCase{"sr_RS@latin", "sr_RS"}, VariantCase{"en_GB", "en"},
+                      VariantCase{"C.UTF-8", "en"}, VariantCase{"", "en"}));
+
+TEST(LanguageCandidates, TryEachEntrysVariantBeforeItsLanguageOnce) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"pt_BR.UTF-8", {"pt_BR", "pt"}},
+        {"pt_BR:pt:en", {"pt_BR", "pt", "en"}},
+        {"fr_CA:de_AT:fr", {"fr_CA", "fr", "de_AT", "de"}},
+        {"::it::", {"it"}},
+        {"", {}},
+    };
+    for (const auto& [wishes, candidates] : cases)
+        EXPECT_EQ(CP::languageCandidates(wishes), candidates) << "\"" << wishes << "\"";
+}
+
+// Sets or removes the four variables for the life of the object.
 class Environment {
 public:
-    Environment(std::optional<const char*> all, std::optional<const char*> messages,
-                std::optional<const char*> lang) {
-        const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-        const std::optional<const char*> values[] = {all, messages, lang};
-        for (int i = 0; i < 3; ++i) {
+    Environment(std::optional<const char*> language, std::optional<const char*> all,
+                std::optional<const char*> messages, std::optional<const char*> lang) {
+        const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+        const std::optional<const char*> values[] = {language, all, messages, lang};
+        for (int i = 0; i < 4; ++i) {
             const char* old = std::getenv(names[i]);
             saved_.push_back({names[i], old ? std::optional<std::string>(old) : std::nullopt});
             if (values[i])
@@ -62,28 +95,53 @@ private:
 
 struct EnvironmentCase {
     const char* name;
-    std::optional<const char*> all, messages, lang;
-    const char* language;
+    std::optional<const char*> language, all, messages, lang;
+    const char* chosen;
 };
+
+// The languages of today's program: no regional variant yet.
+bool available(const std::string& code) {
+    for (const char* language : {"de", "es", "fr", "it", "nl", "pl", "pt"})
+        if (code == language) return true;
+    return false;
+}
 
 class LocaleEnvironment : public ::testing::TestWithParam<EnvironmentCase> {};
 
-TEST_P(LocaleEnvironment, FirstSetVariableDecides) {
+TEST_P(LocaleEnvironment, ChoosesAsGettextDoes) {
     const EnvironmentCase& c = GetParam();
-    const Environment environment(c.all, c.messages, c.lang);
-    EXPECT_EQ(CP::languageFromEnvironment(), c.language);
+    const Environment environment(c.language, c.all, c.messages, c.lang);
+    EXPECT_EQ(CP::chooseLanguage(CP::languageFromEnvironment(), available), c.chosen)
+        << "environment gives \"" << CP::languageFromEnvironment() << "\"";
 }
+
+constexpr std::nullopt_t unset = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
     Variables, LocaleEnvironment,
     ::testing::Values(
-        EnvironmentCase{"none", std::nullopt, std::nullopt, std::nullopt, "en"},
-        EnvironmentCase{"lang", std::nullopt, std::nullopt, "fr_FR.UTF-8", "fr"},
-        EnvironmentCase{"messagesBeforeLang", std::nullopt, "it_IT.UTF-8", "fr_FR.UTF-8", "it"},
-        EnvironmentCase{"allBeforeBoth", "nl_NL.UTF-8", "it_IT.UTF-8", "fr_FR.UTF-8", "nl"},
-        EnvironmentCase{"emptyAllIsUnset", "", "pl_PL.UTF-8", "fr_FR.UTF-8", "pl"},
-        EnvironmentCase{"allSaysC", "C", std::nullopt, "de_DE.UTF-8", "en"},
-        EnvironmentCase{"langPosix", std::nullopt, std::nullopt, "POSIX", "en"}),
+        EnvironmentCase{"none", unset, unset, unset, unset, "en"},
+        EnvironmentCase{"lang", unset, unset, unset, "fr_FR.UTF-8", "fr"},
+        EnvironmentCase{"messagesBeforeLang", unset, unset, "it_IT.UTF-8", "fr_FR.UTF-8", "it"},
+        EnvironmentCase{"allBeforeBoth", unset, "nl_NL.UTF-8", "it_IT.UTF-8", "fr_FR.UTF-8", "nl"},
+        EnvironmentCase{"emptyAllIsUnset", unset, "", "pl_PL.UTF-8", "fr_FR.UTF-8", "pl"},
+        EnvironmentCase{"allSaysC", unset, "C", unset, "de_DE.UTF-8", "en"},
+        EnvironmentCase{"langPosix", unset, unset, unset, "POSIX", "en"},
+        EnvironmentCase{"variantFallsBackToItsLanguage", unset, unset, unset, "pt_BR.UTF-8", "pt"},
+        EnvironmentCase{"untranslatedLocaleIsEnglish", unset, unset, unset, "qaa_SE.UTF-8", "en"},
+        EnvironmentCase{"languageListFirstWins", "fr:de", unset, unset, "it_IT.UTF-8", "fr"},
+        EnvironmentCase{"languageListSkipsUntranslated", "xx:de", unset, unset, "it_IT.UTF-8",
+                        "de"},
+        EnvironmentCase{"languageListVariantThenLanguage", "pt_BR:en", unset, unset, "de_DE.UTF-8",
+                        "pt"},
+        EnvironmentCase{"englishInTheListStopsIt", "en:de", unset, unset, "fr_FR.UTF-8", "en"},
+        EnvironmentCase{"listOfNoTranslationIsEnglish", "qaa:qab", unset, unset, "de_DE.UTF-8",
+                        "en"},
+        EnvironmentCase{"languageBeforeLcAll", "de", "fr_FR.UTF-8", unset, unset, "de"},
+        EnvironmentCase{"emptyLanguageIsUnset", "", unset, unset, "nl_NL.UTF-8", "nl"},
+        EnvironmentCase{"languageIgnoredInTheCLocale", "de", "C", unset, unset, "en"},
+        EnvironmentCase{"languageIgnoredInCUtf8", "de", unset, unset, "C.UTF-8", "en"},
+        EnvironmentCase{"languageIgnoredWithoutLocale", "de", unset, unset, unset, "en"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct OptionCase {
@@ -155,8 +213,32 @@ TEST_F(Lookup, FindsTheTextOfTheChosenLanguageAndContext) {
     EXPECT_STREQ(CP::translate("DIALOG", "OK"), "OK") << "no French text: the source";
 }
 
+TEST_F(Lookup, AListTakesTheFirstLanguageWithTexts) {
+    CP::setTextLanguage("qaa_SE:fr_CA:de");
+    EXPECT_EQ(CP::textLanguage(), "fr");
+    EXPECT_STREQ(CP::translate("MENU", "&File"), "&Fichier");
+}
+
+// A regional variant is a language of its own in the table, chosen before its language.
+TEST(LookupOfVariants, VariantWinsAndItsLanguageServesTheOtherRegions) {
+    constexpr CP::Translation variants[] = {
+        {"pt", "MENU", "&File", "&Ficheiro"},
+        {"pt_BR", "MENU", "&File", "&Arquivo"},
+    };
+    CP::setTranslations(variants);
+    const std::pair<const char*, const char*> cases[] = {
+        {"pt_BR.UTF-8", "&Arquivo"}, {"pt-br", "&Arquivo"},    {"pt_PT.UTF-8", "&Ficheiro"},
+        {"pt", "&Ficheiro"},         {"xx:pt_BR", "&Arquivo"}, {"en_US", "&File"}};
+    for (const auto& [wishes, text] : cases) {
+        CP::setTextLanguage(wishes);
+        EXPECT_STREQ(CP::translate("MENU", "&File"), text) << wishes;
+    }
+    CP::setTextLanguage("en");
+    CP::setTranslations({});
+}
+
 TEST_F(Lookup, EnglishAndLanguagesWithoutTextsShowTheSource) {
-    for (const char* code : {"en", "C", "POSIX", "sv_SE.UTF-8", ""}) {
+    for (const char* code : {"en", "C", "POSIX", "qaa_SE.UTF-8", ""}) {
         CP::setTextLanguage(code);
         EXPECT_EQ(CP::textLanguage(), "en") << code;
         const char* source = "&File";

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "champ/language.h"
@@ -25,11 +26,14 @@ struct Output {
 
 // Runs the program in the locale; its standard output goes to outputFile when one is named.
 Output run(const char* program, const QStringList& arguments, const QString& locale,
-           const QString& outputFile = {}) {
+           const QString& outputFile = {}, const QString& languageList = {}) {
     QProcess process;
     if (!outputFile.isEmpty()) process.setStandardOutputFile(outputFile);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), locale);
+    // Only the list of languages that the test gives, never the caller's.
+    env.remove(QStringLiteral("LANGUAGE"));
+    if (!languageList.isEmpty()) env.insert(QStringLiteral("LANGUAGE"), languageList);
     process.setProcessEnvironment(env);
     process.start(QString::fromUtf8(program), arguments);
     process.waitForFinished(30000);
@@ -168,7 +172,7 @@ TEST(TraceHelp, IsEnglishForCPosixAndLanguagesWithoutTranslation) {
         run(ORBLINE_TRACE, {QStringLiteral("--help")}, QStringLiteral("C.UTF-8"));
     ASSERT_EQ(english.code, 0);
     EXPECT_TRUE(english.out.startsWith(QLatin1String("Usage: orbline-trace")));
-    for (const char* locale : {"C", "POSIX", "en_GB.UTF-8", "sv_SE.UTF-8"})
+    for (const char* locale : {"C", "POSIX", "en_GB.UTF-8", "qaa_SE.UTF-8"})
         EXPECT_EQ(run(ORBLINE_TRACE, {QStringLiteral("--help")}, QLatin1String(locale)).out,
                   english.out)
             << locale;
@@ -306,7 +310,7 @@ TEST(TraceMessages, AreTheEnglishOnesForC) {
          "and was stopped\nend: stopped after 3 calls, time display 30\n"},
     };
     for (const auto& [arguments, err] : english)
-        for (const char* locale : {"C", "C.UTF-8", "sv_SE.UTF-8"})
+        for (const char* locale : {"C", "C.UTF-8", "qaa_SE.UTF-8"})
             EXPECT_EQ(
                 run(ORBLINE_TRACE, arguments, QLatin1String(locale), QStringLiteral("/dev/null"))
                     .err.toStdString(),
@@ -327,14 +331,45 @@ TEST_P(TraceMessages, LeaveTheEndLineAsItIs) {
 INSTANTIATE_TEST_SUITE_P(Languages, TraceMessages, ::testing::ValuesIn(languages()),
                          [](const auto& info) { return info.param; });
 
-TEST(LanguageOption, WithoutACodeEndsOrblineWithTwo) {
-    for (const QStringList& arguments :
-         {QStringList{QStringLiteral("--lang")}, QStringList{QStringLiteral("--lang=")}}) {
-        const Output r = run(ORBLINE, arguments, QStringLiteral("C.UTF-8"));
-        EXPECT_EQ(r.code, 2) << arguments.join(' ').toStdString();
-        EXPECT_TRUE(r.err.contains(QLatin1String("--lang needs a language code")))
-            << r.err.toStdString();
+// --lang without a code ends the program with 2 and says why in the environment's
+// language: English in the C locale, each translated language in its own words.
+TEST(LanguageOption, WithoutACodeEndsOrblineWithTwoInTheEnvironmentsLanguage) {
+    CP::setTranslations(i18n::programTranslations());
+    std::vector<std::string> locales = {"C.UTF-8"};
+    for (const std::string& language : languages()) locales.push_back(language + "_XX.UTF-8");
+    for (const std::string& locale : locales) {
+        CP::setTextLanguage(locale);
+        for (const char* form : {"--lang", "--lang="}) {
+            const std::string example = std::string(form) + (form[6] == '=' ? "de" : " de");
+            const std::string english = "--lang needs a language code, for example " + example;
+            const QString expected = QString::fromUtf8(CP::translate("program", english.c_str()));
+            EXPECT_EQ(expected == QString::fromStdString(english), locale == "C.UTF-8")
+                << locale << ": " << expected.toStdString();
+            const Output r =
+                run(ORBLINE, {QString::fromLatin1(form)}, QString::fromStdString(locale));
+            EXPECT_EQ(r.code, 2) << locale << " " << form;
+            EXPECT_EQ(r.err, QStringLiteral("orbline: ") + expected + QLatin1Char('\n'))
+                << locale << " " << form;
+        }
     }
+    CP::setTextLanguage("en");
+}
+
+// The program reads LANGUAGE's list as gettext does: outside the C locale only.
+TEST(LanguageOption, MessageFollowsTheListOfLanguages) {
+    CP::setTranslations(i18n::programTranslations());
+    const char* english = "--lang needs a language code, for example --lang de";
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"qaa:de", "it_IT.UTF-8", "de"}, {"pt_BR:fr", "de_DE.UTF-8", "pt"}, {"de", "C", "en"}};
+    for (const auto& [list, locale, language] : cases) {
+        CP::setTextLanguage(language);
+        const QString expected = QString::fromUtf8(CP::translate("program", english));
+        const Output r = run(ORBLINE, {QStringLiteral("--lang")}, QLatin1String(locale), {},
+                             QLatin1String(list));
+        EXPECT_EQ(r.err, QStringLiteral("orbline: ") + expected + QLatin1Char('\n'))
+            << "LANGUAGE=" << list << " LC_ALL=" << locale;
+    }
+    CP::setTextLanguage("en");
 }
 
 } // namespace

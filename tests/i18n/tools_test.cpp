@@ -148,4 +148,52 @@ INSTANTIATE_TEST_SUITE_P(Languages, SourceFile, ::testing::ValuesIn(list(ORBLINE
                              return name(info.param).split('.')[0].toStdString();
                          });
 
+// The table for builds without Qt names a file's language as the program looks it up: a
+// regional variant keeps its territory, from the language attribute or the file's name.
+TEST(CatalogOfAFile, NamesItsLanguageWithItsTerritory) {
+    struct Case {
+        const char* file;
+        const char* attribute; // empty: none
+        const char* language;
+    };
+    const Case cases[] = {
+        {"orbline_pt_BR.ts", "pt_BR", "pt_BR"},
+        {"orbline_pt_BR.ts", "", "pt_BR"},
+        {"orbline_de.ts", "", "de"},
+        {"orbline_x.ts", "pt-br", "pt_BR"},
+        {"orbline_es_419.ts", "", "es_419"},
+        {"orbline_fr.ts", "fr", "fr"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString ts = dir.filePath(QString::fromUtf8(c.file));
+        QFile out(ts);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        const QString attribute =
+            *c.attribute ? QStringLiteral(" language=\"%1\"").arg(QLatin1String(c.attribute))
+                         : QString();
+        out.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+                                 "<TS version=\"2.1\"%1>\n<context>\n<name>program</name>\n"
+                                 "<message>\n<source>Orbit</source>\n"
+                                 "<translation>\u00d3rbita</translation>\n</message>\n"
+                                 "</context>\n</TS>\n")
+                      .arg(attribute)
+                      .toUtf8());
+        out.close();
+        const QString cpp = dir.filePath(QStringLiteral("catalog.cpp"));
+        const ToolRun r = run(
+            ORBLINE_PYTHON, {QStringLiteral(ORBLINE_CATALOG_SCRIPT), QStringLiteral("--output"),
+                             cpp, QStringLiteral("--function"), QStringLiteral("i18n::table"), ts});
+        ASSERT_EQ(r.code, 0) << r.output.toStdString();
+        QFile generated(cpp);
+        ASSERT_TRUE(generated.open(QIODevice::ReadOnly));
+        const QString table = QString::fromUtf8(generated.readAll());
+        const QString row = QStringLiteral("{\"%1\", \"program\", \"Orbit\", \"\u00d3rbita\"}")
+                                .arg(QLatin1String(c.language));
+        EXPECT_TRUE(table.contains(row)) << c.file << " " << c.attribute << ":\n"
+                                         << table.toStdString();
+    }
+}
+
 } // namespace

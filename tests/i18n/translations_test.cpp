@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -16,10 +17,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
@@ -369,6 +372,17 @@ TEST_P(InLanguage, ScreenReaderNamesAreTranslated) {
     EXPECT_EQ(elapsed, QString::fromUtf8(CP::translate("program", "Elapsed time")));
     EXPECT_EQ(orbit == QLatin1String("Orbit"), language() == "en") << orbit.toStdString();
     EXPECT_EQ(elapsed == QLatin1String("Elapsed time"), language() == "en");
+
+    // The about box, which has no title bar, by the name of its menu item.
+    QString about;
+    DialogScript script;
+    script.then([&about](QDialog* dialog) {
+        about = dialog->accessibleName();
+        dialog->reject();
+    });
+    program.choose(109);
+    EXPECT_EQ(about, QString::fromUtf8(CP::translate("program", "About")));
+    EXPECT_EQ(about == QLatin1String("About"), language() == "en") << about.toStdString();
 }
 
 // 9,5 typed into the speed dialog: where the language writes a decimal comma, the comma
@@ -412,6 +426,120 @@ TEST(TranslationTable, HoldsEveryLanguageOfTheBuildCompletely) {
     for (const CP::Translation& t : i18n::programTranslations()) ++counts[t.language];
     for (const auto& [language, count] : counts)
         EXPECT_EQ(count, counts.begin()->second) << language;
+}
+
+// A teacher's own translation file, made with lrelease from a small .ts, in the user's
+// data folder or one of the system's: its text wins over the program's own, every other
+// text stays the program's.
+struct OverrideCase {
+    const char* name;
+    std::vector<std::pair<int, const char*>> files; // folder (0 home, 1 and 2 system), "&File" as
+    const char* language;                           // the language the program is started in
+    const char* file;                               // what the File menu then says
+    const char* orbit; // what screen readers call the drawing area, which every file has
+};
+
+class TeachersTranslation : public ::testing::TestWithParam<OverrideCase> {
+protected:
+    void TearDown() override {
+        restore("XDG_DATA_HOME", home_);
+        restore("XDG_DATA_DIRS", dirs_);
+        CP::useLanguage("en");
+    }
+
+    // A German .qm in the folder's orbline/translations/ that translates only "&File" and
+    // the drawing area's name, which the program translates itself.
+    static void writeFile(const QString& folder, const char* file) {
+        const QString translations = folder + QStringLiteral("/orbline/translations");
+        ASSERT_TRUE(QDir().mkpath(translations));
+        const QString ts = translations + QStringLiteral("/teacher.ts");
+        QFile out(ts);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+                           "<TS version=\"2.1\" language=\"de\">\n<context>\n"
+                           "<name>ORBLINE_MENU</name>\n<message>\n"
+                           "<source>&amp;File</source>\n<translation>%1</translation>\n"
+                           "</message>\n</context>\n<context>\n<name>program</name>\n"
+                           "<message>\n<source>Orbit</source>\n"
+                           "<translation>Flugbahn</translation>\n</message>\n"
+                           "</context>\n</TS>\n")
+                .arg(QString::fromUtf8(file).replace(QLatin1Char('&'), QLatin1String("&amp;")))
+                .toUtf8());
+        out.close();
+        QProcess lrelease;
+        lrelease.start(QStringLiteral(ORBLINE_LRELEASE),
+                       {QStringLiteral("-silent"), ts, QStringLiteral("-qm"),
+                        translations + QStringLiteral("/orbline_de.qm")});
+        ASSERT_TRUE(lrelease.waitForFinished(60000));
+        ASSERT_EQ(lrelease.exitCode(), 0) << lrelease.readAllStandardError().toStdString();
+    }
+
+    static void restore(const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+
+    const QByteArray home_ = qgetenv("XDG_DATA_HOME");
+    const QByteArray dirs_ = qgetenv("XDG_DATA_DIRS");
+};
+
+TEST_P(TeachersTranslation, CorrectsItsTextAndLeavesTheRest) {
+    const OverrideCase& c = GetParam();
+    QTemporaryDir folders[3];
+    for (const QTemporaryDir& folder : folders) ASSERT_TRUE(folder.isValid());
+    for (const auto& [folder, text] : c.files) writeFile(folders[folder].path(), text);
+    qputenv("XDG_DATA_HOME", folders[0].path().toUtf8());
+    qputenv("XDG_DATA_DIRS", (folders[1].path() + QLatin1Char(':') + folders[2].path()).toUtf8());
+
+    CP::setTranslations(i18n::programTranslations());
+    CP::setTextLanguage(c.language);
+    std::vector<QString> own;
+    for (const char* title : {"&File", "&Simulate", "&Options"})
+        own.push_back(QString::fromUtf8(CP::translate("ORBLINE_MENU", title)));
+    ASSERT_EQ(CP::useLanguage(c.language), c.language);
+    Program program;
+    const std::vector<QString> titles = menuTexts(program)[0];
+    ASSERT_EQ(titles.size(), own.size());
+    EXPECT_EQ(titles[0], QString::fromUtf8(c.file));
+    for (std::size_t i = 1; i < titles.size(); ++i)
+        EXPECT_EQ(titles[i], own[i]) << "the program's own text";
+    QAccessibleInterface* picture =
+        QAccessible::queryAccessibleInterface(champ::qt::drawingArea(program.window()));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->text(QAccessible::Name), QString::fromUtf8(c.orbit));
+    // The rest of the program keeps its own texts too: the items of the File menu.
+    EXPECT_EQ(menuTexts(program)[1][0],
+              QString::fromUtf8(CP::translate("ORBLINE_MENU", "&Clear Screen")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, TeachersTranslation,
+    ::testing::Values(
+        OverrideCase{"none", {}, "de", "&Datei", "Bahndiagramm"},
+        OverrideCase{"home", {{0, "&Akte"}}, "de", "&Akte", "Flugbahn"},
+        OverrideCase{"system", {{2, "&Mappe"}}, "de", "&Mappe", "Flugbahn"},
+        OverrideCase{"homeBeforeSystem", {{0, "&Akte"}, {1, "&Mappe"}}, "de", "&Akte", "Flugbahn"},
+        OverrideCase{
+            "firstSystemFolderFirst", {{1, "&Akte"}, {2, "&Mappe"}}, "de", "&Akte", "Flugbahn"},
+        OverrideCase{"onlyForItsLanguage", {{0, "&Akte"}}, "fr", "&Fichier", "Orbite"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The desktop's choice among the languages compiled into it: a list's first language that
+// it has, a variant falling back to its language, English where the list says so first.
+TEST(DesktopLanguage, IsTheFirstCompiledLanguageOfTheWishes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"pt_BR", "pt"}, {"pt_BR.UTF-8", "pt"}, {"qaa:fr", "fr"}, {"qaa_SE:nl_BE:de", "nl"},
+        {"en:de", "en"}, {"qaa", "en"},         {"", "en"},       {"de_AT", "de"},
+    };
+    CP::setTranslations(i18n::programTranslations());
+    for (const auto& [wishes, chosen] : cases) {
+        EXPECT_EQ(CP::useLanguage(wishes), chosen) << "\"" << wishes << "\"";
+        EXPECT_EQ(CP::textLanguage(), chosen) << "\"" << wishes << "\"";
+    }
+    CP::useLanguage("en");
 }
 
 } // namespace

@@ -280,14 +280,17 @@ test(`Every language (${languages.join(', ')}): the about box names what the bro
 
 // Rows: the browser's preferred languages, the address's query, the language the page
 // then speaks, and whether a typed comma is the decimal point: where the language of the
-// texts or the browser's first language writes a decimal comma.
+// texts or the browser's first language writes a decimal comma. "qaa" is reserved for
+// local use: no translation will ever have it.
 const choices = [
-  { preferred: ['sv-SE', 'de-DE', 'fr'], query: '', speaks: 'de', comma: true },
+  { preferred: ['qaa-SE', 'de-DE', 'fr'], query: '', speaks: 'de', comma: true },
+  { preferred: ['pt-BR', 'de-DE'], query: '', speaks: 'pt', comma: true },
   { preferred: ['en-GB', 'fr-FR'], query: '', speaks: 'en', comma: false },
   { preferred: ['pt-PT', 'pt'], query: '', speaks: 'pt', comma: true },
   { preferred: ['ja', 'zh-CN'], query: '', speaks: 'en', comma: false },
   { preferred: ['de-DE'], query: '?lang=nl', speaks: 'nl', comma: true },
-  { preferred: ['de-DE'], query: '?lang=sv', speaks: 'en', comma: true },
+  { preferred: ['de-DE'], query: '?lang=qaa', speaks: 'en', comma: true },
+  { preferred: ['de-DE'], query: '?lang=qaa:it', speaks: 'it', comma: true },
   { preferred: ['pl'], query: '?lang=en', speaks: 'en', comma: true },
   { preferred: ['en-US'], query: '?lang=de', speaks: 'de', comma: true },
   { preferred: ['tr-TR', 'en'], query: '', speaks: 'en', comma: true },
@@ -306,6 +309,46 @@ for (const row of choices) {
     await page.close();
   });
 }
+
+// Without scripts the page can only say what it needs, in every language at once: each
+// sentence marked with its language, so that a screen reader speaks it in that language.
+test('Without JavaScript the page says what it needs in English and in every language', async () => {
+  const page = await browser.newPage();
+  await page.setJavaScriptEnabled(false);
+  await page.goto(site.url);
+  const shown = await page.$$eval('noscript p', (ps) => ps.map((p) => {
+    const box = p.getBoundingClientRect();
+    return [p.lang, p.textContent, box.width > 0 && box.height > 0];
+  }));
+  const english = 'ORBLINE needs JavaScript and WebAssembly.';
+  assert.deepEqual(shown, [
+    ['en', english, true],
+    ...languages.map((l) => [l.replace('_', '-'), readTranslations(l).PAGE_TEXTS[english], true]),
+  ]);
+  for (const [lang, text] of shown.slice(1)) assert.notEqual(text, english, lang);
+  await page.close();
+});
+
+// An app installed from the page takes its name and description in the page's language.
+test('The page links the web manifest of its language, which the browser reads', async () => {
+  const english = JSON.parse(fs.readFileSync(path.join(build, 'manifest.webmanifest'), 'utf8'));
+  for (const language of ['en', ...languages]) {
+    const page = await openIn(`${site.url}?lang=${language}`);
+    const cdp = await page.createCDPSession();
+    const { url, errors, data } = await cdp.send('Page.getAppManifest');
+    await cdp.detach();
+    assert.deepEqual(errors, [], language);
+    const manifest = JSON.parse(data);
+    assert.equal(path.basename(new URL(url).pathname),
+      language === 'en' ? 'manifest.webmanifest' : `manifest-${language}.webmanifest`);
+    const table = language === 'en' ? null : readTranslations(language).PAGE_TEXTS;
+    assert.equal(manifest.name, table ? table[english.name] : english.name, language);
+    assert.equal(manifest.description, table ? table[english.description] : english.description, language);
+    assert.equal(manifest.lang, language.replace('_', '-'));
+    assert.deepEqual(manifest.icons, english.icons, language);
+    await page.close();
+  }
+});
 
 test('The single file opened from disk takes its language from the address too', async () => {
   const page = await openIn(`file://${path.join(build, 'orbline.html')}?lang=fr`);

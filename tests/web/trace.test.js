@@ -124,12 +124,17 @@ test('The WebAssembly orbline-trace refuses a number that the dialog refuses', a
 // The translated languages, as the build lists them.
 const languages = /set\(ORBLINE_LANGUAGES ([^)]*)\)/
   .exec(fs.readFileSync(path.join(__dirname, '../../i18n/CMakeLists.txt'), 'utf8'))[1].trim().split(/\s+/);
-const unset = { LC_ALL: undefined, LC_MESSAGES: undefined, LANG: undefined };
-// The locale variables, and the language that the help then speaks.
+const unset = { LANGUAGE: undefined, LC_ALL: undefined, LC_MESSAGES: undefined, LANG: undefined };
+// The locale variables, and the language that the help then speaks. "qaa" is reserved
+// for local use: no translation will ever have it.
 const locales = [
   ...languages.map((language) => [{ ...unset, LC_ALL: `${language}_XX.UTF-8` }, language]),
   [{ ...unset, LC_ALL: 'C.UTF-8' }, 'en'],
-  [{ ...unset, LC_ALL: 'sv_SE.UTF-8' }, 'en'],
+  [{ ...unset, LC_ALL: 'qaa_SE.UTF-8' }, 'en'],
+  [{ ...unset, LANG: 'pt_BR.UTF-8' }, 'pt'],
+  [{ ...unset, LANGUAGE: 'qaa:de', LC_ALL: 'it_IT.UTF-8' }, 'de'],
+  [{ ...unset, LANGUAGE: 'de', LC_ALL: 'C' }, 'en'],
+  [{ ...unset, LANGUAGE: '', LANG: 'nl_NL.UTF-8' }, 'nl'],
   [unset, 'en'],
   [{ ...unset, LC_ALL: '', LANG: 'pl_PL.UTF-8' }, 'pl'],
   [{ ...unset, LC_MESSAGES: 'nl_NL.UTF-8', LANG: 'pl_PL.UTF-8' }, 'nl'],

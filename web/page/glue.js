@@ -164,9 +164,12 @@ Module.champ = (function () {
   let decimalComma = false;
 
   // ?lang=CODE alone when the address has it, otherwise the browser's preferred languages.
+  // The languages the reader asks for, most wanted first; the program tries each one's
+  // regional variant (pt-BR as pt_BR) before its bare language (pt). ?lang= may name
+  // several, separated by colons.
   function wantedLanguages() {
     const asked = new URLSearchParams(location.search).get('lang');
-    if (asked) return [asked];
+    if (asked) return asked.split(':').filter((code) => code !== '');
     if (navigator.languages && navigator.languages.length) return Array.from(navigator.languages);
     return navigator.language ? [navigator.language] : [];
   }
@@ -183,8 +186,13 @@ Module.champ = (function () {
   // The language of the texts, which becomes the document's. A comma typed into the
   // dialogs becomes the decimal point where the language of the texts or the browser's
   // own languages (whatever language the texts are in) write a decimal comma.
-  function setLanguage(code) {
+  function setLanguage(chosen) {
+    // A variant such as pt_BR is written pt-BR in HTML and in Intl.
+    const code = chosen.replace('_', '-');
     document.documentElement.lang = code;
+    // An installed app takes its name and description in the page's language.
+    const manifest = document.querySelector('link[rel="manifest"]');
+    if (manifest) manifest.href = chosen === 'en' ? 'manifest.webmanifest' : `manifest-${chosen}.webmanifest`;
     const browser = navigator.languages && navigator.languages.length
       ? Array.from(navigator.languages) : [navigator.language || 'en'];
     decimalComma = writesDecimalComma(code) || writesDecimalComma(browser);

@@ -4,10 +4,12 @@
 // without a translation into the chosen language is shown as it is.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Marks a text of the program that the user sees, so that the translation tools find it;
 // the framework translates it where it shows it.
@@ -29,8 +31,24 @@ struct Translation {
 // name that is no language give "en".
 std::string languageOfLocale(std::string_view locale);
 
-// The language that the environment asks for: the first of LC_ALL, LC_MESSAGES and LANG
-// that is set and not empty, as POSIX orders them; "en" when none is.
+// A locale name's language with its territory, such as "pt_BR" for "pt-br" or
+// "pt_BR.UTF-8@euro"; its language alone when it names no territory; "en" for English in
+// every region and for a name that is no language.
+std::string localeVariant(std::string_view locale);
+
+// The languages to try for a colon-separated list of locale names such as "pt_BR:pt:en"
+// (one name is a list of one), in order: each name's variant before its bare language,
+// each code once. Empty names are skipped.
+std::vector<std::string> languageCandidates(std::string_view wishes);
+
+// The first of the candidates of wishes that is English or available; "en" when none is.
+std::string chooseLanguage(std::string_view wishes,
+                           const std::function<bool(const std::string&)>& available);
+
+// The languages that the environment asks for, as gettext reads them: the locale is the
+// first of LC_ALL, LC_MESSAGES and LANG that is set and not empty; when there is none or
+// it is the C locale ("C", "POSIX", "C.UTF-8"), "en"; otherwise LANGUAGE's list when it
+// is set and not empty, else the locale's name.
 std::string languageFromEnvironment();
 
 // The locale of the number format: the first of LC_ALL, LC_NUMERIC and LANG that is set
@@ -45,9 +63,10 @@ bool takeLanguageOption(int& argc, char** argv, std::string& code, std::string& 
 // Makes these the translations that translate() uses; the table must outlive its use.
 void setTranslations(std::span<const Translation> table);
 
-// Makes code (a language code or locale name) the language of translate(). A language
-// of which the table has no text, and English, show the source texts.
-void setTextLanguage(std::string_view code);
+// Makes the first language of wishes (a code, a locale name or a colon-separated list of
+// them, see chooseLanguage) of which the table has texts the language of translate();
+// English when there is none.
+void setTextLanguage(std::string_view wishes);
 
 // The language that setTextLanguage chose: "en" or a language of the table.
 const std::string& textLanguage();
@@ -55,13 +74,20 @@ const std::string& textLanguage();
 // The text in the chosen language, or source itself.
 const char* translate(const char* context, const char* source);
 
+// Makes lookup answer translate() while a language other than English is chosen, in place
+// of the table (null: the table again). A backend whose toolkit translates (and may load
+// files of the user's) gives its own, so that every text follows the same translations.
+// The texts that lookup returns must outlive their use.
+using TextLookup = const char* (*)(const char* context, const char* source);
+void setTextLookup(TextLookup lookup);
+
 // The form with its %1, %2, ... replaced by the values in their order; a % followed by
 // anything else stays as it is.
 std::string fillIn(std::string_view form, std::initializer_list<std::string> values);
 
-// Chooses the language (a code or locale name) of the windows, menus, dialogs and message
-// boxes shown from now on, and of translate(); returns the language chosen: code's language
-// when the program has translations into it, otherwise "en".
-std::string useLanguage(std::string_view code);
+// Chooses the language of the windows, menus, dialogs and message boxes shown from now on,
+// and of translate(): the first language of wishes (see chooseLanguage) that the program
+// has translations into, otherwise "en"; returns the language chosen.
+std::string useLanguage(std::string_view wishes);
 
 } // namespace CP
