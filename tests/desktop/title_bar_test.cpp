@@ -47,8 +47,7 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000) {
 // it: the rows of its frame above the window's contents. Null when the window has none.
 QImage titleBar(QWidget* window) {
     // Qt learns the frame from the window manager's _NET_FRAME_EXTENTS.
-    waitFor([window] { return window->frameGeometry().top() < window->geometry().top(); },
-            1500);
+    waitFor([window] { return window->frameGeometry().top() < window->geometry().top(); }, 1500);
     const QRect frame = window->frameGeometry();
     const int height = window->geometry().top() - frame.top();
     if (height <= 2) return {}; // a border, no title bar
@@ -106,9 +105,9 @@ std::pair<int, int> textColumns(const QImage& bar) {
     std::pair<int, int> best{0, 0};
     int bestDistance = bar.width();
     for (const auto& run : runs) {
-        const int distance = middle < run.first    ? run.first - middle
+        const int distance = middle < run.first     ? run.first - middle
                              : middle >= run.second ? middle - run.second + 1
-                                                   : 0;
+                                                    : 0;
         if (distance < bestDistance) bestDistance = distance, best = run;
     }
     return best;
@@ -198,7 +197,6 @@ protected:
 // three that ask for a number and the option error box. The about box has no title bar.
 TEST_P(InLanguage, EveryDialogTitleIsShownWhole) {
     Program program;
-    program.window();
     const auto expectWhole = [](QDialog* dialog) {
         const Shown shown = showTitle(dialog);
         EXPECT_TRUE(shown.hasTitleBar) << dialog->objectName().toStdString();
@@ -263,30 +261,29 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LongTitle, DialogGrowsToShowIt) {
     Program program;
     float value = 9.5f;
-    const char* title = "Speed horizontal, 320 km above earth, or as fast as it goes";
-    CPInputFloat dialog(title, "\nSpeed (km/s)", value);
-    DialogScript script;
-    Shown shown;
-    QRect ok, templateOk;
-    script.then([&](QDialog* dlg) {
-        shown = showTitle(dlg);
-        ok = dlg->findChild<QWidget*>(QStringLiteral("1"))->geometry();
-        dlg->reject();
-    });
-    dialog.showModal(program.window());
-    ASSERT_EQ(script.opened(), 1);
-    EXPECT_TRUE(shown.whole) << "cut at " << shown.width << " pixels";
-    // The same dialog with a short title: the template's width and the same places.
-    CPInputFloat plain("Speed", "\nSpeed (km/s)", value);
-    int plainWidth = 0;
-    script.then([&](QDialog* dlg) {
-        plainWidth = dlg->width();
-        templateOk = dlg->findChild<QWidget*>(QStringLiteral("1"))->geometry();
-        dlg->reject();
-    });
-    plain.showModal(program.window());
-    EXPECT_GT(shown.width, plainWidth);
-    EXPECT_EQ(ok, templateOk);
+    struct Opened {
+        Shown shown;
+        std::vector<QRect> controls; // the field, OK, Cancel and the prompt
+    };
+    const auto open = [&](const char* title) {
+        CPInputFloat dialog(title, "\nSpeed (km/s)", value);
+        Opened opened;
+        DialogScript script;
+        script.then([&](QDialog* dlg) {
+            opened.shown = showTitle(dlg);
+            for (const char* id : {"13001", "1", "2", "13002"})
+                opened.controls.push_back(dlg->findChild<QWidget*>(QLatin1String(id))->geometry());
+            dlg->reject();
+        });
+        dialog.showModal(program.window());
+        EXPECT_EQ(script.opened(), 1) << title;
+        return opened;
+    };
+    const Opened grown = open("Speed horizontal, 320 km above earth, or as fast as it goes");
+    const Opened plain = open("Speed");
+    EXPECT_TRUE(grown.shown.whole) << "cut at " << grown.shown.width << " pixels";
+    EXPECT_GT(grown.shown.width, plain.shown.width);
+    EXPECT_EQ(grown.controls, plain.controls);
 }
 
 } // namespace
