@@ -154,10 +154,12 @@ Shown lookAtTitle(QWidget* window) {
     window->setMinimumSize(min);
     window->setMaximumSize(max);
     window->resize(shown.width, window->height());
+    waitFor([&] { return window->frameGeometry().width() == narrow.width(); });
     const std::pair<int, int> text = textColumns(wide);
     EXPECT_GT(text.second - text.first, 10)
         << "the wide title bar shows \"" << window->windowTitle().toStdString() << "\"";
     shown.whole = widened && holdsText(narrow, wide, text);
+    // ORBLINE_TITLE_SHOTS names a folder for the two title bars of a title seen cut.
     if (!shown.whole && qEnvironmentVariableIsSet("ORBLINE_TITLE_SHOTS")) {
         const QString name = qEnvironmentVariable("ORBLINE_TITLE_SHOTS") + "/" +
                              QString::number(reinterpret_cast<quintptr>(window), 16);
@@ -207,7 +209,7 @@ TEST_P(InLanguage, EveryDialogTitleIsShownWhole) {
     DialogScript script;
     script.then(expectWhole).then(expectWhole);
     program.choose(106); // Start: the speed and the duration
-    program.choose(103);
+    program.choose(103); // Stop, then Reset: the idle state again
     program.choose(108);
     script.then(expectWhole);
     program.choose(105); // Motion
