@@ -11,7 +11,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n python3
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick openbox
   at-spi2-core dbus-x11 python3-pyatspi
   nlohmann-json3-dev clang clang-format libclang-rt-14-dev valgrind
   desktop-file-utils appstream poppler-utils dpkg-dev file

@@ -5,6 +5,12 @@
 #include <QProcess>
 #include <QThread>
 
+#include <csignal>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
 namespace testing_support {
 
 QString xdotool(const QStringList& args) {
@@ -48,6 +54,50 @@ QImage stillScreenshot(int leastMs) {
         shot = screenshot();
     } while (shot != previous && clock.elapsed() < 60000);
     return shot;
+}
+
+namespace {
+
+// The window that a window manager names on the root window, as xprop prints it, or an
+// empty text.
+QString supportingWindow() {
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"});
+    p.waitForFinished(10000);
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    return out.contains(QLatin1String("window id")) ? out.section(QLatin1Char('#'), 1).trimmed()
+                                                    : QString();
+}
+
+} // namespace
+
+WindowManager::WindowManager() {
+    // Debian's own configuration, whatever the user's folder holds; no session manager.
+    const char* argv[] = {"openbox", "--config-file", "/etc/xdg/openbox/rc.xml", "--sm-disable",
+                          nullptr};
+    if (posix_spawnp(&pid_, "openbox", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+        pid_ = -1;
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        if (waitpid(pid_, nullptr, WNOHANG) == pid_) { // it gave up
+            pid_ = -1;
+            return;
+        }
+        if (!supportingWindow().isEmpty()) {
+            running_ = true;
+            return;
+        }
+        QThread::msleep(50);
+    }
+}
+
+WindowManager::~WindowManager() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
 }
 
 } // namespace testing_support

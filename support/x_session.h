@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/types.h>
+
 namespace testing_support {
 
 // Runs xdotool with the arguments and returns what it printed, trimmed.
@@ -24,5 +26,23 @@ QImage screenshot();
 // The screen once it has stopped changing, at least leastMs from now (a run that lasts at
 // least that long), and at most a minute later.
 QImage stillScreenshot(int leastMs);
+
+// A window manager on that X server, for the programs that want one: openbox with
+// Debian's configuration and theme, as a desktop user has them. The constructor returns
+// once openbox manages the screen; the destructor ends it.
+class WindowManager {
+public:
+    WindowManager();
+    ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    // True when openbox runs and has announced itself on the root window.
+    bool running() const { return running_; }
+
+private:
+    pid_t pid_ = -1;
+    bool running_ = false;
+};
 
 } // namespace testing_support

@@ -129,6 +129,30 @@ QRect rectOf(const DialogPeer& d, const DialogTemplate::Control& c) {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
+// The width that a window manager's title bar needs to show the whole title: the title in
+// the platform's title bar font, bold as window managers draw it, and room for the
+// window's icon, its three buttons and the space around them, eight lines of that font
+// in all. The window manager's own figures are not known to the program; openbox's
+// default theme takes 93 to 104 pixels where these lines are 14 pixels high.
+int titleBarWidth(const QString& title) {
+    if (title.isEmpty()) return 0;
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    return fm.horizontalAdvance(title) + 8 * fm.height();
+}
+
+// Sizes the dialog's window: the size asked for or the template's, made wider where the
+// title would not fit in the title bar. The controls keep their places.
+void fitSize(DialogPeer& d) {
+    QDialog* dlg = d.native;
+    QSize size = d.size.width > 0 && d.size.height > 0 ? QSize(d.size.width, d.size.height)
+                                                       : rectOf(d, d.tmpl).size();
+    if (dlg->isWindow() && !(dlg->windowFlags() & Qt::FramelessWindowHint))
+        size.setWidth(std::max(size.width(), titleBarWidth(dlg->windowTitle())));
+    dlg->setFixedSize(size);
+}
+
 // Creates the window of the dialog (once) and binds the attached controls.
 QDialog* create(CPDialog& dialog, QWidget* parent, bool modal);
 // Places the created window relative to the owner's drawing area.
@@ -150,7 +174,10 @@ CPDialog::~CPDialog() {
 void CPDialog::setTitle(const char* title) {
     d_->title = champ::translated("program", title);
     d_->titleSet = true;
-    if (d_->native) d_->native->setWindowTitle(d_->title);
+    if (d_->native) {
+        d_->native->setWindowTitle(d_->title);
+        fitSize(*d_);
+    }
 }
 
 void CPDialog::close(int code) {
@@ -224,17 +251,13 @@ QDialog* create(CPDialog& dialog, QWidget* parent, bool modal) {
         dlg->setStyleSheet(
             QStringLiteral("#%1 { border: %2; }").arg(dlg->objectName(), QLatin1String(border)));
     }
-    const QRect frame = rectOf(d, t);
-    if (d.size.width > 0 && d.size.height > 0)
-        dlg->setFixedSize(d.size.width, d.size.height);
-    else
-        dlg->setFixedSize(frame.size());
     const QString context = champ::templateContext(t.name);
     // The template's texts in the chosen language.
     const auto text = [&context](const std::string& s) {
         return champ::translated(context, QString::fromStdString(s));
     };
     dlg->setWindowTitle(d.titleSet ? d.title : text(t.caption));
+    fitSize(d);
 
     QWidget* firstTabStop = nullptr;
     QLabel* alert = nullptr; // the line that explains a refused text
