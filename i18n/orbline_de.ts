@@ -164,6 +164,39 @@ in WebAssembly übersetzt</translation>
     </message>
 </context>
 <context>
+    <name>DESKTOP_ENTRY</name>
+    <message>
+        <source>Earth Satellite Simulation</source>
+        <extracomment>The kind of program, shown by desktop menus and launchers under or instead of the name ORBLINE (the desktop entry&apos;s GenericName). Title case where the language uses it. About 35 characters.</extracomment>
+        <translation>Simulation eines Erdsatelliten</translation>
+    </message>
+    <message>
+        <source>Launch a satellite above the Earth and watch its orbit being drawn</source>
+        <extracomment>The desktop entry&apos;s tooltip in menus and launchers: what the program lets you do, as an invitation. One line of about 70 characters, no full stop.</extracomment>
+        <translation>Einen Satelliten über der Erde starten und zusehen, wie seine Bahn gezeichnet wird</translation>
+    </message>
+    <message>
+        <source>orbit, satellite, gravity, Earth, physics</source>
+        <extracomment>Words that a desktop&apos;s search finds the program by, separated by commas (no semicolons). Give the language&apos;s words for these; more or fewer words are fine, and the English ones need not be repeated.</extracomment>
+        <translation>Umlaufbahn, Satellit, Schwerkraft, Erde, Physik</translation>
+    </message>
+    <message>
+        <source>Earth satellite simulation for physics lessons</source>
+        <extracomment>One line that software centres show under the name ORBLINE (AppStream summary). No full stop. About 50 characters.</extracomment>
+        <translation>Simulation eines Erdsatelliten für den Physikunterricht</translation>
+    </message>
+    <message>
+        <source>ORBLINE launches a satellite horizontally 320 km above the Earth at a speed that you type and draws its path as it develops, over a drawing of the Earth with a plot frame and scale labels. Depending on the speed the satellite falls back onto the Earth, circles it on a closed orbit or escapes from the plot.</source>
+        <extracomment>First paragraph of the program&apos;s description in software centres (AppStream). Plain text, no line breaks; keep 320 km as it is, written as the language writes a number and its unit.</extracomment>
+        <translation>ORBLINE startet einen Satelliten waagerecht 320 km über der Erde mit einer Geschwindigkeit, die Sie eingeben, und zeichnet seinen Weg, während er entsteht, über einem Bild der Erde mit Rahmen und Maßstabsangaben. Je nach Geschwindigkeit fällt der Satellit auf die Erde zurück, umkreist sie auf einer geschlossenen Bahn oder verlässt das Bild.</translation>
+    </message>
+    <message>
+        <source>Tick marks every 500 s of simulated time, a ten times coarser scale, runs that end after one revolution and a choice of animation speed make it suited to the classroom and to exploring alone. The picture can be copied, saved as PNG or BMP, and printed.</source>
+        <extracomment>Second paragraph of that description: the options of the Options menu (Ticks, Large scale, One revolution, Motion) and the picture commands. Plain text, no line breaks; PNG and BMP stay as they are.</extracomment>
+        <translation>Zeitmarken alle 500 s simulierter Zeit, ein zehnmal gröberer Maßstab, Läufe, die nach einem Umlauf enden, und ein wählbares Tempo der Animation machen es für den Unterricht und das eigene Erkunden geeignet. Das Bild lässt sich kopieren, als PNG oder BMP speichern und drucken.</translation>
+    </message>
+</context>
+<context>
     <name>EDIT_DIALOG</name>
     <message>
         <source>Time:</source>
@@ -247,6 +280,24 @@ in WebAssembly übersetzt</translation>
         <source>&amp;Motion</source>
         <extracomment>Item of the Options menu: opens the dialog that sets the animation speed, how fast the path is drawn, 1 slowest to 100 fastest; not slow motion and not a physical speed. About 25 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Tempo</translation>
+    </message>
+</context>
+<context>
+    <name>PAGE_TEXTS</name>
+    <message>
+        <source>ORBLINE needs JavaScript and WebAssembly.</source>
+        <extracomment>Shown by the browser edition&apos;s page, with this sentence in every language one below the other, when the browser runs no scripts. JavaScript and WebAssembly are names and stay as they are. One short sentence.</extracomment>
+        <translation>ORBLINE braucht JavaScript und WebAssembly.</translation>
+    </message>
+    <message>
+        <source>ORBLINE — Earth Satellite Simulation</source>
+        <extracomment>The name under which a browser installs the page as an app (the web manifest&apos;s name), on the home screen or in the app list. Keep ORBLINE and the dash; the rest is the title of the main window. About 45 characters.</extracomment>
+        <translation>ORBLINE — Simulation eines Erdsatelliten</translation>
+    </message>
+    <message>
+        <source>A satellite launched 320 km above the Earth, its orbit drawn step by step.</source>
+        <extracomment>The installed app&apos;s description in the browser (the web manifest&apos;s description). One sentence of about 80 characters; keep 320 km, written as the language writes a number and its unit.</extracomment>
+        <translation>Ein Satellit, 320 km über der Erde gestartet, seine Bahn Schritt für Schritt gezeichnet.</translation>
     </message>
 </context>
 <context>
@@ -921,57 +972,6 @@ Gesamtzeit in s</translation>
         <source>Type a whole number</source>
         <extracomment>A line under the field of the Motion dialog when a character or OK is refused (only digits and a leading minus sign belong there); screen readers announce it. One line of at most about 35 characters.</extracomment>
         <translation>Geben Sie eine ganze Zahl ein</translation>
-    </message>
-</context>
-<context>
-    <name>DESKTOP_ENTRY</name>
-    <message>
-        <source>Earth Satellite Simulation</source>
-        <extracomment>The kind of program, shown by desktop menus and launchers under or instead of the name ORBLINE (the desktop entry&apos;s GenericName). Title case where the language uses it. About 35 characters.</extracomment>
-        <translation>Simulation eines Erdsatelliten</translation>
-    </message>
-    <message>
-        <source>Launch a satellite above the Earth and watch its orbit being drawn</source>
-        <extracomment>The desktop entry&apos;s tooltip in menus and launchers: what the program lets you do, as an invitation. One line of about 70 characters, no full stop.</extracomment>
-        <translation>Einen Satelliten über der Erde starten und zusehen, wie seine Bahn gezeichnet wird</translation>
-    </message>
-    <message>
-        <source>orbit, satellite, gravity, Earth, physics</source>
-        <extracomment>Words that a desktop&apos;s search finds the program by, separated by commas (no semicolons). Give the language&apos;s words for these; more or fewer words are fine, and the English ones need not be repeated.</extracomment>
-        <translation>Umlaufbahn, Satellit, Schwerkraft, Erde, Physik</translation>
-    </message>
-    <message>
-        <source>Earth satellite simulation for physics lessons</source>
-        <extracomment>One line that software centres show under the name ORBLINE (AppStream summary). No full stop. About 50 characters.</extracomment>
-        <translation>Simulation eines Erdsatelliten für den Physikunterricht</translation>
-    </message>
-    <message>
-        <source>ORBLINE launches a satellite horizontally 320 km above the Earth at a speed that you type and draws its path as it develops, over a drawing of the Earth with a plot frame and scale labels. Depending on the speed the satellite falls back onto the Earth, circles it on a closed orbit or escapes from the plot.</source>
-        <extracomment>First paragraph of the program&apos;s description in software centres (AppStream). Plain text, no line breaks; keep 320 km as it is, written as the language writes a number and its unit.</extracomment>
-        <translation>ORBLINE startet einen Satelliten waagerecht 320 km über der Erde mit einer Geschwindigkeit, die Sie eingeben, und zeichnet seinen Weg, während er entsteht, über einem Bild der Erde mit Rahmen und Maßstabsangaben. Je nach Geschwindigkeit fällt der Satellit auf die Erde zurück, umkreist sie auf einer geschlossenen Bahn oder verlässt das Bild.</translation>
-    </message>
-    <message>
-        <source>Tick marks every 500 s of simulated time, a ten times coarser scale, runs that end after one revolution and a choice of animation speed make it suited to the classroom and to exploring alone. The picture can be copied, saved as PNG or BMP, and printed.</source>
-        <extracomment>Second paragraph of that description: the options of the Options menu (Ticks, Large scale, One revolution, Motion) and the picture commands. Plain text, no line breaks; PNG and BMP stay as they are.</extracomment>
-        <translation>Zeitmarken alle 500 s simulierter Zeit, ein zehnmal gröberer Maßstab, Läufe, die nach einem Umlauf enden, und ein wählbares Tempo der Animation machen es für den Unterricht und das eigene Erkunden geeignet. Das Bild lässt sich kopieren, als PNG oder BMP speichern und drucken.</translation>
-    </message>
-</context>
-<context>
-    <name>PAGE_TEXTS</name>
-    <message>
-        <source>ORBLINE needs JavaScript and WebAssembly.</source>
-        <extracomment>Shown by the browser edition&apos;s page, with this sentence in every language one below the other, when the browser runs no scripts. JavaScript and WebAssembly are names and stay as they are. One short sentence.</extracomment>
-        <translation>ORBLINE braucht JavaScript und WebAssembly.</translation>
-    </message>
-    <message>
-        <source>ORBLINE — Earth Satellite Simulation</source>
-        <extracomment>The name under which a browser installs the page as an app (the web manifest&apos;s name), on the home screen or in the app list. Keep ORBLINE and the dash; the rest is the title of the main window. About 45 characters.</extracomment>
-        <translation>ORBLINE — Simulation eines Erdsatelliten</translation>
-    </message>
-    <message>
-        <source>A satellite launched 320 km above the Earth, its orbit drawn step by step.</source>
-        <extracomment>The installed app&apos;s description in the browser (the web manifest&apos;s description). One sentence of about 80 characters; keep 320 km, written as the language writes a number and its unit.</extracomment>
-        <translation>Ein Satellit, 320 km über der Erde gestartet, seine Bahn Schritt für Schritt gezeichnet.</translation>
     </message>
 </context>
 </TS>

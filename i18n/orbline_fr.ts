@@ -164,6 +164,39 @@ WebAssembly avec Emscripten</translation>
     </message>
 </context>
 <context>
+    <name>DESKTOP_ENTRY</name>
+    <message>
+        <source>Earth Satellite Simulation</source>
+        <extracomment>The kind of program, shown by desktop menus and launchers under or instead of the name ORBLINE (the desktop entry&apos;s GenericName). Title case where the language uses it. About 35 characters.</extracomment>
+        <translation>Simulation d’un satellite terrestre</translation>
+    </message>
+    <message>
+        <source>Launch a satellite above the Earth and watch its orbit being drawn</source>
+        <extracomment>The desktop entry&apos;s tooltip in menus and launchers: what the program lets you do, as an invitation. One line of about 70 characters, no full stop.</extracomment>
+        <translation>Lancer un satellite au-dessus de la Terre et regarder son orbite se dessiner</translation>
+    </message>
+    <message>
+        <source>orbit, satellite, gravity, Earth, physics</source>
+        <extracomment>Words that a desktop&apos;s search finds the program by, separated by commas (no semicolons). Give the language&apos;s words for these; more or fewer words are fine, and the English ones need not be repeated.</extracomment>
+        <translation>orbite, satellite, gravité, Terre, physique</translation>
+    </message>
+    <message>
+        <source>Earth satellite simulation for physics lessons</source>
+        <extracomment>One line that software centres show under the name ORBLINE (AppStream summary). No full stop. About 50 characters.</extracomment>
+        <translation>Simulation d’un satellite terrestre pour les cours de physique</translation>
+    </message>
+    <message>
+        <source>ORBLINE launches a satellite horizontally 320 km above the Earth at a speed that you type and draws its path as it develops, over a drawing of the Earth with a plot frame and scale labels. Depending on the speed the satellite falls back onto the Earth, circles it on a closed orbit or escapes from the plot.</source>
+        <extracomment>First paragraph of the program&apos;s description in software centres (AppStream). Plain text, no line breaks; keep 320 km as it is, written as the language writes a number and its unit.</extracomment>
+        <translation>ORBLINE lance un satellite à l’horizontale à 320&#xa0;km au-dessus de la Terre, à la vitesse que vous saisissez, et trace sa trajectoire au fur et à mesure, sur un dessin de la Terre avec un cadre et des graduations d’échelle. Selon la vitesse, le satellite retombe sur la Terre, en fait le tour sur une orbite fermée ou sort du dessin.</translation>
+    </message>
+    <message>
+        <source>Tick marks every 500 s of simulated time, a ten times coarser scale, runs that end after one revolution and a choice of animation speed make it suited to the classroom and to exploring alone. The picture can be copied, saved as PNG or BMP, and printed.</source>
+        <extracomment>Second paragraph of that description: the options of the Options menu (Ticks, Large scale, One revolution, Motion) and the picture commands. Plain text, no line breaks; PNG and BMP stay as they are.</extracomment>
+        <translation>Des marques toutes les 500&#xa0;s de temps simulé, une échelle dix fois plus large, des parcours qui s’arrêtent après une révolution et le choix de la vitesse d’animation le rendent adapté à la classe comme à l’exploration personnelle. L’image peut être copiée, enregistrée en PNG ou BMP et imprimée.</translation>
+    </message>
+</context>
+<context>
     <name>EDIT_DIALOG</name>
     <message>
         <source>Time:</source>
@@ -247,6 +280,24 @@ WebAssembly avec Emscripten</translation>
         <source>&amp;Motion</source>
         <extracomment>Item of the Options menu: opens the dialog that sets the animation speed, how fast the path is drawn, 1 slowest to 100 fastest; not slow motion and not a physical speed. About 25 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Vitesse d’animation</translation>
+    </message>
+</context>
+<context>
+    <name>PAGE_TEXTS</name>
+    <message>
+        <source>ORBLINE needs JavaScript and WebAssembly.</source>
+        <extracomment>Shown by the browser edition&apos;s page, with this sentence in every language one below the other, when the browser runs no scripts. JavaScript and WebAssembly are names and stay as they are. One short sentence.</extracomment>
+        <translation>ORBLINE a besoin de JavaScript et de WebAssembly.</translation>
+    </message>
+    <message>
+        <source>ORBLINE — Earth Satellite Simulation</source>
+        <extracomment>The name under which a browser installs the page as an app (the web manifest&apos;s name), on the home screen or in the app list. Keep ORBLINE and the dash; the rest is the title of the main window. About 45 characters.</extracomment>
+        <translation>ORBLINE — Simulation d’un satellite terrestre</translation>
+    </message>
+    <message>
+        <source>A satellite launched 320 km above the Earth, its orbit drawn step by step.</source>
+        <extracomment>The installed app&apos;s description in the browser (the web manifest&apos;s description). One sentence of about 80 characters; keep 320 km, written as the language writes a number and its unit.</extracomment>
+        <translation>Un satellite lancé à 320&#xa0;km au-dessus de la Terre, son orbite tracée pas à pas.</translation>
     </message>
 </context>
 <context>
@@ -921,57 +972,6 @@ Durée totale en s</translation>
         <source>Type a whole number</source>
         <extracomment>A line under the field of the Motion dialog when a character or OK is refused (only digits and a leading minus sign belong there); screen readers announce it. One line of at most about 35 characters.</extracomment>
         <translation>Saisissez un nombre entier</translation>
-    </message>
-</context>
-<context>
-    <name>DESKTOP_ENTRY</name>
-    <message>
-        <source>Earth Satellite Simulation</source>
-        <extracomment>The kind of program, shown by desktop menus and launchers under or instead of the name ORBLINE (the desktop entry&apos;s GenericName). Title case where the language uses it. About 35 characters.</extracomment>
-        <translation>Simulation d’un satellite terrestre</translation>
-    </message>
-    <message>
-        <source>Launch a satellite above the Earth and watch its orbit being drawn</source>
-        <extracomment>The desktop entry&apos;s tooltip in menus and launchers: what the program lets you do, as an invitation. One line of about 70 characters, no full stop.</extracomment>
-        <translation>Lancer un satellite au-dessus de la Terre et regarder son orbite se dessiner</translation>
-    </message>
-    <message>
-        <source>orbit, satellite, gravity, Earth, physics</source>
-        <extracomment>Words that a desktop&apos;s search finds the program by, separated by commas (no semicolons). Give the language&apos;s words for these; more or fewer words are fine, and the English ones need not be repeated.</extracomment>
-        <translation>orbite, satellite, gravité, Terre, physique</translation>
-    </message>
-    <message>
-        <source>Earth satellite simulation for physics lessons</source>
-        <extracomment>One line that software centres show under the name ORBLINE (AppStream summary). No full stop. About 50 characters.</extracomment>
-        <translation>Simulation d’un satellite terrestre pour les cours de physique</translation>
-    </message>
-    <message>
-        <source>ORBLINE launches a satellite horizontally 320 km above the Earth at a speed that you type and draws its path as it develops, over a drawing of the Earth with a plot frame and scale labels. Depending on the speed the satellite falls back onto the Earth, circles it on a closed orbit or escapes from the plot.</source>
-        <extracomment>First paragraph of the program&apos;s description in software centres (AppStream). Plain text, no line breaks; keep 320 km as it is, written as the language writes a number and its unit.</extracomment>
-        <translation>ORBLINE lance un satellite à l’horizontale à 320&#xa0;km au-dessus de la Terre, à la vitesse que vous saisissez, et trace sa trajectoire au fur et à mesure, sur un dessin de la Terre avec un cadre et des graduations d’échelle. Selon la vitesse, le satellite retombe sur la Terre, en fait le tour sur une orbite fermée ou sort du dessin.</translation>
-    </message>
-    <message>
-        <source>Tick marks every 500 s of simulated time, a ten times coarser scale, runs that end after one revolution and a choice of animation speed make it suited to the classroom and to exploring alone. The picture can be copied, saved as PNG or BMP, and printed.</source>
-        <extracomment>Second paragraph of that description: the options of the Options menu (Ticks, Large scale, One revolution, Motion) and the picture commands. Plain text, no line breaks; PNG and BMP stay as they are.</extracomment>
-        <translation>Des marques toutes les 500&#xa0;s de temps simulé, une échelle dix fois plus large, des parcours qui s’arrêtent après une révolution et le choix de la vitesse d’animation le rendent adapté à la classe comme à l’exploration personnelle. L’image peut être copiée, enregistrée en PNG ou BMP et imprimée.</translation>
-    </message>
-</context>
-<context>
-    <name>PAGE_TEXTS</name>
-    <message>
-        <source>ORBLINE needs JavaScript and WebAssembly.</source>
-        <extracomment>Shown by the browser edition&apos;s page, with this sentence in every language one below the other, when the browser runs no scripts. JavaScript and WebAssembly are names and stay as they are. One short sentence.</extracomment>
-        <translation>ORBLINE a besoin de JavaScript et de WebAssembly.</translation>
-    </message>
-    <message>
-        <source>ORBLINE — Earth Satellite Simulation</source>
-        <extracomment>The name under which a browser installs the page as an app (the web manifest&apos;s name), on the home screen or in the app list. Keep ORBLINE and the dash; the rest is the title of the main window. About 45 characters.</extracomment>
-        <translation>ORBLINE — Simulation d’un satellite terrestre</translation>
-    </message>
-    <message>
-        <source>A satellite launched 320 km above the Earth, its orbit drawn step by step.</source>
-        <extracomment>The installed app&apos;s description in the browser (the web manifest&apos;s description). One sentence of about 80 characters; keep 320 km, written as the language writes a number and its unit.</extracomment>
-        <translation>Un satellite lancé à 320&#xa0;km au-dessus de la Terre, son orbite tracée pas à pas.</translation>
     </message>
 </context>
 </TS>

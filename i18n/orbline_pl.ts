@@ -164,6 +164,39 @@ skompilowany do WebAssembly</translation>
     </message>
 </context>
 <context>
+    <name>DESKTOP_ENTRY</name>
+    <message>
+        <source>Earth Satellite Simulation</source>
+        <extracomment>The kind of program, shown by desktop menus and launchers under or instead of the name ORBLINE (the desktop entry&apos;s GenericName). Title case where the language uses it. About 35 characters.</extracomment>
+        <translation>Symulacja satelity Ziemi</translation>
+    </message>
+    <message>
+        <source>Launch a satellite above the Earth and watch its orbit being drawn</source>
+        <extracomment>The desktop entry&apos;s tooltip in menus and launchers: what the program lets you do, as an invitation. One line of about 70 characters, no full stop.</extracomment>
+        <translation>Wystrzel satelitę nad Ziemią i patrz, jak rysuje się jego orbita</translation>
+    </message>
+    <message>
+        <source>orbit, satellite, gravity, Earth, physics</source>
+        <extracomment>Words that a desktop&apos;s search finds the program by, separated by commas (no semicolons). Give the language&apos;s words for these; more or fewer words are fine, and the English ones need not be repeated.</extracomment>
+        <translation>orbita, satelita, grawitacja, Ziemia, fizyka</translation>
+    </message>
+    <message>
+        <source>Earth satellite simulation for physics lessons</source>
+        <extracomment>One line that software centres show under the name ORBLINE (AppStream summary). No full stop. About 50 characters.</extracomment>
+        <translation>Symulacja satelity Ziemi na lekcje fizyki</translation>
+    </message>
+    <message>
+        <source>ORBLINE launches a satellite horizontally 320 km above the Earth at a speed that you type and draws its path as it develops, over a drawing of the Earth with a plot frame and scale labels. Depending on the speed the satellite falls back onto the Earth, circles it on a closed orbit or escapes from the plot.</source>
+        <extracomment>First paragraph of the program&apos;s description in software centres (AppStream). Plain text, no line breaks; keep 320 km as it is, written as the language writes a number and its unit.</extracomment>
+        <translation>ORBLINE wystrzeliwuje satelitę poziomo 320 km nad Ziemią z prędkością, którą wpisujesz, i rysuje jego tor w miarę lotu, na rysunku Ziemi z ramką i opisami skali. Zależnie od prędkości satelita spada z powrotem na Ziemię, okrąża ją po zamkniętej orbicie lub opuszcza rysunek.</translation>
+    </message>
+    <message>
+        <source>Tick marks every 500 s of simulated time, a ten times coarser scale, runs that end after one revolution and a choice of animation speed make it suited to the classroom and to exploring alone. The picture can be copied, saved as PNG or BMP, and printed.</source>
+        <extracomment>Second paragraph of that description: the options of the Options menu (Ticks, Large scale, One revolution, Motion) and the picture commands. Plain text, no line breaks; PNG and BMP stay as they are.</extracomment>
+        <translation>Znaczniki co 500 s czasu symulowanego, dziesięć razy większa skala, przebiegi kończące się po jednym obiegu i wybór tempa animacji sprawiają, że nadaje się do klasy i do samodzielnego odkrywania. Obraz można skopiować, zapisać jako PNG lub BMP i wydrukować.</translation>
+    </message>
+</context>
+<context>
     <name>EDIT_DIALOG</name>
     <message>
         <source>Time:</source>
@@ -247,6 +280,24 @@ skompilowany do WebAssembly</translation>
         <source>&amp;Motion</source>
         <extracomment>Item of the Options menu: opens the dialog that sets the animation speed, how fast the path is drawn, 1 slowest to 100 fastest; not slow motion and not a physical speed. About 25 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
         <translation>&amp;Tempo animacji</translation>
+    </message>
+</context>
+<context>
+    <name>PAGE_TEXTS</name>
+    <message>
+        <source>ORBLINE needs JavaScript and WebAssembly.</source>
+        <extracomment>Shown by the browser edition&apos;s page, with this sentence in every language one below the other, when the browser runs no scripts. JavaScript and WebAssembly are names and stay as they are. One short sentence.</extracomment>
+        <translation>ORBLINE wymaga JavaScriptu i WebAssembly.</translation>
+    </message>
+    <message>
+        <source>ORBLINE — Earth Satellite Simulation</source>
+        <extracomment>The name under which a browser installs the page as an app (the web manifest&apos;s name), on the home screen or in the app list. Keep ORBLINE and the dash; the rest is the title of the main window. About 45 characters.</extracomment>
+        <translation>ORBLINE — Symulacja satelity Ziemi</translation>
+    </message>
+    <message>
+        <source>A satellite launched 320 km above the Earth, its orbit drawn step by step.</source>
+        <extracomment>The installed app&apos;s description in the browser (the web manifest&apos;s description). One sentence of about 80 characters; keep 320 km, written as the language writes a number and its unit.</extracomment>
+        <translation>Satelita wystrzelony 320 km nad Ziemią, jego orbita rysowana krok po kroku.</translation>
     </message>
 </context>
 <context>
@@ -921,57 +972,6 @@ Całkowity czas w s</translation>
         <source>Type a whole number</source>
         <extracomment>A line under the field of the Motion dialog when a character or OK is refused (only digits and a leading minus sign belong there); screen readers announce it. One line of at most about 35 characters.</extracomment>
         <translation>Wpisz liczbę całkowitą</translation>
-    </message>
-</context>
-<context>
-    <name>DESKTOP_ENTRY</name>
-    <message>
-        <source>Earth Satellite Simulation</source>
-        <extracomment>The kind of program, shown by desktop menus and launchers under or instead of the name ORBLINE (the desktop entry&apos;s GenericName). Title case where the language uses it. About 35 characters.</extracomment>
-        <translation>Symulacja satelity Ziemi</translation>
-    </message>
-    <message>
-        <source>Launch a satellite above the Earth and watch its orbit being drawn</source>
-        <extracomment>The desktop entry&apos;s tooltip in menus and launchers: what the program lets you do, as an invitation. One line of about 70 characters, no full stop.</extracomment>
-        <translation>Wystrzel satelitę nad Ziemią i patrz, jak rysuje się jego orbita</translation>
-    </message>
-    <message>
-        <source>orbit, satellite, gravity, Earth, physics</source>
-        <extracomment>Words that a desktop&apos;s search finds the program by, separated by commas (no semicolons). Give the language&apos;s words for these; more or fewer words are fine, and the English ones need not be repeated.</extracomment>
-        <translation>orbita, satelita, grawitacja, Ziemia, fizyka</translation>
-    </message>
-    <message>
-        <source>Earth satellite simulation for physics lessons</source>
-        <extracomment>One line that software centres show under the name ORBLINE (AppStream summary). No full stop. About 50 characters.</extracomment>
-        <translation>Symulacja satelity Ziemi na lekcje fizyki</translation>
-    </message>
-    <message>
-        <source>ORBLINE launches a satellite horizontally 320 km above the Earth at a speed that you type and draws its path as it develops, over a drawing of the Earth with a plot frame and scale labels. Depending on the speed the satellite falls back onto the Earth, circles it on a closed orbit or escapes from the plot.</source>
-        <extracomment>First paragraph of the program&apos;s description in software centres (AppStream). Plain text, no line breaks; keep 320 km as it is, written as the language writes a number and its unit.</extracomment>
-        <translation>ORBLINE wystrzeliwuje satelitę poziomo 320 km nad Ziemią z prędkością, którą wpisujesz, i rysuje jego tor w miarę lotu, na rysunku Ziemi z ramką i opisami skali. Zależnie od prędkości satelita spada z powrotem na Ziemię, okrąża ją po zamkniętej orbicie lub opuszcza rysunek.</translation>
-    </message>
-    <message>
-        <source>Tick marks every 500 s of simulated time, a ten times coarser scale, runs that end after one revolution and a choice of animation speed make it suited to the classroom and to exploring alone. The picture can be copied, saved as PNG or BMP, and printed.</source>
-        <extracomment>Second paragraph of that description: the options of the Options menu (Ticks, Large scale, One revolution, Motion) and the picture commands. Plain text, no line breaks; PNG and BMP stay as they are.</extracomment>
-        <translation>Znaczniki co 500 s czasu symulowanego, dziesięć razy większa skala, przebiegi kończące się po jednym obiegu i wybór tempa animacji sprawiają, że nadaje się do klasy i do samodzielnego odkrywania. Obraz można skopiować, zapisać jako PNG lub BMP i wydrukować.</translation>
-    </message>
-</context>
-<context>
-    <name>PAGE_TEXTS</name>
-    <message>
-        <source>ORBLINE needs JavaScript and WebAssembly.</source>
-        <extracomment>Shown by the browser edition&apos;s page, with this sentence in every language one below the other, when the browser runs no scripts. JavaScript and WebAssembly are names and stay as they are. One short sentence.</extracomment>
-        <translation>ORBLINE wymaga JavaScriptu i WebAssembly.</translation>
-    </message>
-    <message>
-        <source>ORBLINE — Earth Satellite Simulation</source>
-        <extracomment>The name under which a browser installs the page as an app (the web manifest&apos;s name), on the home screen or in the app list. Keep ORBLINE and the dash; the rest is the title of the main window. About 45 characters.</extracomment>
-        <translation>ORBLINE — Symulacja satelity Ziemi</translation>
-    </message>
-    <message>
-        <source>A satellite launched 320 km above the Earth, its orbit drawn step by step.</source>
-        <extracomment>The installed app&apos;s description in the browser (the web manifest&apos;s description). One sentence of about 80 characters; keep 320 km, written as the language writes a number and its unit.</extracomment>
-        <translation>Satelita wystrzelony 320 km nad Ziemią, jego orbita rysowana krok po kroku.</translation>
     </message>
 </context>
 </TS>
