@@ -2,13 +2,14 @@
 // The glossary of physics terms (i18n/glossary.tsv) holds every language of the build, and
 // every translation uses its language's word for each term that its English text names:
 // the animation speed is never "slow motion" in one text and "tempo" in another.
+#include "ts_messages.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QXmlStreamReader>
 
 #include <map>
 #include <set>
@@ -106,25 +107,6 @@ TEST(Glossary, GivesEveryTermInEveryLanguageOfTheBuild) {
     }
 }
 
-// The messages of a .ts file: source text and translation.
-std::vector<std::pair<QString, QString>> messages(const QString& path) {
-    std::vector<std::pair<QString, QString>> found;
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    QXmlStreamReader xml(&file);
-    QString source;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement()) continue;
-        if (xml.name() == QLatin1String("source"))
-            source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation"))
-            found.emplace_back(source, xml.readElementText());
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return found;
-}
-
 // A pattern that finds one of the words in a comparable English text as a whole word:
 // "orbit" is not found in "orbital", "revolution" not in "--one-revolution".
 QRegularExpression naming(const QStringList& words) {
@@ -144,7 +126,7 @@ TEST_P(TranslationFile, UsesTheGlossaryWordForEveryTermItsEnglishNames) {
     const Glossary& g = glossary();
     ASSERT_TRUE(g.error.isEmpty()) << g.error.toStdString();
     ASSERT_TRUE(g.header.contains(language())) << language().toStdString();
-    const auto found = messages(GetParam());
+    const auto found = testing_support::translatedMessages(GetParam());
     ASSERT_GT(found.size(), 40u);
     for (const Row& row : g.rows) {
         const QRegularExpression named = naming(alternatives(row.at(QStringLiteral("english"))));

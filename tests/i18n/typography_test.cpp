@@ -2,13 +2,13 @@
 // French typography in the French translations: a non-breaking space (U+00A0) between a
 // number or placeholder and its unit, before the colon, the semicolon, ! and ?, and inside
 // the guillemets, so that no line of a dialog or of the help breaks there.
+#include "ts_messages.h"
+
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QXmlStreamReader>
 
 #include <utility>
 #include <vector>
@@ -21,19 +21,8 @@ std::vector<std::pair<QString, QString>> translations(const QString& language) {
     for (const QString& path :
          QString::fromUtf8(ORBLINE_TS_SOURCES).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
         if (QFileInfo(path).baseName().section('_', -1) != language) continue;
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        QXmlStreamReader xml(&file);
-        QString source;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (!xml.isStartElement()) continue;
-            if (xml.name() == QLatin1String("source"))
-                source = xml.readElementText();
-            else if (xml.name() == QLatin1String("translation"))
-                found.emplace_back(source, xml.readElementText());
-        }
-        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        const auto messages = testing_support::translatedMessages(path);
+        found.insert(found.end(), messages.begin(), messages.end());
     }
     return found;
 }
