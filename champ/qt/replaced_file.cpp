@@ -134,6 +134,13 @@ Place placeOf(const QString& path) {
             QFile::encodeName(info.fileName())};
 }
 
+// What is at the place now (a regular file or nothing, or the refusal) and whether its
+// names fit the file system: the checks before anything is written there.
+FileOutcome inspectPlace(const Place& place, struct stat& existing, bool& exists) {
+    if (const FileOutcome seen = inspect(place.target, existing, exists); !seen) return seen;
+    return checkLength(place.folder, place.name, place.target);
+}
+
 } // namespace
 
 QString FileOutcome::errorString() const {
@@ -149,9 +156,7 @@ FileOutcome checkReplaceable(const QString& path) {
     const Place place = placeOf(path);
     struct stat existing {};
     bool exists = false;
-    if (const FileOutcome seen = inspect(place.target, existing, exists); !seen) return seen;
-    if (const FileOutcome length = checkLength(place.folder, place.name, place.target); !length)
-        return length;
+    if (const FileOutcome checked = inspectPlace(place, existing, exists); !checked) return checked;
     const StopSignalsHeld held;
     QByteArray temporary;
     const int fd = createTemporary(place.folder, place.name, temporary);
@@ -165,9 +170,7 @@ FileOutcome replaceFile(const QString& path, const QByteArray& data) {
     const Place place = placeOf(path);
     struct stat existing {};
     bool exists = false;
-    if (const FileOutcome seen = inspect(place.target, existing, exists); !seen) return seen;
-    if (const FileOutcome length = checkLength(place.folder, place.name, place.target); !length)
-        return length;
+    if (const FileOutcome checked = inspectPlace(place, existing, exists); !checked) return checked;
 
     const StopSignalsHeld held;
     QByteArray temporary;
