@@ -33,7 +33,7 @@ namespace {
 using testing_support::DialogScript;
 using testing_support::Program;
 
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000) {
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 15000) {
     QElapsedTimer clock;
     clock.start();
     while (!condition()) {
@@ -43,11 +43,17 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000) {
     return true;
 }
 
+// How long a window that is to have a title bar may wait for its frame: a busy machine, or
+// a build under the sanitizers, can keep openbox from framing it for seconds.
+constexpr int framePatienceMs = 15000;
+
 // The title bar of the window as the screen shows it once the window manager has drawn
-// it: the rows of its frame above the window's contents. Null when the window has none.
-QImage titleBar(QWidget* window) {
+// it: the rows of its frame above the window's contents, waiting for the frame at most
+// patienceMs. Null when the window has none.
+QImage titleBar(QWidget* window, int patienceMs) {
     // Qt learns the frame from the window manager's _NET_FRAME_EXTENTS.
-    waitFor([window] { return window->frameGeometry().top() < window->geometry().top(); }, 1500);
+    waitFor([window] { return window->frameGeometry().top() < window->geometry().top(); },
+            patienceMs);
     const QRect frame = window->frameGeometry();
     const int height = window->geometry().top() - frame.top();
     if (height <= 2) return {}; // a border, no title bar
@@ -134,12 +140,12 @@ struct Shown {
 
 // Looks at the window's title bar at its own width, then with the window made far wider,
 // and puts its width back.
-Shown lookAtTitle(QWidget* window) {
+Shown lookAtTitle(QWidget* window, int patienceMs) {
     Shown shown;
     EXPECT_TRUE(waitFor([window] { return window->isActiveWindow(); }))
         << "\"" << window->windowTitle().toStdString() << "\" gets the focus";
     shown.width = window->width();
-    const QImage narrow = titleBar(window);
+    const QImage narrow = titleBar(window, patienceMs);
     shown.hasTitleBar = !narrow.isNull();
     if (!shown.hasTitleBar) return shown;
     // As wide as the screen takes it, which leaves the title far from the buttons.
@@ -150,7 +156,7 @@ Shown lookAtTitle(QWidget* window) {
     const bool widened =
         waitFor([&] { return window->frameGeometry().width() == wideWidth + borders; });
     EXPECT_TRUE(widened) << "openbox made the frame wider";
-    const QImage wide = titleBar(window);
+    const QImage wide = titleBar(window, patienceMs);
     window->setMinimumSize(min);
     window->setMaximumSize(max);
     window->resize(shown.width, window->height());
@@ -171,10 +177,16 @@ Shown lookAtTitle(QWidget* window) {
 
 // The same, looked at again where the title seemed cut: a title bar caught while openbox
 // was still drawing it can seem cut, a cut title stays cut.
-Shown showTitle(QWidget* window) {
-    Shown shown = lookAtTitle(window);
-    for (int again = 0; again < 2 && shown.hasTitleBar && !shown.whole; ++again)
-        shown = lookAtTitle(window);
+Shown showTitle(QWidget* window, int patienceMs = framePatienceMs) {
+    Shown shown = lookAtTitle(window, patienceMs);
+    // A window that is to have a title bar and was not framed in time is looked at again
+    // too: a loaded window manager can frame it late.
+    for (int again = 0; again < 2; ++again) {
+        const bool framedLate = !shown.hasTitleBar && patienceMs >= framePatienceMs;
+        const bool seemedCut = shown.hasTitleBar && !shown.whole;
+        if (!framedLate && !seemedCut) break;
+        shown = lookAtTitle(window, patienceMs);
+    }
     return shown;
 }
 
@@ -214,7 +226,8 @@ TEST_P(InLanguage, EveryDialogTitleIsShownWhole) {
     script.then(expectWhole);
     program.choose(105); // Motion
     script.then([](QDialog* about) {
-        EXPECT_FALSE(showTitle(about).hasTitleBar) << "the about box has no caption";
+        // A window without a caption never gets a title bar: a short look is enough.
+        EXPECT_FALSE(showTitle(about, 1500).hasTitleBar) << "the about box has no caption";
         about->reject();
     });
     program.choose(109);
