@@ -241,7 +241,7 @@ test(`Every language (${languages.join(', ')}): the menus, their underlined lett
     const line = await page.$eval('dialog[open] .alert', (e) => ({ text: e.textContent,
       fits: e.scrollWidth <= e.clientWidth && e.scrollHeight <= e.clientHeight }));
     assert.deepEqual(line, { text: table.program['Type a number, such as 9.5'], fits: true }, language);
-    const decimal = new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === 'decimal').value;
+    const decimal = new Intl.NumberFormat(language.replace('_', '-')).formatToParts(1.5).find((p) => p.type === 'decimal').value;
     assert.equal(await u.typeAnswer(page, `9${decimal}5`), '9.5', language);
     // The file name that Save picture as suggests is the same in every language.
     await page.keyboard.press('Enter');
