@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,6 +25,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 #include <map>
 #include <set>
@@ -103,15 +105,51 @@ protected:
 
     const std::string& language() const { return GetParam(); }
 
-    // Every character of the text is in the font itself, not in a fallback.
+    // Every character of the text is shown with a glyph of its own. A Latin letter or a
+    // sign common to every script must be in the font itself; a letter of another script
+    // (Arabic, Hebrew) may come from the font that the system substitutes for that script,
+    // and laying the text out as the control does must then find a glyph for each letter,
+    // in an installed font that has it, not the empty box of a missing one.
     void expectCovered(const QFont& font, const QString& text, const char* where) {
         const QRawFont raw = QRawFont::fromFont(font);
         ASSERT_TRUE(raw.isValid()) << font.family().toStdString();
+        QString shown;
+        bool substituted = false;
         for (const QChar c : text) {
-            if (c == QLatin1Char('\n') || c == QLatin1Char('&')) continue;
-            EXPECT_TRUE(raw.supportsCharacter(c))
+            if (c == QLatin1Char('&')) continue;
+            if (c == QLatin1Char('\n')) {
+                shown += QChar::LineSeparator;
+                continue;
+            }
+            shown += c;
+            if (raw.supportsCharacter(c)) continue;
+            // The Hebrew and Arabic blocks hold marks and signs of those scripts (the
+            // Arabic comma, the tanwin) that Unicode counts as common or inherited.
+            const char16_t u = c.unicode();
+            const bool rightToLeftBlock = (u >= 0x0590 && u <= 0x08FF) ||
+                                          (u >= 0xFB1D && u <= 0xFDFF) ||
+                                          (u >= 0xFE70 && u <= 0xFEFF);
+            const bool otherScript = rightToLeftBlock || (c.script() != QChar::Script_Latin &&
+                                                          c.script() != QChar::Script_Common &&
+                                                          c.script() != QChar::Script_Inherited);
+            EXPECT_TRUE(otherScript)
                 << where << ": U+" << std::hex << unsigned(c.unicode()) << " of \""
                 << text.toStdString() << "\" is missing from " << raw.familyName().toStdString();
+            substituted = true;
+        }
+        if (!substituted) return;
+        QTextLayout layout(shown, font);
+        layout.beginLayout();
+        while (layout.createLine().isValid()) {
+        }
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            const QRawFont used = run.rawFont();
+            EXPECT_TRUE(used.isValid()) << where;
+            for (const quint32 glyph : run.glyphIndexes())
+                EXPECT_NE(glyph, 0u) << where << ": \"" << text.toStdString()
+                                     << "\" has a letter that no installed font shows ("
+                                     << used.familyName().toStdString() << ")";
         }
     }
 
