@@ -453,6 +453,95 @@ INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::ValuesIn(everyLanguag
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLanguage, ::testing::ValuesIn(translatedLanguages()),
                          [](const auto& info) { return info.param; });
 
+// What the user sees of the layout in a language: the window's direction, where the menu
+// bar puts its first menu, the drawing area's pixels outside the time display, and the
+// first Start dialog's controls with their labels' alignment as drawn.
+struct Layout {
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    QRect bar, firstMenu;
+    QImage picture;
+    QRect timeDisplay;
+    int dialogWidth = 0;
+    std::map<QString, QRect> controls;
+    std::map<QString, Qt::Alignment> drawnAlignment;
+};
+
+Layout layoutIn(const std::string& language) {
+    EXPECT_EQ(CP::useLanguage(language), language);
+    Layout seen;
+    Program program;
+    QWidget* window = champ::qt::nativeWindow(program.window());
+    seen.direction = window->layoutDirection();
+    auto* bar = window->findChild<QMenuBar*>();
+    seen.bar = bar->rect();
+    seen.firstMenu = bar->actionGeometry(bar->actions().constFirst());
+    QWidget* area = champ::qt::drawingArea(program.window());
+    seen.picture = area->grab().toImage();
+    seen.timeDisplay = area->findChild<QDialog*>(QString(), Qt::FindDirectChildrenOnly)->geometry();
+    DialogScript script;
+    script.then([&seen](QDialog* dialog) {
+        seen.dialogWidth = dialog->width();
+        for (QWidget* w : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QString key =
+                w->objectName().isEmpty()
+                    ? QString::fromLatin1(w->metaObject()->className()) + QString::number(w->y())
+                    : w->objectName();
+            seen.controls[key] = w->geometry();
+            if (auto* label = qobject_cast<QLabel*>(w))
+                seen.drawnAlignment[key] =
+                    QStyle::visualAlignment(label->layoutDirection(), label->alignment()) &
+                    (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter);
+        }
+        dialog->reject();
+    });
+    program.choose(106);
+    EXPECT_GE(script.opened(), 1);
+    EXPECT_GT(seen.dialogWidth, 0);
+    CP::useLanguage("en");
+    return seen;
+}
+
+// In a language written from right to left the window and its dialogs are mirrored: the
+// menu bar begins at the right, every control of a dialog is as far from its right edge
+// as in English from the left, with its label's alignment mirrored. The drawing area
+// holds the physics' axes and is not: its pixels are the English ones, apart from the
+// time display's texts.
+TEST(RightToLeft, WindowAndDialogsAreMirroredButNotThePicture) {
+    CP::setTranslations(i18n::programTranslations());
+    const Layout english = layoutIn("en");
+    EXPECT_EQ(english.direction, Qt::LeftToRight);
+    EXPECT_LE(english.firstMenu.left(), english.bar.left() + 8);
+    for (const std::string language : {"ar", "he"}) {
+        SCOPED_TRACE(language);
+        const Layout seen = layoutIn(language);
+        EXPECT_EQ(seen.direction, Qt::RightToLeft);
+        EXPECT_GE(seen.firstMenu.right(), seen.bar.right() - 8);
+        ASSERT_EQ(seen.controls.size(), english.controls.size());
+        for (const auto& [key, en] : english.controls) {
+            ASSERT_TRUE(seen.controls.count(key)) << key.toStdString();
+            const QRect& place = seen.controls.at(key);
+            EXPECT_EQ(place.x(), seen.dialogWidth - en.x() - en.width()) << key.toStdString();
+            EXPECT_EQ(place.y(), en.y()) << key.toStdString();
+            EXPECT_EQ(place.size(), en.size()) << key.toStdString();
+        }
+        for (const auto& [key, en] : english.drawnAlignment) {
+            const Qt::Alignment mirrored = en == Qt::AlignLeft    ? Qt::AlignRight
+                                           : en == Qt::AlignRight ? Qt::AlignLeft
+                                                                  : en;
+            EXPECT_EQ(seen.drawnAlignment.at(key), mirrored) << key.toStdString();
+        }
+        EXPECT_EQ(seen.timeDisplay, english.timeDisplay);
+        ASSERT_EQ(seen.picture.size(), english.picture.size());
+        int differing = 0;
+        for (int y = 0; y < english.picture.height(); ++y)
+            for (int x = 0; x < english.picture.width(); ++x)
+                if (!english.timeDisplay.contains(x, y) &&
+                    seen.picture.pixel(x, y) != english.picture.pixel(x, y))
+                    ++differing;
+        EXPECT_EQ(differing, 0) << "pixels of the drawing area differ from the English ones";
+    }
+}
+
 // The languages of the build are those of the table, each with the same number of texts.
 TEST(TranslationTable, HoldsEveryLanguageOfTheBuildCompletely) {
     std::set<std::string> configured;
