@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n python3
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-noto-core
+  fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick openbox
   at-spi2-core dbus-x11 python3-pyatspi
   nlohmann-json3-dev clang clang-format libclang-rt-14-dev valgrind
