@@ -6,7 +6,7 @@
 namespace trace {
 
 std::string message(const char* source, std::initializer_list<std::string> values) {
-    return CP::fillIn(CP::translate("orbline-trace-messages", source), values);
+    return CP::fillInPlain(CP::translate("orbline-trace-messages", source), values);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -170,18 +171,42 @@ const char* translate(const char* context, const char* source) {
     return source;
 }
 
-std::string fillIn(std::string_view form, std::initializer_list<std::string> values) {
+bool writtenRightToLeft(std::string_view language) {
+    static constexpr std::string_view codes[] = {"ar", "arc", "ckb", "dv", "fa", "he",
+                                                 "ps", "sd",  "ug",  "ur", "yi"};
+    const std::string code = languageOfLocale(language);
+    return std::find(std::begin(codes), std::end(codes), code) != std::end(codes);
+}
+
+namespace {
+
+std::string fill(std::string_view form, std::initializer_list<std::string> values, bool isolate) {
+    // U+2068 and U+2069 in UTF-8.
+    static constexpr std::string_view firstStrongIsolate = "\xE2\x81\xA8";
+    static constexpr std::string_view popIsolate = "\xE2\x81\xA9";
     std::string text;
     for (std::string_view::size_type i = 0; i < form.size(); ++i) {
         const size_t n = i + 1 < form.size() ? size_t(form[i + 1] - '1') : values.size();
         if (form[i] == '%' && n < values.size()) {
+            if (isolate) text += firstStrongIsolate;
             text += values.begin()[n];
+            if (isolate) text += popIsolate;
             ++i;
         } else {
             text += form[i];
         }
     }
     return text;
+}
+
+} // namespace
+
+std::string fillIn(std::string_view form, std::initializer_list<std::string> values) {
+    return fill(form, values, writtenRightToLeft(chosen));
+}
+
+std::string fillInPlain(std::string_view form, std::initializer_list<std::string> values) {
+    return fill(form, values, false);
 }
 
 } // namespace CP

@@ -307,7 +307,12 @@ QDialog* create(CPDialog& dialog, QWidget* parent, bool modal) {
         }
         }
         if (c.hasId) widget->setObjectName(QString::number(c.id));
-        widget->setGeometry(rectOf(d, c));
+        // The template's coordinates are from the left; a dialog that reads from right to
+        // left places them from its right edge. Qt mirrors the labels' alignment itself.
+        QRect place = rectOf(d, c);
+        if (dlg->layoutDirection() == Qt::RightToLeft)
+            place.moveLeft(dlg->width() - place.x() - place.width());
+        widget->setGeometry(place);
         if (!firstTabStop && c.hasStyle("tabstop")) firstTabStop = widget;
     }
     if (alert)

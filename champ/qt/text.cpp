@@ -53,6 +53,8 @@ void drawText(CPBitmap& target, int x, int y, const std::string& text, double fo
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(QBrush(Qt::white));
     painter.setFont(fontFor(fontScale));
+    // The picture's labels are the plot's, left to right in every language.
+    painter.setLayoutDirection(Qt::LeftToRight);
     painter.drawText(QPoint(x, y), QString::fromLocal8Bit(text));
 }
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
@@ -40,6 +41,13 @@ const char* qtLookup(const char* context, const char* source) {
     auto [it, added] = texts.try_emplace({translatorChanges, context, source});
     if (added) it->second = QCoreApplication::translate(context, source).toStdString();
     return it->second.c_str();
+}
+
+// The windows, menus and dialogs read from right to left in a language written so. Qt's
+// own translation would say so only through its qtbase file, which the system may lack.
+void setDirection(const std::string& language) {
+    QGuiApplication::setLayoutDirection(CP::writtenRightToLeft(language) ? Qt::RightToLeft
+                                                                         : Qt::LeftToRight);
 }
 
 bool install(std::unique_ptr<QTranslator> translator) {
@@ -121,12 +129,14 @@ std::string useLanguage(std::string_view wishes) {
         setTextLookup(qtLookup);
         QLocale::setDefault(QLocale(language));
         comma = QLocale(language).decimalPoint() == QLatin1String(",");
+        setDirection(chosen);
         return chosen;
     }
     removeTranslators();
     setTextLookup(nullptr);
     QLocale::setDefault(QLocale::system());
     comma = false;
+    setDirection("en");
     return "en";
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "champ/language.h"
+#include "i18n/translations.h"
 
 namespace {
 
@@ -270,6 +271,36 @@ TEST(FillIn, ReplacesThePlaceholdersThatHaveValuesAndKeepsEveryOtherPercent) {
         }
         EXPECT_EQ(filled, c.filled) << c.form;
     }
+}
+
+// In a language written from right to left every value is isolated, so that -9.5 or a
+// typed "x1" keeps its own order inside the sentence; every other language gets the bare
+// values, byte for byte as before, and so do the terminal's messages in every language.
+TEST(FillIn, IsolatesTheValuesOnlyInALanguageWrittenFromRightToLeft) {
+    CP::setTranslations(i18n::programTranslations());
+    struct Case {
+        const char* language;
+        bool rightToLeft;
+    };
+    const Case cases[] = {{"en", false}, {"de", false}, {"ar", true}, {"fa", true}, {"he", true}};
+    for (const Case& c : cases) {
+        CP::setTextLanguage(c.language);
+        ASSERT_EQ(CP::textLanguage(), c.language);
+        const std::string expected =
+            c.rightToLeft ? "\xE2\x81\xA8-9.5\xE2\x81\xA9 km/s, \xE2\x81\xA8x1\xE2\x81\xA9"
+                          : "-9.5 km/s, x1";
+        EXPECT_EQ(CP::fillIn("%1 km/s, %2", {"-9.5", "x1"}), expected) << c.language;
+        EXPECT_EQ(CP::fillInPlain("%1 km/s, \"%2\"", {"-9.5", "x1"}), "-9.5 km/s, \"x1\"")
+            << c.language;
+    }
+    CP::setTextLanguage("en");
+}
+
+TEST(WrittenRightToLeft, KnowsTheLanguagesByTheirCodeInAnyLocaleName) {
+    for (const char* code : {"ar", "ar_EG.UTF-8", "fa", "fa-IR", "he", "he_IL", "ur", "yi"})
+        EXPECT_TRUE(CP::writtenRightToLeft(code)) << code;
+    for (const char* code : {"en", "de_DE", "fr", "pt_BR", "ja", "C", "", "hr", "arn"})
+        EXPECT_FALSE(CP::writtenRightToLeft(code)) << code;
 }
 
 } // namespace

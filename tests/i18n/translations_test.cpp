@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,6 +25,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 #include <map>
 #include <set>
@@ -103,15 +105,51 @@ protected:
 
     const std::string& language() const { return GetParam(); }
 
-    // Every character of the text is in the font itself, not in a fallback.
+    // Every character of the text is shown with a glyph of its own. A Latin letter or a
+    // sign common to every script must be in the font itself; a letter of another script
+    // (Arabic, Hebrew) may come from the font that the system substitutes for that script,
+    // and laying the text out as the control does must then find a glyph for each letter,
+    // in an installed font that has it, not the empty box of a missing one.
     void expectCovered(const QFont& font, const QString& text, const char* where) {
         const QRawFont raw = QRawFont::fromFont(font);
         ASSERT_TRUE(raw.isValid()) << font.family().toStdString();
+        QString shown;
+        bool substituted = false;
         for (const QChar c : text) {
-            if (c == QLatin1Char('\n') || c == QLatin1Char('&')) continue;
-            EXPECT_TRUE(raw.supportsCharacter(c))
+            if (c == QLatin1Char('&')) continue;
+            if (c == QLatin1Char('\n')) {
+                shown += QChar::LineSeparator;
+                continue;
+            }
+            shown += c;
+            if (raw.supportsCharacter(c)) continue;
+            // The Hebrew and Arabic blocks hold marks and signs of those scripts (the
+            // Arabic comma, the tanwin) that Unicode counts as common or inherited.
+            const char16_t u = c.unicode();
+            const bool rightToLeftBlock = (u >= 0x0590 && u <= 0x08FF) ||
+                                          (u >= 0xFB1D && u <= 0xFDFF) ||
+                                          (u >= 0xFE70 && u <= 0xFEFF);
+            const bool otherScript = rightToLeftBlock || (c.script() != QChar::Script_Latin &&
+                                                          c.script() != QChar::Script_Common &&
+                                                          c.script() != QChar::Script_Inherited);
+            EXPECT_TRUE(otherScript)
                 << where << ": U+" << std::hex << unsigned(c.unicode()) << " of \""
                 << text.toStdString() << "\" is missing from " << raw.familyName().toStdString();
+            substituted = true;
+        }
+        if (!substituted) return;
+        QTextLayout layout(shown, font);
+        layout.beginLayout();
+        while (layout.createLine().isValid()) {
+        }
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            const QRawFont used = run.rawFont();
+            EXPECT_TRUE(used.isValid()) << where;
+            for (const quint32 glyph : run.glyphIndexes())
+                EXPECT_NE(glyph, 0u) << where << ": \"" << text.toStdString()
+                                     << "\" has a letter that no installed font shows ("
+                                     << used.familyName().toStdString() << ")";
         }
     }
 
@@ -414,6 +452,95 @@ INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::ValuesIn(everyLanguag
                          [](const auto& info) { return info.param; });
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLanguage, ::testing::ValuesIn(translatedLanguages()),
                          [](const auto& info) { return info.param; });
+
+// What the user sees of the layout in a language: the window's direction, where the menu
+// bar puts its first menu, the drawing area's pixels outside the time display, and the
+// first Start dialog's controls with their labels' alignment as drawn.
+struct Layout {
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    QRect bar, firstMenu;
+    QImage picture;
+    QRect timeDisplay;
+    int dialogWidth = 0;
+    std::map<QString, QRect> controls;
+    std::map<QString, Qt::Alignment> drawnAlignment;
+};
+
+Layout layoutIn(const std::string& language) {
+    EXPECT_EQ(CP::useLanguage(language), language);
+    Layout seen;
+    Program program;
+    QWidget* window = champ::qt::nativeWindow(program.window());
+    seen.direction = window->layoutDirection();
+    auto* bar = window->findChild<QMenuBar*>();
+    seen.bar = bar->rect();
+    seen.firstMenu = bar->actionGeometry(bar->actions().constFirst());
+    QWidget* area = champ::qt::drawingArea(program.window());
+    seen.picture = area->grab().toImage();
+    seen.timeDisplay = area->findChild<QDialog*>(QString(), Qt::FindDirectChildrenOnly)->geometry();
+    DialogScript script;
+    script.then([&seen](QDialog* dialog) {
+        seen.dialogWidth = dialog->width();
+        for (QWidget* w : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QString key =
+                w->objectName().isEmpty()
+                    ? QString::fromLatin1(w->metaObject()->className()) + QString::number(w->y())
+                    : w->objectName();
+            seen.controls[key] = w->geometry();
+            if (auto* label = qobject_cast<QLabel*>(w))
+                seen.drawnAlignment[key] =
+                    QStyle::visualAlignment(label->layoutDirection(), label->alignment()) &
+                    (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter);
+        }
+        dialog->reject();
+    });
+    program.choose(106);
+    EXPECT_GE(script.opened(), 1);
+    EXPECT_GT(seen.dialogWidth, 0);
+    CP::useLanguage("en");
+    return seen;
+}
+
+// In a language written from right to left the window and its dialogs are mirrored: the
+// menu bar begins at the right, every control of a dialog is as far from its right edge
+// as in English from the left, with its label's alignment mirrored. The drawing area
+// holds the physics' axes and is not: its pixels are the English ones, apart from the
+// time display's texts.
+TEST(RightToLeft, WindowAndDialogsAreMirroredButNotThePicture) {
+    CP::setTranslations(i18n::programTranslations());
+    const Layout english = layoutIn("en");
+    EXPECT_EQ(english.direction, Qt::LeftToRight);
+    EXPECT_LE(english.firstMenu.left(), english.bar.left() + 8);
+    for (const std::string language : {"ar", "he"}) {
+        SCOPED_TRACE(language);
+        const Layout seen = layoutIn(language);
+        EXPECT_EQ(seen.direction, Qt::RightToLeft);
+        EXPECT_GE(seen.firstMenu.right(), seen.bar.right() - 8);
+        ASSERT_EQ(seen.controls.size(), english.controls.size());
+        for (const auto& [key, en] : english.controls) {
+            ASSERT_TRUE(seen.controls.count(key)) << key.toStdString();
+            const QRect& place = seen.controls.at(key);
+            EXPECT_EQ(place.x(), seen.dialogWidth - en.x() - en.width()) << key.toStdString();
+            EXPECT_EQ(place.y(), en.y()) << key.toStdString();
+            EXPECT_EQ(place.size(), en.size()) << key.toStdString();
+        }
+        for (const auto& [key, en] : english.drawnAlignment) {
+            const Qt::Alignment mirrored = en == Qt::AlignLeft    ? Qt::AlignRight
+                                           : en == Qt::AlignRight ? Qt::AlignLeft
+                                                                  : en;
+            EXPECT_EQ(seen.drawnAlignment.at(key), mirrored) << key.toStdString();
+        }
+        EXPECT_EQ(seen.timeDisplay, english.timeDisplay);
+        ASSERT_EQ(seen.picture.size(), english.picture.size());
+        int differing = 0;
+        for (int y = 0; y < english.picture.height(); ++y)
+            for (int x = 0; x < english.picture.width(); ++x)
+                if (!english.timeDisplay.contains(x, y) &&
+                    seen.picture.pixel(x, y) != english.picture.pixel(x, y))
+                    ++differing;
+        EXPECT_EQ(differing, 0) << "pixels of the drawing area differ from the English ones";
+    }
+}
 
 // The languages of the build are those of the table, each with the same number of texts.
 TEST(TranslationTable, HoldsEveryLanguageOfTheBuildCompletely) {

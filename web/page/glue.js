@@ -186,10 +186,17 @@ Module.champ = (function () {
   // The language of the texts, which becomes the document's. A comma typed into the
   // dialogs becomes the decimal point where the language of the texts or the browser's
   // own languages (whatever language the texts are in) write a decimal comma.
+  const rightToLeftLanguages = ['ar', 'arc', 'ckb', 'dv', 'fa', 'he', 'ps', 'sd', 'ug', 'ur', 'yi'];
+  let rightToLeft = false;
   function setLanguage(chosen) {
     // A variant such as pt_BR is written pt-BR in HTML and in Intl.
     const code = chosen.replace('_', '-');
     document.documentElement.lang = code;
+    // Arabic, Persian, Hebrew, ...: the page reads from right to left, its menu bar,
+    // menus and dialogs mirrored (orbline.css); the drawing area keeps the plot's axes.
+    rightToLeft = rightToLeftLanguages.includes(code.split('-')[0].toLowerCase());
+    if (rightToLeft) document.documentElement.dir = 'rtl';
+    else document.documentElement.removeAttribute('dir');
     // An installed app takes its name and description in the page's language.
     const manifest = document.querySelector('link[rel="manifest"]');
     if (manifest) manifest.href = chosen === 'en' ? 'manifest.webmanifest' : `manifest-${chosen}.webmanifest`;
@@ -378,11 +385,14 @@ Module.champ = (function () {
     closeMenus(false);
     if (document.activeElement && bar.contains(document.activeElement)) document.activeElement.blur();
   }
+  // The key that moves to the next menu: the one towards where the menu bar goes on, to
+  // the left in a mirrored bar.
+  const forwardKey = () => (rightToLeft ? 'ArrowLeft' : 'ArrowRight');
   function barKey(e) {
     const focused = menus.findIndex((m) => m.button === document.activeElement);
     if (focused < 0) return;
     if (e.key === 'ArrowRight' || e.key === 'ArrowLeft') {
-      const next = (focused + (e.key === 'ArrowRight' ? 1 : menus.length - 1)) % menus.length;
+      const next = (focused + (e.key === forwardKey() ? 1 : menus.length - 1)) % menus.length;
       if (openMenu >= 0) showMenu(next, false); else menus[next].button.focus();
     } else if (e.key === 'ArrowDown' || e.key === 'Enter' || e.key === ' ') {
       showMenu(focused, true);
@@ -405,7 +415,7 @@ Module.champ = (function () {
       const next = pos < 0 ? 0 : (pos + (e.key === 'ArrowDown' ? 1 : n - 1)) % n;
       m.items[next].element.focus();
     } else if (e.key === 'ArrowRight' || e.key === 'ArrowLeft') {
-      showMenu((index + (e.key === 'ArrowRight' ? 1 : menus.length - 1)) % menus.length, true);
+      showMenu((index + (e.key === forwardKey() ? 1 : menus.length - 1)) % menus.length, true);
     } else if (e.key === 'Enter' || e.key === ' ') {
       if (pos >= 0) choose(m.items[pos].id);
     } else if (e.key === 'Escape') {
@@ -647,7 +657,7 @@ Module.champ = (function () {
     }
     body = el('div', 'body', element);
     body.style.height = height + 'px';
-    const d = { element, body, modal, controls: new Map(), x, y, unnamed: 0 };
+    const d = { element, body, modal, controls: new Map(), x, y, width, unnamed: 0 };
     dialogs.set(handle, d);
     return d;
   }
@@ -707,9 +717,14 @@ Module.champ = (function () {
     } else {
       c = el('div', 'static', d.body);
       c.textContent = text;
-      c.style.textAlign = align === 'right' ? 'right' : align === 'center' ? 'center' : 'left';
+      // A mirrored dialog mirrors the template's alignment too.
+      const right = (align === 'right') !== rightToLeft;
+      c.style.textAlign = align === 'center' ? 'center' : right ? 'right' : 'left';
     }
-    c.style.left = x + 'px';
+    // The template's coordinates are from the left; a mirrored dialog places them from its
+    // right edge, which stays put if the dialog grows wider for its title.
+    if (rightToLeft) c.style.right = x + 'px';
+    else c.style.left = x + 'px';
     c.style.top = y + 'px';
     c.style.width = width + 'px';
     c.style.height = height + 'px';

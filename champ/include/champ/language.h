@@ -81,9 +81,17 @@ const char* translate(const char* context, const char* source);
 using TextLookup = const char* (*)(const char* context, const char* source);
 void setTextLookup(TextLookup lookup);
 
+// Whether the language ("ar", "he_IL", ...) is written from right to left.
+bool writtenRightToLeft(std::string_view language);
+
 // The form with its %1, %2, ... replaced by the values in their order; a % followed by
-// anything else stays as it is.
+// anything else stays as it is. In a language written from right to left each value is
+// isolated (FIRST STRONG ISOLATE ... POP DIRECTIONAL ISOLATE), so that a number such as
+// -9.5 or what the user typed keeps its own order inside the sentence.
 std::string fillIn(std::string_view form, std::initializer_list<std::string> values);
+// The same without isolation, for text that a terminal or a script reads: a value in
+// quotes stays exactly between them.
+std::string fillInPlain(std::string_view form, std::initializer_list<std::string> values);
 
 // Chooses the language of the windows, menus, dialogs and message boxes shown from now on,
 // and of translate(): the first language of wishes (see chooseLanguage) that the program
