@@ -16,10 +16,10 @@ Licence: GPL-3.0-or-later
 Contact: @ORBLINE_CONTACT_EMAIL@</source>
         <extracomment>First paragraph of the about box: the program&apos;s name, which stays as it is, what it is and that it may be given to anyone, its licence (GPL-3.0-or-later stays as it is) and, after Contact, the address that the build fills in. Keep the line breaks. The box wraps lines at about 26 characters and has room for about 7 lines.</extracomment>
         <translation>ORBLINE
-Egy Föld körüli műhold szimulációja fizikaórákra. Szabadon terjeszthető.
+Föld körüli műhold szimulációja fizikaórákra. Szabadon terjeszthető.
 Licenc: GPL-3.0-or-later
 
-Kapcsolat: @ORBLINE_CONTACT_EMAIL@</translation>
+E-mail: @ORBLINE_CONTACT_EMAIL@</translation>
     </message>
     <message>
         <source>Written in C++ with Qt
