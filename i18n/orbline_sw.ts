@@ -32,8 +32,8 @@ kwenye mfumo wa Champ</translation>
         <source>Written in C++, compiled to
 WebAssembly with Emscripten</source>
         <extracomment>Second paragraph of the about box: what this edition of the program is built with (Qt on the desktop, WebAssembly with Emscripten in the browser). Champ, Qt, WebAssembly and Emscripten are names and stay as they are. Keep the line break. Room for 3 lines of about 26 characters.</extracomment>
-        <translation>Imeandikwa kwa C++, imekusanywa
-kuwa WebAssembly kwa Emscripten</translation>
+        <translation>Kwa C++, imekusanywa kuwa
+WebAssembly kwa Emscripten</translation>
     </message>
     <message>
         <source>Version 2.05

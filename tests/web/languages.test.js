@@ -228,7 +228,8 @@ test(`Every language (${languages.join(', ')}): the menus, their underlined lett
     assert.equal(new Set(titleKeys).size, titleKeys.length, `${language}: one letter per menu`);
     assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title]),
       [language, table.program['Earth Satellite Simulation']]);
-    // The speed dialog from the mouse; the comma key types the point in every one of them.
+    // The speed dialog from the mouse; the comma key types the point where the language
+    // writes a decimal comma, and is refused where it writes a point.
     await u.chooseByMouse(page, menus[1].title.text, u.ITEM.start);
     const d = await u.dialog(page);
     assert.equal(d.caption, table.program['Speed horizontal, 320 km above earth'], language);
@@ -240,7 +241,10 @@ test(`Every language (${languages.join(', ')}): the menus, their underlined lett
     const line = await page.$eval('dialog[open] .alert', (e) => ({ text: e.textContent,
       fits: e.scrollWidth <= e.clientWidth && e.scrollHeight <= e.clientHeight }));
     assert.deepEqual(line, { text: table.program['Type a number, such as 9.5'], fits: true }, language);
-    assert.equal(await u.typeAnswer(page, '9,5'), '9.5', language);
+    const comma = new Intl.NumberFormat(language.replace('_', '-')).formatToParts(1.5)
+      .find((p) => p.type === 'decimal').value === ',';
+    assert.equal(await u.typeAnswer(page, '9,5'), comma ? '9.5' : '95', language);
+    if (!comma) assert.equal(await u.typeAnswer(page, '9.5'), '9.5', language);
     // The file name that Save picture as suggests is the same in every language.
     await page.keyboard.press('Enter');
     await page.waitForFunction((c) => document.querySelector('dialog[open] .caption')?.textContent === c, {},
