@@ -293,7 +293,7 @@ const choices = [
   { preferred: ['de-DE'], query: '?lang=qaa:it', speaks: 'it', comma: true },
   { preferred: ['pl'], query: '?lang=en', speaks: 'en', comma: true },
   { preferred: ['en-US'], query: '?lang=de', speaks: 'de', comma: true },
-  { preferred: ['tr-TR', 'en'], query: '', speaks: 'en', comma: true },
+  { preferred: ['tr-TR', 'en'], query: '', speaks: 'tr', comma: true },
 ];
 
 for (const row of choices) {
