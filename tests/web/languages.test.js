@@ -227,7 +227,7 @@ test(`Every language (${languages.join(', ')}): the menus, their underlined lett
     const titleKeys = menus.map((m) => m.title.key.toLowerCase());
     assert.equal(new Set(titleKeys).size, titleKeys.length, `${language}: one letter per menu`);
     assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title]),
-      [language, table.program['Earth Satellite Simulation']]);
+      [language.replace('_', '-'), table.program['Earth Satellite Simulation']]);
     // The speed dialog from the mouse; the comma key types the point in every one of them.
     await u.chooseByMouse(page, menus[1].title.text, u.ITEM.start);
     const d = await u.dialog(page);
@@ -284,7 +284,7 @@ test(`Every language (${languages.join(', ')}): the about box names what the bro
 // local use: no translation will ever have it.
 const choices = [
   { preferred: ['qaa-SE', 'de-DE', 'fr'], query: '', speaks: 'de', comma: true },
-  { preferred: ['pt-BR', 'de-DE'], query: '', speaks: 'pt', comma: true },
+  { preferred: ['pt-BR', 'de-DE'], query: '', speaks: 'pt_BR', comma: true },
   { preferred: ['en-GB', 'fr-FR'], query: '', speaks: 'en', comma: false },
   { preferred: ['pt-PT', 'pt'], query: '', speaks: 'pt', comma: true },
   { preferred: ['ja', 'zh-CN'], query: '', speaks: 'en', comma: false },
@@ -301,7 +301,7 @@ for (const row of choices) {
     const page = await openIn(site.url + row.query, row.preferred);
     const table = row.speaks === 'en' ? null : readTranslations(row.speaks);
     assert.deepEqual(await pageMenus(page), expectedMenus(table));
-    assert.equal(await page.evaluate(() => document.documentElement.lang), row.speaks);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), row.speaks.replace('_', '-'));
     // Elsewhere the point is the only decimal separator: the comma is refused.
     await u.chooseByMouse(page, (await pageMenus(page))[1].title.text, u.ITEM.start);
     await u.dialog(page);
@@ -375,12 +375,12 @@ test(`Every language (${languages.join(', ')}): the message of a program that di
     await page.waitForSelector('#page-status [role="alert"]');
     assert.deepEqual(await page.$eval('#page-status [role="alert"]', (a) => [a.lang,
       Array.from(a.querySelectorAll('p, li')).map((e) => e.textContent)]),
-    [language, [t['The program file could not be loaded.'], t['What to try:'], ...tips.map((s) => t[s])]], language);
+    [language.replace('_', '-'), [t['The program file could not be loaded.'], t['What to try:'], ...tips.map((s) => t[s])]], language);
     // The worker's report as it arrives in the page.
     await page.evaluate(() => navigator.serviceWorker.dispatchEvent(
       new MessageEvent('message', { data: { kind: 'orbline-offline-failed', reason: 'fetch' } })));
     assert.deepEqual(await page.$eval('.offline-note', (l) => [l.lang, l.querySelector('span').textContent,
-      l.querySelector('button').textContent]), [language, t[offline], t.Dismiss], language);
+      l.querySelector('button').textContent]), [language.replace('_', '-'), t[offline], t.Dismiss], language);
     await page.close();
   }
 });
