@@ -16,7 +16,7 @@ Licence: GPL-3.0-or-later
 Contact: @ORBLINE_CONTACT_EMAIL@</source>
         <extracomment>First paragraph of the about box: the program&apos;s name, which stays as it is, what it is and that it may be given to anyone, its licence (GPL-3.0-or-later stays as it is) and, after Contact, the address that the build fills in. Keep the line breaks. The box wraps lines at about 26 characters and has room for about 7 lines.</extracomment>
         <translation>ORBLINE
-Simulação de um satélite terrestre para o ensino de física. Pode ser distribuída livremente.
+Simulação de um satélite terrestre para o ensino de física. De distribuição livre.
 Licença: GPL-3.0-or-later
 
 Contato: @ORBLINE_CONTACT_EMAIL@</translation>
