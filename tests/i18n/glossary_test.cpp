@@ -118,8 +118,8 @@ QRegularExpression naming(const QStringList& words) {
 
 class TranslationFile : public ::testing::TestWithParam<QString> {
 protected:
-    // "de" of ".../orbline_de.ts".
-    QString language() const { return QFileInfo(GetParam()).baseName().section('_', -1); }
+    // "de" of ".../orbline_de.ts", "pt_BR" of ".../orbline_pt_BR.ts".
+    QString language() const { return QFileInfo(GetParam()).baseName().section('_', 1); }
 };
 
 TEST_P(TranslationFile, UsesTheGlossaryWordForEveryTermItsEnglishNames) {

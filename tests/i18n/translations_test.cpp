@@ -658,8 +658,15 @@ INSTANTIATE_TEST_SUITE_P(
 // it has, a variant falling back to its language, English where the list says so first.
 TEST(DesktopLanguage, IsTheFirstCompiledLanguageOfTheWishes) {
     const std::pair<const char*, const char*> cases[] = {
-        {"pt_BR", "pt"}, {"pt_BR.UTF-8", "pt"}, {"qaa:fr", "fr"}, {"qaa_SE:nl_BE:de", "nl"},
-        {"en:de", "en"}, {"qaa", "en"},         {"", "en"},       {"de_AT", "de"},
+        {"pt_BR", "pt_BR"},
+        {"pt_BR.UTF-8", "pt_BR"},
+        {"pt_PT.UTF-8", "pt"},
+        {"qaa:fr", "fr"},
+        {"qaa_SE:nl_BE:de", "nl"},
+        {"en:de", "en"},
+        {"qaa", "en"},
+        {"", "en"},
+        {"de_AT", "de"},
     };
     CP::setTranslations(i18n::programTranslations());
     for (const auto& [wishes, chosen] : cases) {

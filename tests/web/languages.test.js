@@ -286,7 +286,7 @@ test(`Every language (${languages.join(', ')}): the about box names what the bro
 // local use: no translation will ever have it.
 const choices = [
   { preferred: ['qaa-SE', 'de-DE', 'fr'], query: '', speaks: 'de', comma: true },
-  { preferred: ['pt-BR', 'de-DE'], query: '', speaks: 'pt', comma: true },
+  { preferred: ['pt-BR', 'de-DE'], query: '', speaks: 'pt_BR', comma: true },
   { preferred: ['en-GB', 'fr-FR'], query: '', speaks: 'en', comma: false },
   { preferred: ['pt-PT', 'pt'], query: '', speaks: 'pt', comma: true },
   { preferred: ['ja', 'zh-CN'], query: '', speaks: 'en', comma: false },
@@ -295,7 +295,7 @@ const choices = [
   { preferred: ['de-DE'], query: '?lang=qaa:it', speaks: 'it', comma: true },
   { preferred: ['pl'], query: '?lang=en', speaks: 'en', comma: true },
   { preferred: ['en-US'], query: '?lang=de', speaks: 'de', comma: true },
-  { preferred: ['tr-TR', 'en'], query: '', speaks: 'en', comma: true },
+  { preferred: ['tr-TR', 'en'], query: '', speaks: 'tr', comma: true },
 ];
 
 for (const row of choices) {
@@ -303,7 +303,7 @@ for (const row of choices) {
     const page = await openIn(site.url + row.query, row.preferred);
     const table = row.speaks === 'en' ? null : readTranslations(row.speaks);
     assert.deepEqual(await pageMenus(page), expectedMenus(table));
-    assert.equal(await page.evaluate(() => document.documentElement.lang), row.speaks);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), row.speaks.replace('_', '-'));
     // Elsewhere the point is the only decimal separator: the comma is refused.
     await u.chooseByMouse(page, (await pageMenus(page))[1].title.text, u.ITEM.start);
     await u.dialog(page);
@@ -377,12 +377,12 @@ test(`Every language (${languages.join(', ')}): the message of a program that di
     await page.waitForSelector('#page-status [role="alert"]');
     assert.deepEqual(await page.$eval('#page-status [role="alert"]', (a) => [a.lang,
       Array.from(a.querySelectorAll('p, li')).map((e) => e.textContent)]),
-    [language, [t['The program file could not be loaded.'], t['What to try:'], ...tips.map((s) => t[s])]], language);
+    [language.replace('_', '-'), [t['The program file could not be loaded.'], t['What to try:'], ...tips.map((s) => t[s])]], language);
     // The worker's report as it arrives in the page.
     await page.evaluate(() => navigator.serviceWorker.dispatchEvent(
       new MessageEvent('message', { data: { kind: 'orbline-offline-failed', reason: 'fetch' } })));
     assert.deepEqual(await page.$eval('.offline-note', (l) => [l.lang, l.querySelector('span').textContent,
-      l.querySelector('button').textContent]), [language, t[offline], t.Dismiss], language);
+      l.querySelector('button').textContent]), [language.replace('_', '-'), t[offline], t.Dismiss], language);
     await page.close();
   }
 });

@@ -67,11 +67,13 @@
   var startLimit = 60000;
 
   // The language as the program chooses it: ?lang=CODE, else the browser's preferred
-  // languages; the first that is English or translated, else English.
-  function languageOf(code) {
-    var m = /^([A-Za-z]{2,3})(?:[-_.@]|$)/.exec(code || '');
+  // languages; the first that is English or translated, else English. A code's regional
+  // variant (pt-BR as pt_BR) comes before its bare language (pt).
+  function languagesOf(code) {
+    var m = /^([A-Za-z]{2,3})(?:[-_]([A-Za-z]{2}|[0-9]{3}))?(?:[-_.@]|$)/.exec(code || '');
     var language = m ? m[1].toLowerCase() : 'en';
-    return language === 'posix' ? 'en' : language;
+    if (language === 'posix') return ['en'];
+    return m && m[2] ? [language + '_' + m[2].toUpperCase(), language] : [language];
   }
   function chooseLanguage() {
     var asked = /[?&]lang=([^&#]*)/.exec(location.search);
@@ -79,12 +81,15 @@
       : navigator.languages && navigator.languages.length ? navigator.languages
       : [navigator.language || navigator.userLanguage || 'en'];
     for (var i = 0; i < wanted.length; ++i) {
-      var language = languageOf(wanted[i]);
-      if (language === 'en' || translations[language]) return language;
+      var candidates = languagesOf(wanted[i]);
+      for (var j = 0; j < candidates.length; ++j)
+        if (candidates[j] === 'en' || translations[candidates[j]]) return candidates[j];
     }
     return 'en';
   }
   var language = chooseLanguage();
+  // As HTML writes it: pt-BR.
+  var htmlLanguage = language.replace('_', '-');
   function tr(text) {
     var table = translations[language];
     return (table && table[text]) || text;
@@ -116,7 +121,7 @@
     }
     var box = el('div', 'load-failure', null);
     box.setAttribute('role', 'alert');
-    box.setAttribute('lang', language);
+    box.setAttribute('lang', htmlLanguage);
     box.setAttribute('data-cause', cause);
     box.style.margin = '16px 8px';
     box.style.padding = '8px 16px';
@@ -188,7 +193,7 @@
     offlineTold = true;
     var line = el('div', 'offline-note', null);
     line.setAttribute('role', 'status');
-    line.setAttribute('lang', language);
+    line.setAttribute('lang', htmlLanguage);
     line.setAttribute('data-reason', reason);
     line.style.position = 'fixed';
     line.style.left = '0';
