@@ -137,7 +137,9 @@ QRegularExpression naming(const QStringList& words) {
 class TranslationFile : public ::testing::TestWithParam<QString> {
 protected:
     // "de" of ".../orbline_de.ts".
-    QString language() const { return QFileInfo(GetParam()).baseName().section('_', -1); }
+    QString language() const {
+        return QFileInfo(GetParam()).baseName().section('_', 1); // orbline_LL, orbline_LL_RR
+    }
 };
 
 TEST_P(TranslationFile, UsesTheGlossaryWordForEveryTermItsEnglishNames) {

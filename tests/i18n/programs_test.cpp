@@ -62,13 +62,19 @@ std::vector<std::string> languages() {
     return {set.begin(), set.end()};
 }
 
+// A locale of the language: of an unknown region for a bare language ("de_XX.UTF-8"),
+// the variant's own for a regional one ("zh_CN.UTF-8").
+QString localeOf(const std::string& language) {
+    return QString::fromStdString(language) +
+           QLatin1String(language.find('_') == std::string::npos ? "_XX.UTF-8" : ".UTF-8");
+}
+
 // The help in C.UTF-8 and in the language of the parameter.
 class TraceHelp : public ::testing::TestWithParam<std::string> {
 protected:
     const Output english =
         run(ORBLINE_TRACE, {QStringLiteral("--help")}, QStringLiteral("C.UTF-8"));
-    const Output help = run(ORBLINE_TRACE, {QStringLiteral("--help")},
-                            QString::fromStdString(GetParam()) + QStringLiteral("_XX.UTF-8"));
+    const Output help = run(ORBLINE_TRACE, {QStringLiteral("--help")}, localeOf(GetParam()));
 };
 
 // The help names the same options and the same CSV header and end line as the English
@@ -270,9 +276,7 @@ TEST_P(TraceMessages, SpeakTheLanguageOfTheLocale) {
             english[fault.name] =
                 run(ORBLINE_TRACE, fault.arguments, QStringLiteral("C.UTF-8"), output);
         const Output& en = english[fault.name];
-        const Output translated =
-            run(ORBLINE_TRACE, fault.arguments,
-                QString::fromStdString(GetParam()) + QStringLiteral("_XX.UTF-8"), output);
+        const Output translated = run(ORBLINE_TRACE, fault.arguments, localeOf(GetParam()), output);
         EXPECT_EQ(translated.code, en.code);
         const QString from = firstMessage(en.err), to = firstMessage(translated.err);
         ASSERT_FALSE(from.isEmpty()) << en.err.toStdString();
@@ -321,8 +325,7 @@ TEST(TraceMessages, AreTheEnglishOnesForC) {
 // The end line is what the program writes, and scripts read it: the same in every language.
 TEST_P(TraceMessages, LeaveTheEndLineAsItIs) {
     const Output r = run(ORBLINE_TRACE, {QStringLiteral("--max-calls"), QStringLiteral("3")},
-                         QString::fromStdString(GetParam()) + QStringLiteral("_XX.UTF-8"),
-                         QStringLiteral("/dev/null"));
+                         localeOf(GetParam()), QStringLiteral("/dev/null"));
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.err.endsWith(QLatin1String("\nend: stopped after 3 calls, time display 30\n")))
         << r.err.toStdString();
@@ -336,7 +339,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, TraceMessages, ::testing::ValuesIn(languages
 TEST(LanguageOption, WithoutACodeEndsOrblineWithTwoInTheEnvironmentsLanguage) {
     CP::setTranslations(i18n::programTranslations());
     std::vector<std::string> locales = {"C.UTF-8"};
-    for (const std::string& language : languages()) locales.push_back(language + "_XX.UTF-8");
+    for (const std::string& language : languages())
+        locales.push_back(localeOf(language).toStdString());
     for (const std::string& locale : locales) {
         CP::setTextLanguage(locale);
         for (const char* form : {"--lang", "--lang="}) {

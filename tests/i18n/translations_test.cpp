@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,16 +104,37 @@ protected:
 
     const std::string& language() const { return GetParam(); }
 
-    // Every character of the text is in the font itself, not in a fallback.
+    // Every character of the text is in the font itself or, for a language written in a
+    // script of its own, in the font that Qt takes for that script in place of the
+    // font's family; nothing is left to a last-resort fallback.
     void expectCovered(const QFont& font, const QString& text, const char* where) {
         const QRawFont raw = QRawFont::fromFont(font);
         ASSERT_TRUE(raw.isValid()) << font.family().toStdString();
+        const QFontDatabase::WritingSystem script = writingSystem();
+        const QRawFont scriptFont =
+            script == QFontDatabase::Any ? raw : QRawFont::fromFont(font, script);
+        ASSERT_TRUE(scriptFont.isValid()) << font.family().toStdString() << " for " << language();
         for (const QChar c : text) {
             if (c == QLatin1Char('\n') || c == QLatin1Char('&')) continue;
-            EXPECT_TRUE(raw.supportsCharacter(c))
+            EXPECT_TRUE(raw.supportsCharacter(c) || scriptFont.supportsCharacter(c))
                 << where << ": U+" << std::hex << unsigned(c.unicode()) << " of \""
-                << text.toStdString() << "\" is missing from " << raw.familyName().toStdString();
+                << text.toStdString() << "\" is missing from " << raw.familyName().toStdString()
+                << " and " << scriptFont.familyName().toStdString();
         }
+    }
+
+    // The script of the language where the dialogs' fonts lack it; Any for the languages
+    // in Latin letters.
+    QFontDatabase::WritingSystem writingSystem() const {
+        static const std::map<std::string, QFontDatabase::WritingSystem> scripts = {
+            {"ja", QFontDatabase::Japanese},
+            {"ko", QFontDatabase::Korean},
+            {"zh_CN", QFontDatabase::SimplifiedChinese},
+            {"bn", QFontDatabase::Bengali},
+            {"hi", QFontDatabase::Devanagari},
+        };
+        const auto found = scripts.find(language());
+        return found == scripts.end() ? QFontDatabase::Any : found->second;
     }
 
     // Every label and button of the dialog: its text is a text of the template or the

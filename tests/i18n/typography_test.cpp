@@ -20,7 +20,7 @@ std::vector<std::pair<QString, QString>> translations(const QString& language) {
     std::vector<std::pair<QString, QString>> found;
     for (const QString& path :
          QString::fromUtf8(ORBLINE_TS_SOURCES).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
-        if (QFileInfo(path).baseName().section('_', -1) != language) continue;
+        if (QFileInfo(path).baseName().section('_', 1) != language) continue;
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         QXmlStreamReader xml(&file);

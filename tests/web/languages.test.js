@@ -226,8 +226,9 @@ test(`Every language (${languages.join(', ')}): the menus, their underlined lett
     }
     const titleKeys = menus.map((m) => m.title.key.toLowerCase());
     assert.equal(new Set(titleKeys).size, titleKeys.length, `${language}: one letter per menu`);
+    // A regional variant (zh_CN) is written zh-CN in HTML.
     assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title]),
-      [language, table.program['Earth Satellite Simulation']]);
+      [language.replace('_', '-'), table.program['Earth Satellite Simulation']]);
     // The speed dialog from the mouse; the comma key types the point in every one of them.
     await u.chooseByMouse(page, menus[1].title.text, u.ITEM.start);
     const d = await u.dialog(page);
@@ -287,7 +288,9 @@ const choices = [
   { preferred: ['pt-BR', 'de-DE'], query: '', speaks: 'pt', comma: true },
   { preferred: ['en-GB', 'fr-FR'], query: '', speaks: 'en', comma: false },
   { preferred: ['pt-PT', 'pt'], query: '', speaks: 'pt', comma: true },
-  { preferred: ['ja', 'zh-CN'], query: '', speaks: 'en', comma: false },
+  { preferred: ['ja', 'zh-CN'], query: '', speaks: 'ja', comma: false },
+  { preferred: ['zh-CN', 'ja'], query: '', speaks: 'zh_CN', comma: false },
+  { preferred: ['hi-IN', 'de-DE'], query: '', speaks: 'hi', comma: true },
   { preferred: ['de-DE'], query: '?lang=nl', speaks: 'nl', comma: true },
   { preferred: ['de-DE'], query: '?lang=qaa', speaks: 'en', comma: true },
   { preferred: ['de-DE'], query: '?lang=qaa:it', speaks: 'it', comma: true },
@@ -301,7 +304,7 @@ for (const row of choices) {
     const page = await openIn(site.url + row.query, row.preferred);
     const table = row.speaks === 'en' ? null : readTranslations(row.speaks);
     assert.deepEqual(await pageMenus(page), expectedMenus(table));
-    assert.equal(await page.evaluate(() => document.documentElement.lang), row.speaks);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), row.speaks.replace('_', '-'));
     // Elsewhere the point is the only decimal separator: the comma is refused.
     await u.chooseByMouse(page, (await pageMenus(page))[1].title.text, u.ITEM.start);
     await u.dialog(page);

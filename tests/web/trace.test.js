@@ -124,11 +124,14 @@ test('The WebAssembly orbline-trace refuses a number that the dialog refuses', a
 // The translated languages, as the build lists them.
 const languages = /set\(ORBLINE_LANGUAGES ([^)]*)\)/
   .exec(fs.readFileSync(path.join(__dirname, '../../i18n/CMakeLists.txt'), 'utf8'))[1].trim().split(/\s+/);
+// A locale of the language: of an unknown region for a bare language (de_XX.UTF-8), the
+// variant's own for a regional one (zh_CN.UTF-8).
+const localeOf = (language) => (language.includes('_') ? `${language}.UTF-8` : `${language}_XX.UTF-8`);
 const unset = { LANGUAGE: undefined, LC_ALL: undefined, LC_MESSAGES: undefined, LANG: undefined };
 // The locale variables, and the language that the help then speaks. "qaa" is reserved
 // for local use: no translation will ever have it.
 const locales = [
-  ...languages.map((language) => [{ ...unset, LC_ALL: `${language}_XX.UTF-8` }, language]),
+  ...languages.map((language) => [{ ...unset, LC_ALL: localeOf(language) }, language]),
   [{ ...unset, LC_ALL: 'C.UTF-8' }, 'en'],
   [{ ...unset, LC_ALL: 'qaa_SE.UTF-8' }, 'en'],
   [{ ...unset, LANG: 'pt_BR.UTF-8' }, 'pt'],
@@ -146,7 +149,7 @@ for (const [env, speaks] of locales) {
     assert.ok(desktop, 'ORBLINE_TRACE names the desktop orbline-trace');
     const [english, expected, native, web] = await Promise.all([
       run(desktop, ['--help'], { ...unset, LC_ALL: 'C' }),
-      run(desktop, ['--help'], { ...unset, LC_ALL: speaks === 'en' ? 'C' : `${speaks}_XX.UTF-8` }),
+      run(desktop, ['--help'], { ...unset, LC_ALL: speaks === 'en' ? 'C' : localeOf(speaks) }),
       run(desktop, ['--help'], env),
       run(process.execPath, ['--no-experimental-fetch', wasm, '--help'], env),
     ]);
@@ -183,7 +186,7 @@ const messages = [
 for (const language of languages) {
   test(`The messages in ${language}: the WebAssembly build's refusals translated with the option kept, the rest as the desktop's`, async () => {
     assert.ok(desktop, 'ORBLINE_TRACE names the desktop orbline-trace');
-    const env = { ...unset, LC_ALL: `${language}_XX.UTF-8` };
+    const env = { ...unset, LC_ALL: localeOf(language) };
     for (const [args, own, option] of messages) {
       // The desktop would run what the WebAssembly build refuses: it is asked only the rest.
       const [english, native, web] = await Promise.all([
