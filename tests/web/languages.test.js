@@ -57,6 +57,12 @@ function readTranslations(language) {
 const menuTemplate = JSON.parse(fs.readFileSync(path.join(root, 'resources/menu/ORBLINE_MENU.json'), 'utf8'))
   .menus.map((m) => [m.text, m.items.filter((i) => !i.separator).map((i) => i.text)]);
 
+// Whether the language writes a decimal comma, as Intl has it.
+function writesDecimalComma(language) {
+  return new Intl.NumberFormat(language.replace('_', '-')).formatToParts(1.5)
+    .find((p) => p.type === 'decimal').value === ',';
+}
+
 // What a text with an "&" mnemonic shows, and its underlined letter.
 function shown(text) {
   const at = text.indexOf('&');
@@ -229,7 +235,8 @@ test(`Every language (${languages.join(', ')}): the menus, their underlined lett
     // A regional variant (zh_CN) is written zh-CN in HTML.
     assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title]),
       [language.replace('_', '-'), table.program['Earth Satellite Simulation']]);
-    // The speed dialog from the mouse; the comma key types the point in every one of them.
+    // The speed dialog from the mouse; the comma key types the point where the language
+    // writes a decimal comma (where it writes a point, the rows below show the comma refused).
     await u.chooseByMouse(page, menus[1].title.text, u.ITEM.start);
     const d = await u.dialog(page);
     assert.equal(d.caption, table.program['Speed horizontal, 320 km above earth'], language);
@@ -241,7 +248,7 @@ test(`Every language (${languages.join(', ')}): the menus, their underlined lett
     const line = await page.$eval('dialog[open] .alert', (e) => ({ text: e.textContent,
       fits: e.scrollWidth <= e.clientWidth && e.scrollHeight <= e.clientHeight }));
     assert.deepEqual(line, { text: table.program['Type a number, such as 9.5'], fits: true }, language);
-    assert.equal(await u.typeAnswer(page, '9,5'), '9.5', language);
+    assert.equal(await u.typeAnswer(page, writesDecimalComma(language) ? '9,5' : '9.5'), '9.5', language);
     // The file name that Save picture as suggests is the same in every language.
     await page.keyboard.press('Enter');
     await page.waitForFunction((c) => document.querySelector('dialog[open] .caption')?.textContent === c, {},
@@ -290,7 +297,7 @@ const choices = [
   { preferred: ['pt-PT', 'pt'], query: '', speaks: 'pt', comma: true },
   { preferred: ['ja', 'zh-CN'], query: '', speaks: 'ja', comma: false },
   { preferred: ['zh-CN', 'ja'], query: '', speaks: 'zh_CN', comma: false },
-  { preferred: ['hi-IN', 'de-DE'], query: '', speaks: 'hi', comma: true },
+  { preferred: ['hi-IN', 'de-DE'], query: '', speaks: 'hi', comma: false },
   { preferred: ['de-DE'], query: '?lang=nl', speaks: 'nl', comma: true },
   { preferred: ['de-DE'], query: '?lang=qaa', speaks: 'en', comma: true },
   { preferred: ['de-DE'], query: '?lang=qaa:it', speaks: 'it', comma: true },
@@ -378,12 +385,12 @@ test(`Every language (${languages.join(', ')}): the message of a program that di
     await page.waitForSelector('#page-status [role="alert"]');
     assert.deepEqual(await page.$eval('#page-status [role="alert"]', (a) => [a.lang,
       Array.from(a.querySelectorAll('p, li')).map((e) => e.textContent)]),
-    [language, [t['The program file could not be loaded.'], t['What to try:'], ...tips.map((s) => t[s])]], language);
+    [language.replace('_', '-'), [t['The program file could not be loaded.'], t['What to try:'], ...tips.map((s) => t[s])]], language);
     // The worker's report as it arrives in the page.
     await page.evaluate(() => navigator.serviceWorker.dispatchEvent(
       new MessageEvent('message', { data: { kind: 'orbline-offline-failed', reason: 'fetch' } })));
     assert.deepEqual(await page.$eval('.offline-note', (l) => [l.lang, l.querySelector('span').textContent,
-      l.querySelector('button').textContent]), [language, t[offline], t.Dismiss], language);
+      l.querySelector('button').textContent]), [language.replace('_', '-'), t[offline], t.Dismiss], language);
     await page.close();
   }
 });

@@ -67,11 +67,16 @@
   var startLimit = 60000;
 
   // The language as the program chooses it: ?lang=CODE, else the browser's preferred
-  // languages; the first that is English or translated, else English.
+  // languages; the first that is English or translated, else English. A code's regional
+  // variant (zh-CN as zh_CN) comes before its bare language (zh).
   function languageOf(code) {
     var m = /^([A-Za-z]{2,3})(?:[-_.@]|$)/.exec(code || '');
     var language = m ? m[1].toLowerCase() : 'en';
     return language === 'posix' ? 'en' : language;
+  }
+  function variantOf(code) {
+    var m = /^([A-Za-z]{2,3})[-_]([A-Za-z]{2})(?:[-_.@]|$)/.exec(code || '');
+    return m ? m[1].toLowerCase() + '_' + m[2].toUpperCase() : '';
   }
   function chooseLanguage() {
     var asked = /[?&]lang=([^&#]*)/.exec(location.search);
@@ -79,6 +84,8 @@
       : navigator.languages && navigator.languages.length ? navigator.languages
       : [navigator.language || navigator.userLanguage || 'en'];
     for (var i = 0; i < wanted.length; ++i) {
+      var variant = variantOf(wanted[i]);
+      if (variant && translations[variant]) return variant;
       var language = languageOf(wanted[i]);
       if (language === 'en' || translations[language]) return language;
     }
@@ -116,7 +123,7 @@
     }
     var box = el('div', 'load-failure', null);
     box.setAttribute('role', 'alert');
-    box.setAttribute('lang', language);
+    box.setAttribute('lang', language.replace('_', '-'));
     box.setAttribute('data-cause', cause);
     box.style.margin = '16px 8px';
     box.style.padding = '8px 16px';
@@ -188,7 +195,7 @@
     offlineTold = true;
     var line = el('div', 'offline-note', null);
     line.setAttribute('role', 'status');
-    line.setAttribute('lang', language);
+    line.setAttribute('lang', language.replace('_', '-'));
     line.setAttribute('data-reason', reason);
     line.style.position = 'fixed';
     line.style.left = '0';
