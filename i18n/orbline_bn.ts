@@ -16,7 +16,7 @@ Licence: GPL-3.0-or-later
 Contact: @ORBLINE_CONTACT_EMAIL@</source>
         <extracomment>First paragraph of the about box: the program&apos;s name, which stays as it is, what it is and that it may be given to anyone, its licence (GPL-3.0-or-later stays as it is) and, after Contact, the address that the build fills in. Keep the line breaks. The box wraps lines at about 26 characters and has room for about 7 lines.</extracomment>
         <translation>ORBLINE
-পদার্থবিজ্ঞান শিক্ষার জন্য পৃথিবীর উপগ্রহের সিমুলেশন। এটি অবাধে বিতরণ করা যায়।
+পদার্থবিজ্ঞান ক্লাসের জন্য উপগ্রহের সিমুলেশন। অবাধে বিতরণযোগ্য।
 লাইসেন্স: GPL-3.0-or-later
 
 যোগাযোগ: @ORBLINE_CONTACT_EMAIL@</translation>

@@ -16,7 +16,7 @@ Licence: GPL-3.0-or-later
 Contact: @ORBLINE_CONTACT_EMAIL@</source>
         <extracomment>First paragraph of the about box: the program&apos;s name, which stays as it is, what it is and that it may be given to anyone, its licence (GPL-3.0-or-later stays as it is) and, after Contact, the address that the build fills in. Keep the line breaks. The box wraps lines at about 26 characters and has room for about 7 lines.</extracomment>
         <translation>ORBLINE
-भौतिकी पढ़ाने के लिए पृथ्वी के उपग्रह का सिमुलेशन। इसे मुक्त रूप से बाँटा जा सकता है।
+भौतिकी पढ़ाने के लिए उपग्रह सिमुलेशन। इसे मुक्त रूप से बाँटा जा सकता है।
 लाइसेंस: GPL-3.0-or-later
 
 संपर्क: @ORBLINE_CONTACT_EMAIL@</translation>

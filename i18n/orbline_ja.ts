@@ -16,7 +16,7 @@ Licence: GPL-3.0-or-later
 Contact: @ORBLINE_CONTACT_EMAIL@</source>
         <extracomment>First paragraph of the about box: the program&apos;s name, which stays as it is, what it is and that it may be given to anyone, its licence (GPL-3.0-or-later stays as it is) and, after Contact, the address that the build fills in. Keep the line breaks. The box wraps lines at about 26 characters and has room for about 7 lines.</extracomment>
         <translation>ORBLINE
-物理の授業のための地球周回衛星シミュレーション。自由に配布できます。
+物理授業用の地球衛星シミュレーション。自由に配布できます。
 ライセンス: GPL-3.0-or-later
 
 連絡先: @ORBLINE_CONTACT_EMAIL@</translation>
@@ -866,7 +866,7 @@ Total time in s</source>
     <message>
         <source>one revolution closed</source>
         <extracomment>Why the run ended, in the picture&apos;s description for screen readers, after &quot;the run ended after %3 s:&quot;; a clause in lower case. The satellite has gone once round the Earth (Options &gt; One revolution).</extracomment>
-        <translation>1 周が完了しました</translation>
+        <translation>地球を一周しました</translation>
     </message>
     <message>
         <source>it left the plot on the left</source>
@@ -936,7 +936,7 @@ Total time in s</source>
     <message>
         <source>The path of an earlier run is also drawn.</source>
         <extracomment>Sentence of the picture&apos;s description for screen readers when exactly one path of an earlier run is drawn as well.</extracomment>
-        <translation>以前の実行の経路も 1 本描かれています。</translation>
+        <translation>以前の実行の経路も一本描かれています。</translation>
     </message>
     <message>
         <source>The paths of %1 earlier runs are also drawn.</source>
