@@ -468,7 +468,7 @@ is half a step (5 s) behind; empty when the mean is 0</source>
         <source>Runs the orbit of ORBLINE without a window, exactly as the program runs it after
 Start, and writes one CSV row per integration step to standard output.</source>
         <extracomment>orbline-trace --help, the first paragraph, after the command lines. Start is the menu item Simulate &gt; Start. The line break is the English layout only.</extracomment>
-        <translation>ORBLINE の軌道を、 プログラムが「開始」の後に計算するのとまったく同じように、 ウィンドウなしで計算し、 積分ステップごとに CSV の行を 1 行標準出力に書き出します。</translation>
+        <translation>ORBLINE の軌道を、 プログラムが「開始」の後に計算するのとまったく同じように、 ウィンドウなしで計算し、 積分ステップごとに CSV の行を1行ずつ標準出力に書き出します。</translation>
     </message>
     <message>
         <source>Options:</source>
