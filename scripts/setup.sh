@@ -17,6 +17,7 @@ packages=(
   desktop-file-utils appstream poppler-utils dpkg-dev file
   librsvg2-bin stress-ng lintian help2man
   emscripten chromium
+  fonts-noto-cjk fonts-lohit-beng-bengali fonts-lohit-deva
 )
 # npm comes with Debian's package or with another build of Node; only the former is
 # installed here, and only when there is no npm at all.

@@ -288,11 +288,30 @@ bool readCount(const Given& given, const char* name, int64_t& target, std::strin
     return false;
 }
 
-// The length of a UTF-8 text in characters, as a terminal shows them.
+// Whether a terminal shows the character in two columns: the East Asian wide and
+// full-width letters (Hangul, kana, ideographs, full-width forms).
+bool isWide(char32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) ||
+           (c >= 0x3041 && c <= 0x33FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
+           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+           (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+// The length of a UTF-8 text in the columns that a terminal gives it.
 size_t length(const std::string& text) {
-    return size_t(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    size_t columns = 0;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = bytes == 1 ? lead : lead & (0x7F >> bytes);
+        for (size_t k = 1; k < bytes && i + k < text.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        columns += isWide(c) ? 2 : 1;
+        i += bytes;
+    }
+    return columns;
 }
 
 // Breaks a text into lines of at most firstWidth characters for the first line and width

@@ -55,10 +55,16 @@ std::set<QString> options(const QString& help) {
     return found;
 }
 
+// The width of the longest line in a terminal's columns: two for an East Asian wide
+// letter (Hangul, kana, ideographs, full-width forms), one for any other.
 qsizetype longestLine(const QString& text) {
+    static const QRegularExpression wide(QStringLiteral(
+        "[\\x{1100}-\\x{115F}\\x{2E80}-\\x{303E}\\x{3041}-\\x{33FF}\\x{3400}-\\x{4DBF}"
+        "\\x{4E00}-\\x{9FFF}\\x{A000}-\\x{A4CF}\\x{AC00}-\\x{D7A3}\\x{F900}-\\x{FAFF}"
+        "\\x{FE30}-\\x{FE4F}\\x{FF00}-\\x{FF60}\\x{FFE0}-\\x{FFE6}]"));
     qsizetype longest = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
-        longest = std::max(longest, line.size());
+        longest = std::max(longest, line.size() + qsizetype(line.count(wide)));
     return longest;
 }
 
@@ -66,6 +72,13 @@ std::vector<std::string> languages() {
     std::set<std::string> set;
     for (const CP::Translation& t : i18n::programTranslations()) set.insert(t.language);
     return {set.begin(), set.end()};
+}
+
+// A locale of the language: of an unknown region for a bare language ("de_XX.UTF-8"),
+// the variant's own for a regional one ("zh_CN.UTF-8").
+QString localeOf(const std::string& language) {
+    return QString::fromStdString(language) +
+           QLatin1String(language.find('_') == std::string::npos ? "_XX.UTF-8" : ".UTF-8");
 }
 
 // The help in C.UTF-8 and in the language of the parameter.

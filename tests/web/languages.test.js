@@ -57,6 +57,12 @@ function readTranslations(language) {
 const menuTemplate = JSON.parse(fs.readFileSync(path.join(root, 'resources/menu/ORBLINE_MENU.json'), 'utf8'))
   .menus.map((m) => [m.text, m.items.filter((i) => !i.separator).map((i) => i.text)]);
 
+// Whether the language writes a decimal comma, as Intl has it.
+function writesDecimalComma(language) {
+  return new Intl.NumberFormat(language.replace('_', '-')).formatToParts(1.5)
+    .find((p) => p.type === 'decimal').value === ',';
+}
+
 // What a text with an "&" mnemonic shows, and its underlined letter.
 function shown(text) {
   const at = text.indexOf('&');
@@ -226,6 +232,7 @@ test(`Every language (${languages.join(', ')}): the menus, their underlined lett
     }
     const titleKeys = menus.map((m) => m.title.key.toLowerCase());
     assert.equal(new Set(titleKeys).size, titleKeys.length, `${language}: one letter per menu`);
+    // A regional variant (zh_CN) is written zh-CN in HTML.
     assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title]),
       [language, table.program['Earth Satellite Simulation']]);
     // The speed dialog from the mouse; where the language writes a decimal comma, the comma
@@ -289,7 +296,9 @@ const choices = [
   { preferred: ['pt-BR', 'de-DE'], query: '', speaks: 'pt_BR', comma: true },
   { preferred: ['en-GB', 'fr-FR'], query: '', speaks: 'en', comma: false },
   { preferred: ['pt-PT', 'pt'], query: '', speaks: 'pt', comma: true },
-  { preferred: ['ja', 'zh-CN'], query: '', speaks: 'en', comma: false },
+  { preferred: ['ja', 'zh-CN'], query: '', speaks: 'ja', comma: false },
+  { preferred: ['zh-CN', 'ja'], query: '', speaks: 'zh_CN', comma: false },
+  { preferred: ['hi-IN', 'de-DE'], query: '', speaks: 'hi', comma: false },
   { preferred: ['de-DE'], query: '?lang=nl', speaks: 'nl', comma: true },
   { preferred: ['de-DE'], query: '?lang=qaa', speaks: 'en', comma: true },
   { preferred: ['de-DE'], query: '?lang=qaa:it', speaks: 'it', comma: true },

@@ -187,7 +187,7 @@ const messages = [
 for (const language of languages) {
   test(`The messages in ${language}: the WebAssembly build's refusals translated with the option kept, the rest as the desktop's`, async () => {
     assert.ok(desktop, 'ORBLINE_TRACE names the desktop orbline-trace');
-    const env = { ...unset, LC_ALL: `${language}_XX.UTF-8` };
+    const env = { ...unset, LC_ALL: localeOf(language) };
     for (const [args, own, option] of messages) {
       // The desktop would run what the WebAssembly build refuses: it is asked only the rest.
       const [english, native, web] = await Promise.all([

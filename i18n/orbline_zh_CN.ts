@@ -1,0 +1,977 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>ABOUT_DIALOG</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the about box. Room for about 10 characters.</extracomment>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>ORBLINE
+Earth satellite simulation for physics teaching. It may be freely distributed.
+Licence: GPL-3.0-or-later
+
+Contact: @ORBLINE_CONTACT_EMAIL@</source>
+        <extracomment>First paragraph of the about box: the program&apos;s name, which stays as it is, what it is and that it may be given to anyone, its licence (GPL-3.0-or-later stays as it is) and, after Contact, the address that the build fills in. Keep the line breaks. The box wraps lines at about 26 characters and has room for about 7 lines.</extracomment>
+        <translation>ORBLINE
+用于物理教学的地球卫星模拟程序。可自由分发。
+许可证：GPL-3.0-or-later
+
+联系方式：@ORBLINE_CONTACT_EMAIL@</translation>
+    </message>
+    <message>
+        <source>Written in C++ with Qt
+on the Champ framework</source>
+        <extracomment>Second paragraph of the about box: what this edition of the program is built with (Qt on the desktop, WebAssembly with Emscripten in the browser). Champ, Qt, WebAssembly and Emscripten are names and stay as they are. Keep the line break. Room for 3 lines of about 26 characters.</extracomment>
+        <translation>用 C++ 和 Qt 编写，
+基于 Champ 框架</translation>
+    </message>
+    <message>
+        <source>Written in C++, compiled to
+WebAssembly with Emscripten</source>
+        <extracomment>Second paragraph of the about box: what this edition of the program is built with (Qt on the desktop, WebAssembly with Emscripten in the browser). Champ, Qt, WebAssembly and Emscripten are names and stay as they are. Keep the line break. Room for 3 lines of about 26 characters.</extracomment>
+        <translation>用 C++ 编写，由 Emscripten
+编译为 WebAssembly</translation>
+    </message>
+    <message>
+        <source>Version 2.05
+July 2004</source>
+        <extracomment>Third paragraph of the about box: the version and its date, beside the program&apos;s icon; translate the word Version and the month. Keep the line break. Room for 2 lines of about 12 characters.</extracomment>
+        <translation>版本 2.05
+2004年7月</translation>
+    </message>
+</context>
+<context>
+    <name>CPEntry</name>
+    <message>
+        <source>%1: cannot load the platform plugin &quot;%2&quot;: there is no plugin of that name</source>
+        <extracomment>%1 the program, %2 the platform plugin asked for, which does not exist.</extracomment>
+        <translation>%1：无法加载平台插件 &quot;%2&quot;：没有这个名称的插件</translation>
+    </message>
+    <message>
+        <source>%1: cannot load the platform plugin &quot;%2&quot;: there is no plugin of that name (available: %3)</source>
+        <extracomment>%1 the program, %2 the platform plugin asked for, %3 the plugins there are.</extracomment>
+        <translation>%1：无法加载平台插件 &quot;%2&quot;：没有这个名称的插件（可用的有：%3）</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a display with the platform plugin &quot;%2&quot;; it needs a desktop to show its window</source>
+        <extracomment>%1 the program, %2 the platform plugin (such as xcb) that found no display.</extracomment>
+        <translation>%1：无法用平台插件 &quot;%2&quot; 打开显示；程序需要桌面来显示窗口</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a display with the platform plugin &quot;%2&quot; (%3=%4); it needs a desktop to show its window</source>
+        <extracomment>%1 the program, %2 the platform plugin, %3 the variable that names the display (DISPLAY), %4 its value or &quot;unset&quot;, which stay as they are.</extracomment>
+        <translation>%1：无法用平台插件 &quot;%2&quot; 打开显示（%3=%4）；程序需要桌面来显示窗口</translation>
+    </message>
+</context>
+<context>
+    <name>CPPicture</name>
+    <message>
+        <source>Picture</source>
+        <extracomment>The browser edition: the name of the drawing area&apos;s context menu (the picture commands) for screen readers, and the button that opens it on a touch screen. One word.</extracomment>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <extracomment>A command of the drawing area&apos;s context menu (right click): copies the picture to the clipboard. About 30 characters.</extracomment>
+        <translation>复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Save picture as…</source>
+        <extracomment>A command of the drawing area&apos;s context menu: saves the picture as a file, asking for its name. About 30 characters.</extracomment>
+        <translation>图像另存为…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <extracomment>A command of the drawing area&apos;s context menu: prints the picture, asking for the printer. About 30 characters.</extracomment>
+        <translation>打印…</translation>
+    </message>
+    <message>
+        <source>Save picture as</source>
+        <extracomment>Title of the file dialog of the picture command &quot;Save picture as…&quot;, and of its error message. About 30 characters.</extracomment>
+        <translation>图像另存为</translation>
+    </message>
+    <message>
+        <source>This browser does not let a page put pictures on the clipboard.</source>
+        <extracomment>The browser edition: the message under the title &quot;Copy to clipboard&quot; when the browser refuses the page the clipboard (a page not from https:// or localhost). One sentence.</extracomment>
+        <translation>此浏览器不允许网页把图像放到剪贴板上。</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied:
+%1</source>
+        <extracomment>The browser edition: the message under the title &quot;Copy to clipboard&quot; when copying failed. %1 is the browser&apos;s reason, such as the one below.</extracomment>
+        <translation>无法复制图像：
+%1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <extracomment>The browser edition: the message under the title &quot;Save picture as&quot; when the download failed. %1 is the browser&apos;s reason.</extracomment>
+        <translation>无法保存图像：
+%1</translation>
+    </message>
+    <message>
+        <source>the browser made no image</source>
+        <extracomment>The browser edition: the reason in the messages above when the browser could not make the PNG image.</extracomment>
+        <translation>浏览器没有生成图像</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <extracomment>A file type in the file dialog of &quot;Save picture as…&quot;; *.png stays as it is.</extracomment>
+        <translation>PNG 图像 (*.png)</translation>
+    </message>
+    <message>
+        <source>BMP image (*.bmp)</source>
+        <extracomment>A file type in the file dialog of &quot;Save picture as…&quot;; *.bmp stays as it is.</extracomment>
+        <translation>BMP 图像 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>It is not a regular file but a device, a pipe or a folder, and it is left as it is.</source>
+        <extracomment>The reason in the message box of Save picture as… when the chosen name is that of a device, a pipe or a folder, which the program never replaces. One sentence.</extracomment>
+        <translation>它不是普通文件，而是设备、管道或文件夹，因此保持原样。</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as &quot;%1&quot;:
+%2</source>
+        <extracomment>The message when the picture could not be saved: %1 is the file name, %2 the system&apos;s reason, on its own line.</extracomment>
+        <translation>无法将图像保存为 &quot;%1&quot;：
+%2</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <extracomment>The message when the picture could not be printed.</extracomment>
+        <translation>无法打印图像。</translation>
+    </message>
+</context>
+<context>
+    <name>CP_INPUTDIALOG</name>
+    <message>
+        <source>Title</source>
+        <extracomment>The caption of the dialog that asks for one number before the program gives it its own title (the launch speed, the duration, the animation speed); not shown in the program. About 30 characters.</extracomment>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button of the dialogs that ask for a number: accepts the value typed. Room for about 10 characters.</extracomment>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Button of the dialogs that ask for a number: closes the dialog and keeps the value it had. Room for about 10 characters.</extracomment>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DESKTOP_ENTRY</name>
+    <message>
+        <source>Earth Satellite Simulation</source>
+        <extracomment>The kind of program, shown by desktop menus and launchers under or instead of the name ORBLINE (the desktop entry&apos;s GenericName). Title case where the language uses it. About 35 characters.</extracomment>
+        <translation>地球卫星模拟</translation>
+    </message>
+    <message>
+        <source>Launch a satellite above the Earth and watch its orbit being drawn</source>
+        <extracomment>The desktop entry&apos;s tooltip in menus and launchers: what the program lets you do, as an invitation. One line of about 70 characters, no full stop.</extracomment>
+        <translation>在地球上空发射一颗卫星，观看它的轨道一步步画出来</translation>
+    </message>
+    <message>
+        <source>orbit, satellite, gravity, Earth, physics</source>
+        <extracomment>Words that a desktop&apos;s search finds the program by, separated by commas (no semicolons). Give the language&apos;s words for these; more or fewer words are fine, and the English ones need not be repeated.</extracomment>
+        <translation>轨道, 卫星, 人造卫星, 引力, 重力, 地球, 物理</translation>
+    </message>
+    <message>
+        <source>Earth satellite simulation for physics lessons</source>
+        <extracomment>One line that software centres show under the name ORBLINE (AppStream summary). No full stop. About 50 characters.</extracomment>
+        <translation>用于物理课的地球卫星模拟</translation>
+    </message>
+    <message>
+        <source>ORBLINE launches a satellite horizontally 320 km above the Earth at a speed that you type and draws its path as it develops, over a drawing of the Earth with a plot frame and scale labels. Depending on the speed the satellite falls back onto the Earth, circles it on a closed orbit or escapes from the plot.</source>
+        <extracomment>First paragraph of the program&apos;s description in software centres (AppStream). Plain text, no line breaks; keep 320 km as it is, written as the language writes a number and its unit.</extracomment>
+        <translation>ORBLINE 在地球上空 320 km 处以你输入的速度水平发射一颗卫星，并在带有图框和比例尺刻度的地球图上随时画出它的路径。根据速度的不同，卫星会落回地球、沿闭合轨道绕地球运行，或者飞出图外。</translation>
+    </message>
+    <message>
+        <source>Tick marks every 500 s of simulated time, a ten times coarser scale, runs that end after one revolution and a choice of animation speed make it suited to the classroom and to exploring alone. The picture can be copied, saved as PNG or BMP, and printed.</source>
+        <extracomment>Second paragraph of that description: the options of the Options menu (Ticks, Large scale, One revolution, Motion) and the picture commands. Plain text, no line breaks; PNG and BMP stay as they are.</extracomment>
+        <translation>每 500 s 模拟时间一个时间标记、范围大十倍的粗略比例尺、绕行一圈即结束的运行以及可选的动画速度，使它既适合课堂教学，也适合自主探索。图像可以复制、保存为 PNG 或 BMP，也可以打印。</translation>
+    </message>
+</context>
+<context>
+    <name>EDIT_DIALOG</name>
+    <message>
+        <source>Time:</source>
+        <extracomment>Label of the time display in the upper-right corner of the window, before the simulated time in seconds. Room for about 8 characters.</extracomment>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>The unit after the time display&apos;s number: seconds of simulated time. Room for 1 or 2 characters.</extracomment>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>ORBLINE_MENU</name>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Menu of the menu bar with Clear Screen, Exit and About. About 12 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Screen</source>
+        <extracomment>Item of the File menu: wipes the drawing area, the paths drawn, and draws the Earth and the plot frame anew. About 25 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>清除屏幕(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <extracomment>Item of the File menu: ends the program. About 20 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Item of the File menu: opens the about box with the program&apos;s version and licence. It has no mnemonic (no &amp;). About 25 characters.</extracomment>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>&amp;Simulate</source>
+        <extracomment>Menu of the menu bar with Start, Stop, Resume and Reset, which control a run of the simulation. About 12 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>模拟(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>Item of the Simulate menu: asks for the launch speed and the duration, then starts a new run. About 20 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>开始(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <extracomment>Item of the Simulate menu: halts the run in progress; Resume carries it on. orbline-trace&apos;s help names this item (--max-calls stops a run as it does): the same word there. About 20 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>停止(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <extracomment>Item of the Simulate menu: carries a stopped run on from where it was. About 20 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>继续(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Rese&amp;t</source>
+        <extracomment>Item of the Simulate menu: ends a stopped run and sets the time display back to 0; the path drawn stays. About 20 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>重置(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <extracomment>Menu of the menu bar with the display options and the animation speed. About 12 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Large scale</source>
+        <extracomment>Check item of the Options menu: the large scale shows ten times more area around the Earth than the small one, so it is coarser (less detailed); not a thicker line. About 25 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>大范围比例尺 (×10)(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Ticks (every 500s)</source>
+        <extracomment>Check item of the Options menu: draws a tick mark across the path every 500 s of simulated time; 500 s is written with a space. About 25 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>时间标记（每 500 s）(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;One revolution</source>
+        <extracomment>Check item of the Options menu: the run ends when the satellite has gone once round the Earth, instead of after the duration. About 25 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>只绕一圈(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Motion</source>
+        <extracomment>Item of the Options menu: opens the dialog that sets the animation speed, how fast the path is drawn, 1 slowest to 100 fastest; not slow motion and not a physical speed. About 25 characters. The letter after &amp; is the mnemonic: unique within its menu.</extracomment>
+        <translation>动画速度(&amp;M)</translation>
+    </message>
+</context>
+<context>
+    <name>PAGE_TEXTS</name>
+    <message>
+        <source>ORBLINE needs JavaScript and WebAssembly.</source>
+        <extracomment>Shown by the browser edition&apos;s page, with this sentence in every language one below the other, when the browser runs no scripts. JavaScript and WebAssembly are names and stay as they are. One short sentence.</extracomment>
+        <translation>ORBLINE 需要 JavaScript 和 WebAssembly。</translation>
+    </message>
+    <message>
+        <source>ORBLINE — Earth Satellite Simulation</source>
+        <extracomment>The name under which a browser installs the page as an app (the web manifest&apos;s name), on the home screen or in the app list. Keep ORBLINE and the dash; the rest is the title of the main window. About 45 characters.</extracomment>
+        <translation>ORBLINE — 地球卫星模拟</translation>
+    </message>
+    <message>
+        <source>A satellite launched 320 km above the Earth, its orbit drawn step by step.</source>
+        <extracomment>The installed app&apos;s description in the browser (the web manifest&apos;s description). One sentence of about 80 characters; keep 320 km, written as the language writes a number and its unit.</extracomment>
+        <translation>一颗从地球上空 320 km 处发射的卫星，它的轨道被一步步画出。</translation>
+    </message>
+</context>
+<context>
+    <name>orbline-trace</name>
+    <message>
+        <source>Horizontal launch speed 320 km above the Earth, km/s; negative values launch clockwise. Default: 9.5.</source>
+        <extracomment>orbline-trace --help, the description of the option --speed KM_PER_S, wrapped to the help&apos;s width (no limit of length). Keep 9.5 with its point: it is typed so.</extracomment>
+        <translation>在地球上空 320 km 处的水平发射速度，km/s； 负值表示顺时针发射。 默认值：9.5。</translation>
+    </message>
+    <message>
+        <source>Duration of the run in simulated time, s; not used with --one-revolution. Default: 16000.</source>
+        <extracomment>orbline-trace --help, the description of the option --duration S, wrapped to the help&apos;s width (no limit of length). --one-revolution stays as it is.</extracomment>
+        <translation>以模拟时间计的运行时长，s； 与 --one-revolution 一起使用时不起作用。 默认值：16000。</translation>
+    </message>
+    <message>
+        <source>End the run after one revolution instead of after the duration.</source>
+        <extracomment>orbline-trace --help, the description of the option --one-revolution, wrapped to the help&apos;s width (no limit of length). One revolution: once round the Earth, as the menu item Options &gt; One revolution.</extracomment>
+        <translation>运行在绕行一圈后结束， 而不是在时长结束后。</translation>
+    </message>
+    <message>
+        <source>Use the large scale, ten times coarser than the small one.</source>
+        <extracomment>orbline-trace --help, the description of the option --large-scale, wrapped to the help&apos;s width (no limit of length). The large scale shows ten times more area, so it is coarser (less detailed), as the menu item Options &gt; Large scale.</extracomment>
+        <translation>使用大范围比例尺， 比精细比例尺粗略十倍。</translation>
+    </message>
+    <message>
+        <source>Draw a tick mark across the path every 500 s of simulated time.</source>
+        <extracomment>orbline-trace --help, the description of the option --ticks, wrapped to the help&apos;s width (no limit of length). A tick mark as the menu item Options &gt; Ticks draws.</extracomment>
+        <translation>每隔 500 s 模拟时间， 画一个横穿路径的时间标记。</translation>
+    </message>
+    <message>
+        <source>After the run, save the drawing area (720 x 540 pixels) as a PNG image. With several --speeds, every orbit is drawn over the same scene in a colour of its own, with a legend of the speeds. The file is replaced only once the whole picture is written; a device, a pipe or a folder of that name is refused.</source>
+        <extracomment>orbline-trace --help, the description of the option --picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation>运行结束后， 将绘图区（720 x 540 像素）保存为 PNG 图像。 给出多个 --speeds 时， 每条轨道都用各自的颜色画在同一场景上， 并附上速度图例。 只有整幅图像写完后才替换文件； 拒绝写入同名的设备、 管道或文件夹。</translation>
+    </message>
+    <message>
+        <source>Stop a run that has not ended after N calls of the step, as Stop does. Default: 10000000.</source>
+        <extracomment>orbline-trace --help, the description of the option --max-calls N, wrapped to the help&apos;s width (no limit of length). Stop is the menu item Simulate &gt; Stop: write its name as the menu does; the run is stopped the same way.</extracomment>
+        <translation>调用步进 N 次后仍未结束的运行， 像“停止”那样将其停止。 默认值：10000000。</translation>
+    </message>
+    <message>
+        <source>Write only every K-th row, and the last. Default: 1.</source>
+        <extracomment>orbline-trace --help, the description of the option --every K, wrapped to the help&apos;s width (no limit of length). A row is a line of the CSV output.</extracomment>
+        <translation>只写出每第 K 行和最后一行。 默认值：1。</translation>
+    </message>
+    <message>
+        <source>Write one summary row for the run instead of a row per call (see Summary below).</source>
+        <extracomment>orbline-trace --help, the description of the option --summary, wrapped to the help&apos;s width (no limit of length). Summary is the heading of the part of the help below: use the same word.</extracomment>
+        <translation>为运行写出一行汇总， 而不是每次调用一行（见下文的“汇总”）。</translation>
+    </message>
+    <message>
+        <source>Run a family of launch speeds, each as a run of its own with the other options, and write one summary row per speed in the order of LIST. LIST is a comma list (7.715,8.3,9.5) or a range FROM:TO:STEP with both ends included (6:12:0.5); at most 10000 runs. Implies --summary; not together with --speed.</source>
+        <extracomment>orbline-trace --help, the description of the option --speeds LIST, wrapped to the help&apos;s width (no limit of length). LIST, --summary and --speed stay as they are. FROM, TO and STEP name the parts of the range that the user types, as LIST does.</extracomment>
+        <translation>计算一组发射速度， 每个速度都以其余选项单独运行一次， 并按 LIST 的顺序为每个速度写出一行汇总。 LIST 是用逗号分隔的列表（7.715,8.3,9.5）， 或包含两端的范围 FROM:TO:STEP（6:12:0.5）； 最多 10000 次运行。 包含 --summary； 不能与 --speed 同时使用。</translation>
+    </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation>同时最多进行 N 个 --speeds 的运行， 每个运行在单独的进程中。 默认值：处理器核心数。 最多 256， 若打开文件数的上限（ulimit -n）只够更少， 则相应减少； 所有运行仍会全部完成。</translation>
+    </message>
+    <message>
+        <source>Show this text.</source>
+        <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
+        <translation>显示本说明。</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version.</source>
+        <extracomment>orbline-trace --help, the description of the option --version, wrapped to the help&apos;s width (no limit of length).</extracomment>
+        <translation>显示程序的名称和版本。</translation>
+    </message>
+    <message>
+        <source>number of the call, from 1</source>
+        <extracomment>orbline-trace --help, the meaning of the column call of the CSV rows, after the column&apos;s name. A call is one call of the integration step.</extracomment>
+        <translation>调用的序号， 从 1 开始</translation>
+    </message>
+    <message>
+        <source>simulated time, s (the time display shows it rounded)</source>
+        <extracomment>orbline-trace --help, the meaning of the column t of the CSV rows, after the column&apos;s name.</extracomment>
+        <translation>模拟时间，s（时间显示为取整后的值）</translation>
+    </message>
+    <message>
+        <source>position, m; the Earth&apos;s centre is the origin, the launch point lies on
+the positive x axis</source>
+        <extracomment>orbline-trace --help, the meaning of the column x, y of the CSV rows, after the column&apos;s name. The line break is the English layout only.</extracomment>
+        <translation>位置，m； 原点为地心， 发射点位于 x 轴正半轴上</translation>
+    </message>
+    <message>
+        <source>velocity, m/s: the leapfrog velocity, half a step (5 s) behind the position</source>
+        <extracomment>orbline-trace --help, the meaning of the column vx, vy of the CSV rows, after the column&apos;s name. Leapfrog is the name of the integration method.</extracomment>
+        <translation>速度，m/s： 蛙跳法（leapfrog）的速度， 比位置落后半步（5 s）</translation>
+    </message>
+    <message>
+        <source>the run state: running, closed (the orbit has closed; the next call ends
+the run), finished (this call ended the run), or stopped (--max-calls
+stopped the run after this call)</source>
+        <extracomment>orbline-trace --help, the meaning of the column state of the CSV rows, after the column&apos;s name. The words running, closed, finished and stopped are the values of the column, which stay as they are.</extracomment>
+        <translation>运行状态： running, closed (轨道已闭合； 下一次调用结束运行), finished (本次调用结束了运行) 或 stopped (--max-calls 在本次调用后停止了运行)</translation>
+    </message>
+    <message>
+        <source>distance from the Earth&apos;s centre, km</source>
+        <extracomment>orbline-trace --help, the meaning of the column r of the CSV rows, after the column&apos;s name.</extracomment>
+        <translation>到地心的距离，km</translation>
+    </message>
+    <message>
+        <source>speed from vx and vy, m/s</source>
+        <extracomment>orbline-trace --help, the meaning of the column v of the CSV rows, after the column&apos;s name. The magnitude of the velocity.</extracomment>
+        <translation>由 vx 和 vy 求得的速率，m/s</translation>
+    </message>
+    <message>
+        <source>specific orbital energy v^2/2 - G M / r, J/kg (with v half a step behind)</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy of the CSV rows, after the column&apos;s name. Energy per kilogram of the satellite.</extracomment>
+        <translation>比轨道能量 v^2/2 - G M / r，J/kg（v 落后半步）</translation>
+    </message>
+    <message>
+        <source>launch speed, km/s, with the fewest digits that read back</source>
+        <extracomment>orbline-trace --help, the meaning of the column speed of the summary rows, after the column&apos;s name.</extracomment>
+        <translation>发射速度，km/s， 用读回后数值不变的最少位数</translation>
+    </message>
+    <message>
+        <source>why the run ended, as the end line says it, in quotes</source>
+        <extracomment>orbline-trace --help, the meaning of the column outcome of the summary rows, after the column&apos;s name. The end line is the last line on standard error, described at the end of the help.</extracomment>
+        <translation>运行结束的原因， 与结束行的说法相同， 放在引号中</translation>
+    </message>
+    <message>
+        <source>calls of the step, and the time after the last one, s</source>
+        <extracomment>orbline-trace --help, the meaning of the column calls, t_end of the summary rows, after the column&apos;s name.</extracomment>
+        <translation>步进的调用次数， 以及最后一次调用后的时间，s</translation>
+    </message>
+    <message>
+        <source>least and greatest distance from the Earth&apos;s centre over the
+calls, km; perigee_alt_km, apogee_alt_km the same above the
+Earth&apos;s radius of 6370 km</source>
+        <extracomment>orbline-trace --help, the meaning of the column r_min_km, r_max_km of the summary rows, after the column&apos;s name. perigee_alt_km and apogee_alt_km are column names and stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>所有调用中到地心的最小和最大距离，km； perigee_alt_km, apogee_alt_km 为相应的高于地球半径 6370 km 的高度（近地点和远地点高度）</translation>
+    </message>
+    <message>
+        <source>time of the first return to the launch ray (the positive x axis,
+crossed in the direction of motion), interpolated linearly between
+the two calls around it, s; empty when the run ends before</source>
+        <extracomment>orbline-trace --help, the meaning of the column period_s of the summary rows, after the column&apos;s name. The launch ray is the half-line from the Earth&apos;s centre through the launch point.</extracomment>
+        <translation>第一次回到发射射线（x 轴正半轴， 沿运动方向穿过）所用的时间， 在其前后两次调用之间线性插值，s； 若运行在此之前结束则为空</translation>
+    </message>
+    <message>
+        <source>2 pi sqrt(a^3 / G M), a = 1 / (2 / r0 - v0^2 / G M), from the
+launch at r0 = 6690 km, s; empty when the launch energy is not
+negative</source>
+        <extracomment>orbline-trace --help, the meaning of the column kepler_period_s of the summary rows, after the column&apos;s name. The formula stays as it is.</extracomment>
+        <translation>2 pi sqrt(a^3 / G M)， a = 1 / (2 / r0 - v0^2 / G M)， 由在 r0 = 6690 km 处的发射求得的周期，s； 若发射能量不为负则为空</translation>
+    </message>
+    <message>
+        <source>of the Kepler orbit of the launch</source>
+        <extracomment>orbline-trace --help, the meaning of the column eccentricity of the summary rows, after the column&apos;s name. Completes the column&apos;s name: the eccentricity of the Kepler orbit that the launch gives.</extracomment>
+        <translation>由发射决定的开普勒轨道的偏心率</translation>
+    </message>
+    <message>
+        <source>(max - min) / |mean| over the calls of the specific
+orbital energy and of the specific angular momentum x vy - y vx,
+both from the position and the leapfrog velocity of the rows, which
+is half a step (5 s) behind; empty when the mean is 0</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
+        <translation>所有调用中比轨道能量和比角动量 x vy - y vx 的 (max - min) / |mean|， 两者都由各行的位置和落后半步（5 s）的蛙跳法速度求得； 平均值为 0 时为空</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
+        <translation>用法：</translation>
+    </message>
+    <message>
+        <source>Runs the orbit of ORBLINE without a window, exactly as the program runs it after
+Start, and writes one CSV row per integration step to standard output.</source>
+        <extracomment>orbline-trace --help, the first paragraph, after the command lines. Start is the menu item Simulate &gt; Start. The line break is the English layout only.</extracomment>
+        <translation>在没有窗口的情况下计算 ORBLINE 的轨道， 与程序在“开始”之后的计算完全相同， 并为每个积分步向标准输出写出一行 CSV。</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>orbline-trace --help, the heading of the list of options.</extracomment>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Columns (header call,t,x,y,vx,vy,state,r,v,energy), one row per call of the step,
+with the values when the call returns:</source>
+        <extracomment>orbline-trace --help, the paragraph before the columns of the rows; the header&apos;s column names stay as they are.</extracomment>
+        <translation>列（表头 call,t,x,y,vx,vy,state,r,v,energy）， 每次步进调用一行， 值为调用返回时的值：</translation>
+    </message>
+    <message>
+        <source>t, x, y, vx and vy have 9 significant digits and read back to the same float.</source>
+        <extracomment>orbline-trace --help, the paragraph after the columns of the rows; float is the C++ type and stays as it is.</extracomment>
+        <translation>t、 x、 y、 vx 和 vy 有 9 位有效数字， 读回后得到相同的 float。</translation>
+    </message>
+    <message>
+        <source>Summary (--summary, --speeds): one row per run, with the header</source>
+        <extracomment>orbline-trace --help, the heading of the part on the summary rows, followed on the next line by their header.</extracomment>
+        <translation>汇总（--summary、 --speeds）： 每次运行一行， 表头为</translation>
+    </message>
+    <message>
+        <source>Numbers have 9 significant digits. A run of --speeds that fails is reported on
+standard error with its speed, and the exit code is 1.</source>
+        <extracomment>orbline-trace --help, the paragraph after the columns of the summary rows.</extracomment>
+        <translation>数字有 9 位有效数字。 失败的 --speeds 运行会连同其速度报告到标准错误， 退出码为 1。</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <extracomment>orbline-trace --help, the word before an example command line. One word.</extracomment>
+        <translation>示例：</translation>
+    </message>
+    <message>
+        <source>The last line on standard error is</source>
+        <extracomment>orbline-trace --help, followed on the next line by the end line, which stays English: end: REASON after N calls, time display T.</extracomment>
+        <translation>标准错误的最后一行是</translation>
+    </message>
+    <message>
+        <source>with REASON one of duration, one revolution, left the plot, hit the Earth, stopped.</source>
+        <extracomment>orbline-trace --help, the sentence after the end line. The reasons are the words of the end line, which stay as they are.</extracomment>
+        <translation>其中 REASON 为 duration, one revolution, left the plot, hit the Earth, stopped 之一。</translation>
+    </message>
+    <message>
+        <source>Exit code: 0 after a run, 1 when the rows or the picture cannot be written, 2 for bad
+arguments, a --picture that is not a regular file or a closed standard output.</source>
+        <extracomment>orbline-trace --help, the last paragraph.</extracomment>
+        <translation>退出码： 运行后为 0； 无法写出各行或图像时为 1； 参数错误、 --picture 不是普通文件或标准输出已关闭时为 2。</translation>
+    </message>
+</context>
+<context>
+    <name>orbline-trace-messages</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the option&apos;s name as typed, without its dashes.</extracomment>
+        <translation>未知选项 &apos;%1&apos;。</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is an option that takes no value, as typed.</extracomment>
+        <translation>&apos;%1&apos; 后面有意外的值。</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is an option that needs a value, as typed.</extracomment>
+        <translation>&apos;%1&apos; 后面缺少值。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The value of an option that takes a number. %1 is the option, %2 its value as typed.</extracomment>
+        <translation>%1：&quot;%2&quot; 不是数字</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number of at least 1</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The value must be an integer 1 or greater (--max-calls, --every, --jobs). %1 is the option, %2 its value as typed.</extracomment>
+        <translation>%1：&quot;%2&quot; 不是大于或等于 1 的整数</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is an argument that is no option, as typed.</extracomment>
+        <translation>意外的参数 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--picture: the file name is empty</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. --picture stays as it is.</extracomment>
+        <translation>--picture：文件名为空</translation>
+    </message>
+    <message>
+        <source>--speed and --speeds cannot be used together</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The option names stay as they are.</extracomment>
+        <translation>--speed 和 --speeds 不能同时使用</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. It was started with its standard output closed, so its rows would have nowhere to go.</extracomment>
+        <translation>标准输出已关闭</translation>
+    </message>
+    <message>
+        <source>cannot write the help: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>无法写出帮助：%1</translation>
+    </message>
+    <message>
+        <source>cannot write the version: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>无法写出版本：%1</translation>
+    </message>
+    <message>
+        <source>cannot write the picture %1: %2</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the file name, %2 the reason.</extracomment>
+        <translation>无法写出图像 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot write the summary rows: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>无法写出汇总行：%1</translation>
+    </message>
+    <message>
+        <source>cannot write the rows: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>无法写出各行：%1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; makes more than %2 runs</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. About the value of --speeds. %1 is the list as typed, %2 the greatest number of runs.</extracomment>
+        <translation>&quot;%1&quot; 产生的运行超过 %2 次</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a comma list of speeds or a range FROM:TO:STEP</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. About the value of --speeds. %1 is the list as typed; FROM, TO and STEP stay as they are, as in the help.</extracomment>
+        <translation>&quot;%1&quot; 既不是用逗号分隔的速度列表， 也不是范围 FROM:TO:STEP</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; of &quot;%3&quot; is not a number</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. About the value of --speeds. %1 is FROM, TO or STEP, which stay as they are; %2 that part as typed, %3 the range as typed.</extracomment>
+        <translation>&quot;%3&quot; 中的 %1 &quot;%2&quot; 不是数字</translation>
+    </message>
+    <message>
+        <source>the STEP of &quot;%1&quot; is 0</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. About the value of --speeds. %1 is the range as typed; STEP stays as it is.</extracomment>
+        <translation>&quot;%1&quot; 的 STEP 为 0</translation>
+    </message>
+    <message>
+        <source>the STEP of &quot;%1&quot; leads away from TO</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. About the value of --speeds. %1 is the range as typed; STEP and TO stay as they are.</extracomment>
+        <translation>&quot;%1&quot; 的 STEP 背离 TO</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in &quot;%2&quot; is not a number</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. About the value of --speeds. %1 is one speed of the list as typed, %2 the list as typed.</extracomment>
+        <translation>&quot;%2&quot; 中的 &quot;%1&quot; 不是数字</translation>
+    </message>
+    <message>
+        <source>cannot write the picture: the drawing area is %1 x %2 pixels, not %3 x %4</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 x %2 is the size of the drawing area in pixels, %3 x %4 that of the picture.</extracomment>
+        <translation>无法写出图像：绘图区为 %1 x %2 像素， 而不是 %3 x %4</translation>
+    </message>
+    <message>
+        <source>the run had not ended after %1 calls (--max-calls) and was stopped</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. --max-calls stays as it is; stopped as Simulate &gt; Stop does. %1 is the number of calls of the step.</extracomment>
+        <translation>运行在调用 %1 次后仍未结束（--max-calls）， 已被停止</translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
+        <translation>无法启动 %1：%2</translation>
+    </message>
+    <message>
+        <source>killed by signal %1</source>
+        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
+        <translation>被信号 %1 终止</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
+        <translation>退出码 %1</translation>
+    </message>
+    <message>
+        <source>no summary row</source>
+        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
+        <translation>没有汇总行</translation>
+    </message>
+    <message>
+        <source>the run at %1 km/s failed: %2</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <translation>以 %1 km/s 进行的运行失败：%2</translation>
+    </message>
+    <message>
+        <source>no run gave its picture</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. No run of --speeds gave the path for the picture of --picture.</extracomment>
+        <translation>没有运行给出其图像</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>The reason why a picture was not written: its name now belongs to a device, a pipe or a folder.</extracomment>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>--picture: &quot;%1&quot; exists and is not a regular file (a device, a pipe or a folder)</source>
+        <extracomment>%1 is the file name as typed.</extracomment>
+        <translation>--picture：&quot;%1&quot; 已存在， 且不是普通文件（而是设备、 管道或文件夹）</translation>
+    </message>
+    <message>
+        <source>cannot describe the offscreen screen: %1</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The offscreen screen is the invisible screen on which the picture is drawn without a window; it could not be queried. %1 is the reason.</extracomment>
+        <translation>无法获取离屏屏幕的信息：%1</translation>
+    </message>
+    <message>
+        <source>the WebAssembly build writes no picture</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. orbline-trace.js, the build for Node, cannot write the picture of --picture.</extracomment>
+        <translation>WebAssembly 版本不写出图像</translation>
+    </message>
+    <message>
+        <source>%1: not available in the WebAssembly build</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. orbline-trace.js, the build for Node, refuses the option. %1 is the option.</extracomment>
+        <translation>%1：在 WebAssembly 版本中不可用</translation>
+    </message>
+</context>
+<context>
+    <name>page</name>
+    <message>
+        <source>Menu</source>
+        <extracomment>The browser edition: the name of the menu bar for screen readers. One word.</extracomment>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <extracomment>The browser edition: the name of the picture in a message box or the about box, for screen readers. One word.</extracomment>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The browser edition: the button of its message boxes that closes them (and accepts what they ask). Room for about 10 characters.</extracomment>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The browser edition: the button of a message box that asks a question and declines it. Room for about 10 characters.</extracomment>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The simulation has ended.</source>
+        <extracomment>The browser edition: the page&apos;s message after File &gt; Exit, in place of the program. One short sentence.</extracomment>
+        <translation>模拟已结束。</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>The browser edition: the button under that message that loads the program again. Room for about 20 characters.</extracomment>
+        <translation>重新开始</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <extracomment>The button of the menu bar that shows the page on the whole screen, for projection.</extracomment>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>The orbit plot: the Earth, the plot frame with its scale, and the paths drawn.</source>
+        <extracomment>The browser edition: the description of the drawing area for screen readers before the program has described the picture. One sentence.</extracomment>
+        <translation>轨道图：地球、带比例尺的图框和已画出的路径。</translation>
+    </message>
+    <message>
+        <source>Time: %1 s</source>
+        <extracomment>The browser edition: the elapsed time that screen readers say at most every 5 s during a run; %1 is the number of the time display, s the unit seconds.</extracomment>
+        <translation>时间：%1 s</translation>
+    </message>
+    <message>
+        <source>The program file could not be loaded.</source>
+        <extracomment>The page&apos;s message when the program&apos;s files could not be loaded (a proxy, a missing file): the first line of a box over the grey page. One sentence.</extracomment>
+        <translation>无法加载程序文件。</translation>
+    </message>
+    <message>
+        <source>This browser cannot run WebAssembly, which the program needs.</source>
+        <extracomment>The page&apos;s message when the browser has no WebAssembly: the first line of a box over the grey page. One sentence.</extracomment>
+        <translation>此浏览器无法运行程序所需的 WebAssembly。</translation>
+    </message>
+    <message>
+        <source>The program stopped on an error while starting.</source>
+        <extracomment>The page&apos;s message when the program stopped on an error while it was starting: the first line of a box over the grey page. One sentence.</extracomment>
+        <translation>程序在启动时因错误而停止。</translation>
+    </message>
+    <message>
+        <source>The program has not started within a minute.</source>
+        <extracomment>The page&apos;s message when the program has not started one minute after the page was opened: the first line of a box over the grey page. One sentence.</extracomment>
+        <translation>程序在一分钟内没有启动。</translation>
+    </message>
+    <message>
+        <source>What to try:</source>
+        <extracomment>The heading of the list of things to try below the page&apos;s message that the program could not start. A few words.</extracomment>
+        <translation>可以尝试：</translation>
+    </message>
+    <message>
+        <source>Reload the page.</source>
+        <extracomment>An item of the list of things to try when the program could not start. One sentence.</extracomment>
+        <translation>重新加载页面。</translation>
+    </message>
+    <message>
+        <source>Open the page in a current browser.</source>
+        <extracomment>An item of the list of things to try when the program could not start: a browser that is up to date. One sentence.</extracomment>
+        <translation>用最新的浏览器打开页面。</translation>
+    </message>
+    <message>
+        <source>Ask whoever runs this website to make sure that its server delivers orbline.wasm and orbline.js.</source>
+        <extracomment>An item of the list of things to try when the program could not be loaded, for pupils and teachers to pass on to the school&apos;s web administrator. orbline.wasm and orbline.js are file names: keep them as they are.</extracomment>
+        <translation>请本网站的管理员确认其服务器能提供 orbline.wasm 和 orbline.js。</translation>
+    </message>
+    <message>
+        <source>Or use the single file orbline.html, which works without a server.</source>
+        <extracomment>The last item of the list of things to try when the program could not be loaded: the single file that runs from a USB stick or a shared drive. orbline.html is a file name: keep it as it is.</extracomment>
+        <translation>或者使用单个文件 orbline.html，它无需服务器即可运行。</translation>
+    </message>
+    <message>
+        <source>This page works now but will not be available offline: the browser could not store a copy of it (its storage may be full).</source>
+        <extracomment>One line at the foot of the page when the browser could not keep its offline copy of the site because its storage is full or too small. The program still works. One or two sentences.</extracomment>
+        <translation>此页面现在可以使用，但无法离线使用：浏览器未能保存它的副本（存储空间可能已满）。</translation>
+    </message>
+    <message>
+        <source>This page works now but will not be available offline: a file of the site could not be fetched.</source>
+        <extracomment>One line at the foot of the page when the offline copy failed because a file of the site could not be fetched. The program still works. One or two sentences.</extracomment>
+        <translation>此页面现在可以使用，但无法离线使用：无法获取网站的某个文件。</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>The button that hides the line about the offline copy, beside it at the foot of the page. One word, at most about 12 characters.</extracomment>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>program</name>
+    <message>
+        <source>Earth Satellite Simulation</source>
+        <extracomment>Title of the main window, in its title bar; also the title printed above the picture. About 35 characters.</extracomment>
+        <translation>地球卫星模拟</translation>
+    </message>
+    <message>
+        <source>Option error</source>
+        <extracomment>Title of the message box shown when Large scale is chosen while Ticks is on. About 25 characters.</extracomment>
+        <translation>选项错误</translation>
+    </message>
+    <message>
+        <source>No ticks allowed for large scale</source>
+        <extracomment>The message of that box: at the large scale no tick marks can be drawn (they would be shorter than a pixel), so Large scale is refused while Ticks is on. One line of about 45 characters.</extracomment>
+        <translation>大范围比例尺下不能使用时间标记</translation>
+    </message>
+    <message>
+        <source>Select delayed motion</source>
+        <extracomment>Title of the dialog of Options &gt; Motion, in its title bar: it sets the animation&apos;s pace, how fast the path is drawn on the screen, 1 slowest to 100 fastest. Not slow motion and not a physical speed; use the words of the Motion menu item. At most about 30 characters.</extracomment>
+        <translation>选择动画速度</translation>
+    </message>
+    <message>
+        <source>
+Relative speed (1..100)</source>
+        <extracomment>The prompt of that dialog, above the field: the animation&apos;s pace, 1 slowest to 100 fastest, not the satellite&apos;s speed. Keep the line break at the start. One line of about 35 characters.</extracomment>
+        <translation>
+动画速度（1～100）</translation>
+    </message>
+    <message>
+        <source>Type a whole number from 1 to 100</source>
+        <extracomment>A line under the field of the Motion dialog when the dialog comes back because the number typed was outside 1 to 100; screen readers announce it. One line of at most about 35 characters.</extracomment>
+        <translation>请输入 1 到 100 之间的整数</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>What screen readers call the about box (File &gt; About), which has no title bar of its own. The words of the menu item, without a &quot;&amp;&quot;.</extracomment>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Speed horizontal, 320 km above earth</source>
+        <extracomment>Title of the first dialog of Simulate &gt; Start, in its title bar: it asks for the speed at which the satellite is launched horizontally, 320 km above the Earth&apos;s surface. At most about 30 characters, and the 320 km must stay visible.</extracomment>
+        <translation>在 320 km 高度水平发射</translation>
+    </message>
+    <message>
+        <source>
+Initial speed in km/s</source>
+        <extracomment>The prompt of that dialog, above the field: the launch speed in km/s (9.5 by default). Keep the line break at the start. One line of about 35 characters.</extracomment>
+        <translation>
+初速度，单位 km/s</translation>
+    </message>
+    <message>
+        <source>Duration in real time</source>
+        <extracomment>Title of the second dialog of Simulate &gt; Start, in its title bar: it asks how long the run lasts in simulated time (16000 s by default), not in time on the clock. At most about 30 characters.</extracomment>
+        <translation>时长（模拟时间）</translation>
+    </message>
+    <message>
+        <source>
+Total time in s</source>
+        <extracomment>The prompt of that dialog, above the field: the run&apos;s duration in seconds of simulated time. Keep the line break at the start. One line of about 35 characters.</extracomment>
+        <translation>
+总时间，单位 s</translation>
+    </message>
+    <message>
+        <source>the time was up</source>
+        <extracomment>Why the run ended, in the picture&apos;s description for screen readers, after &quot;the run ended after %3 s:&quot;; a clause in lower case. The duration asked at Start has been simulated.</extracomment>
+        <translation>设定的时间已到</translation>
+    </message>
+    <message>
+        <source>one revolution closed</source>
+        <extracomment>Why the run ended, in the picture&apos;s description for screen readers, after &quot;the run ended after %3 s:&quot;; a clause in lower case. The satellite has gone once round the Earth (Options &gt; One revolution).</extracomment>
+        <translation>已绕行一圈</translation>
+    </message>
+    <message>
+        <source>it left the plot on the left</source>
+        <extracomment>Why the run ended, in the picture&apos;s description for screen readers, after &quot;the run ended after %3 s:&quot;; a clause in lower case. The satellite flew out of the plot on the left.</extracomment>
+        <translation>卫星从图的左侧飞出</translation>
+    </message>
+    <message>
+        <source>it left the plot at the top</source>
+        <extracomment>Why the run ended, in the picture&apos;s description for screen readers, after &quot;the run ended after %3 s:&quot;; a clause in lower case. The satellite flew out of the plot at the top.</extracomment>
+        <translation>卫星从图的上方飞出</translation>
+    </message>
+    <message>
+        <source>it left the plot at the bottom</source>
+        <extracomment>Why the run ended, in the picture&apos;s description for screen readers, after &quot;the run ended after %3 s:&quot;; a clause in lower case. The satellite flew out of the plot at the bottom.</extracomment>
+        <translation>卫星从图的下方飞出</translation>
+    </message>
+    <message>
+        <source>it hit the Earth</source>
+        <extracomment>Why the run ended, in the picture&apos;s description for screen readers, after &quot;the run ended after %3 s:&quot;; a clause in lower case. The satellite fell back onto the Earth&apos;s surface.</extracomment>
+        <translation>卫星撞上了地球</translation>
+    </message>
+    <message>
+        <source>it was interrupted</source>
+        <extracomment>Why the run ended, in the picture&apos;s description for screen readers, after &quot;the run ended after %3 s:&quot;; a clause in lower case. The run ended for none of the reasons above.</extracomment>
+        <translation>运行被中断</translation>
+    </message>
+    <message>
+        <source>Nearest to the Earth&apos;s surface %1 km, farthest %2 km.</source>
+        <extracomment>Last sentence of the picture&apos;s description for screen readers after a run: %1 is the least and %2 the greatest height of the path above the Earth&apos;s surface, in km.</extracomment>
+        <translation>离地面最近 %1 km，最远 %2 km。</translation>
+    </message>
+    <message>
+        <source>Orbit plot at the large scale, from %1 km left of the Earth&apos;s centre to %2 km right of it and %3 km above and below.</source>
+        <extracomment>First sentence of the picture&apos;s description for screen readers at the large scale, which shows ten times more area than the small one. %1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
+        <translation>大范围比例尺的轨道图，范围从地心左侧 %1 km 到右侧 %2 km，上下各 %3 km。</translation>
+    </message>
+    <message>
+        <source>Orbit plot at the small scale, from %1 km left of the Earth&apos;s centre to %2 km right of it and %3 km above and below.</source>
+        <extracomment>First sentence of the picture&apos;s description for screen readers at the small scale. %1, %2 and %3 are distances in km from the Earth&apos;s centre.</extracomment>
+        <translation>精细比例尺的轨道图，范围从地心左侧 %1 km 到右侧 %2 km，上下各 %3 km。</translation>
+    </message>
+    <message>
+        <source>No path is drawn.</source>
+        <extracomment>Sentence of the picture&apos;s description for screen readers when no path has been drawn.</extracomment>
+        <translation>没有画出路径。</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run is in progress.</source>
+        <extracomment>Sentence of the picture&apos;s description for screen readers while a run is in progress. %1 is the launch speed in km/s, %2 the height of the launch above the surface.</extracomment>
+        <translation>在地面上空 %2 km 处以 %1 km/s 发射的卫星的路径：正在运行。</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run is stopped after %3 s.</source>
+        <extracomment>Sentence of the picture&apos;s description for screen readers while the run is stopped (Simulate &gt; Stop). %1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
+        <translation>在地面上空 %2 km 处以 %1 km/s 发射的卫星的路径：运行在 %3 s 后被停止。</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run ended after %3 s: %4.</source>
+        <extracomment>Sentence of the picture&apos;s description for screen readers after the run has ended. %1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run, %4 why it ended (&quot;the time was up&quot;, ...).</extracomment>
+        <translation>在地面上空 %2 km 处以 %1 km/s 发射的卫星的路径：运行在 %3 s 后结束：%4。</translation>
+    </message>
+    <message>
+        <source>Path of a satellite launched at %1 km/s, %2 km above the surface: the run was reset after %3 s.</source>
+        <extracomment>Sentence of the picture&apos;s description for screen readers after Simulate &gt; Reset. %1 is the launch speed in km/s, %2 the height of the launch above the surface, %3 the simulated time of the run.</extracomment>
+        <translation>在地面上空 %2 km 处以 %1 km/s 发射的卫星的路径：运行在 %3 s 后被重置。</translation>
+    </message>
+    <message>
+        <source>The path of an earlier run is also drawn.</source>
+        <extracomment>Sentence of the picture&apos;s description for screen readers when exactly one path of an earlier run is drawn as well.</extracomment>
+        <translation>还画出了之前一次运行的路径。</translation>
+    </message>
+    <message>
+        <source>The paths of %1 earlier runs are also drawn.</source>
+        <extracomment>Sentence of the picture&apos;s description for screen readers when paths of earlier runs are drawn as well. %1 is the number of earlier runs, 2 or more.</extracomment>
+        <translation>还画出了之前 %1 次运行的路径。</translation>
+    </message>
+    <message>
+        <source>Orbit</source>
+        <extracomment>The name of the drawing area, the orbit plot, that screen readers say when it gets the focus, before its description. Use the words of the description (orbit plot) rather than one that alone could mean something else. One or two words.</extracomment>
+        <translation>轨道图</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <extracomment>The name of the time display that screen readers say before the simulated time in seconds. A few words.</extracomment>
+        <translation>已用时间</translation>
+    </message>
+    <message>
+        <source>Type a number, such as 9.5</source>
+        <extracomment>A line under the field of the launch speed and duration dialogs when a character or OK is refused; screen readers announce it. Write the example number as your language writes it (9,5 where the decimal sign is a comma). One line of at most about 35 characters.</extracomment>
+        <translation>请输入一个数，例如 9.5</translation>
+    </message>
+    <message>
+        <source>Type a whole number</source>
+        <extracomment>A line under the field of the Motion dialog when a character or OK is refused (only digits and a leading minus sign belong there); screen readers announce it. One line of at most about 35 characters.</extracomment>
+        <translation>请输入一个整数</translation>
+    </message>
+    <message>
+        <source>--lang needs a language code, for example --lang de</source>
+        <extracomment>Error on standard error when the program&apos;s --lang option has no language code after it. Keep &quot;--lang&quot; and &quot;de&quot; as they are (typed by the user). One line of about 60 characters.</extracomment>
+        <translation>--lang 需要语言代码，例如 --lang de</translation>
+    </message>
+    <message>
+        <source>--lang needs a language code, for example --lang=de</source>
+        <extracomment>The same error for --lang= written with an equals sign and nothing after it. Keep &quot;--lang=de&quot; as it is.</extracomment>
+        <translation>--lang 需要语言代码，例如 --lang=de</translation>
+    </message>
+</context>
+</TS>
