@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "champ/language.h"
+#include "champ/numbers.h"
 #include "comma_key.h"
 
 namespace {
@@ -121,12 +122,14 @@ std::string useLanguage(std::string_view wishes) {
         setTextLookup(qtLookup);
         QLocale::setDefault(QLocale(language));
         comma = QLocale(language).decimalPoint() == QLatin1String(",");
+        champ::refreshDecimalSigns();
         return chosen;
     }
     removeTranslators();
     setTextLookup(nullptr);
     QLocale::setDefault(QLocale::system());
     comma = false;
+    champ::refreshDecimalSigns();
     return "en";
 }
 
@@ -161,5 +164,7 @@ QString translatedBeforeStart(const std::string& language, const char* context, 
 }
 
 bool decimalComma() { return comma || writesDecimalComma(CP::numberLocaleFromEnvironment()); }
+
+void refreshDecimalSigns() { CP::setDecimalSigns(comma, decimalComma()); }
 
 } // namespace champ

@@ -117,7 +117,7 @@ function differingPixels(web, desktop, boxes) {
   return n;
 }
 
-test('A German run through the German menu by the keyboard: 9,5 typed is 9.5; the page speaks German', async () => {
+test('A German run through the German menu by the keyboard: the dialog writes 9,5 and 9,5 typed is 9.5; the page speaks German', async () => {
   const page = await openIn(site.url + '?lang=de');
   assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title,
     document.querySelector('.menubar').getAttribute('aria-label'),
@@ -131,10 +131,10 @@ test('A German run through the German menu by the keyboard: 9,5 typed is 9.5; th
   let d = await u.dialog(page);
   assert.equal(d.caption, 'Horizontaler Start in 320 km Höhe');
   assert.deepEqual(d.texts, ['\nAnfangsgeschwindigkeit in km/s']);
-  assert.equal(d.value, '9.5');
+  assert.equal(d.value, '9,5');
   assert.deepEqual(d.buttons, ['OK', 'Abbrechen']);
   const before = await u.beeps(page);
-  assert.equal(await u.typeAnswer(page, '9,5'), '9.5', 'the comma key types the point');
+  assert.equal(await u.typeAnswer(page, '9,5'), '9,5', 'the comma stays the decimal sign');
   assert.equal(await u.beeps(page), before, 'no key was refused');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.querySelector('dialog[open] .caption')?.textContent === 'Dauer (simulierte Zeit)');
@@ -228,7 +228,8 @@ test(`Every language (${languages.join(', ')}): the menus, their underlined lett
     assert.equal(new Set(titleKeys).size, titleKeys.length, `${language}: one letter per menu`);
     assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title]),
       [language, table.program['Earth Satellite Simulation']]);
-    // The speed dialog from the mouse; the comma key types the point in every one of them.
+    // The speed dialog from the mouse; it writes the language's decimal sign and takes it
+    // typed.
     await u.chooseByMouse(page, menus[1].title.text, u.ITEM.start);
     const d = await u.dialog(page);
     assert.equal(d.caption, table.program['Speed horizontal, 320 km above earth'], language);
@@ -240,7 +241,10 @@ test(`Every language (${languages.join(', ')}): the menus, their underlined lett
     const line = await page.$eval('dialog[open] .alert', (e) => ({ text: e.textContent,
       fits: e.scrollWidth <= e.clientWidth && e.scrollHeight <= e.clientHeight }));
     assert.deepEqual(line, { text: table.program['Type a number, such as 9.5'], fits: true }, language);
-    assert.equal(await u.typeAnswer(page, '9,5'), '9.5', language);
+    const comma = new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === 'decimal').value === ',';
+    const sign = comma ? '9,5' : '9.5';
+    assert.equal(d.value, sign, language);
+    assert.equal(await u.typeAnswer(page, sign), sign, language);
     // The file name that Save picture as suggests is the same in every language.
     await page.keyboard.press('Enter');
     await page.waitForFunction((c) => document.querySelector('dialog[open] .caption')?.textContent === c, {},
@@ -280,8 +284,9 @@ test(`Every language (${languages.join(', ')}): the about box names what the bro
 
 // Rows: the browser's preferred languages, the address's query, the language the page
 // then speaks, and whether a typed comma is the decimal point: where the language of the
-// texts or the browser's first language writes a decimal comma. "qaa" is reserved for
-// local use: no translation will ever have it.
+// texts or the browser's first language writes a decimal comma. The field shows it as the
+// comma where the texts write one, as the point in English. "qaa" is reserved for local
+// use: no translation will ever have it.
 const choices = [
   { preferred: ['qaa-SE', 'de-DE', 'fr'], query: '', speaks: 'de', comma: true },
   { preferred: ['pt-BR', 'de-DE'], query: '', speaks: 'pt', comma: true },
@@ -305,7 +310,8 @@ for (const row of choices) {
     // Elsewhere the point is the only decimal separator: the comma is refused.
     await u.chooseByMouse(page, (await pageMenus(page))[1].title.text, u.ITEM.start);
     await u.dialog(page);
-    assert.equal(await u.typeAnswer(page, '9,5'), row.comma ? '9.5' : '95');
+    const shown = row.speaks === 'en' ? '9.5' : '9,5';
+    assert.equal(await u.typeAnswer(page, '9,5'), row.comma ? shown : '95');
     await page.close();
   });
 }
