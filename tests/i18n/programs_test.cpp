@@ -193,7 +193,7 @@ const Fault faults[] = {
     {"unknown option", {"--sped", "9"}, "Unknown option '%1'."},
     {"value of a switch", {"--ticks=1"}, "Unexpected value after '%1'."},
     {"missing value", {"--duration"}, "Missing value after '%1'."},
-    {"speed no number", {"--speed", "9,5"}, "%1: \"%2\" is not a number"},
+    {"speed no number", {"--speed", "9,5"}, "%1: \"%2\" is not a number (use a point: 9.5)"},
     {"every not whole", {"--every", "0"}, "%1: \"%2\" is not a whole number of at least 1"},
     {"jobs not whole",
      {"--jobs", "1.5", "--speeds", "7,8"},
@@ -302,7 +302,8 @@ TEST_P(TraceMessages, SpeakTheLanguageOfTheLocale) {
 TEST(TraceMessages, AreTheEnglishOnesForC) {
     const std::pair<QStringList, const char*> english[] = {
         {{"--sped", "9"}, "orbline-trace: Unknown option 'sped'.\n"},
-        {{"--speed", "9,5"}, "orbline-trace: --speed: \"9,5\" is not a number\n"},
+        {{"--speed", "9,5"},
+         "orbline-trace: --speed: \"9,5\" is not a number (use a point: 9.5)\n"},
         {{"--speeds", "12:6:1"},
          "orbline-trace: --speeds: the STEP of \"12:6:1\" leads away from TO\n"},
         {{"--max-calls", "3"},
