@@ -329,6 +329,23 @@ TEST_P(TraceMessages, LeaveTheEndLineAsItIs) {
         << r.err.toStdString();
 }
 
+// The rows, their header and the end line are data for scripts: the same bytes in every
+// language, with its decimal comma and its locale's, as in English.
+TEST_P(TraceMessages, WriteTheRowsAsInEnglish) {
+    const QStringList arguments = {QStringLiteral("--speed"), QStringLiteral("9.5"),
+                                   QStringLiteral("--duration"), QStringLiteral("30")};
+    const Output english = run(ORBLINE_TRACE, arguments, QStringLiteral("C.UTF-8"));
+    ASSERT_EQ(english.code, 0);
+    ASSERT_TRUE(english.out.contains(QLatin1String("\n1,10,6689555,95000,")))
+        << english.out.toStdString();
+    const Output translated = run(ORBLINE_TRACE, arguments,
+                                  QString::fromStdString(GetParam()) + QStringLiteral("_XX.UTF-8"),
+                                  {}, QString::fromStdString(GetParam()));
+    EXPECT_EQ(translated.code, 0);
+    EXPECT_EQ(translated.out, english.out);
+    EXPECT_EQ(translated.err, english.err);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TraceMessages, ::testing::ValuesIn(languages()),
                          [](const auto& info) { return info.param; });
 

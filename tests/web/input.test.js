@@ -224,24 +224,25 @@ async function keyEvents(page, text) {
 // The Arabic-Indic and Persian digits and the Arabic decimal separator, in every language
 // of the page, reach the speed field from key events, a phone's keyboard and a paste.
 // Rows: the page's language, what the field holds first (typed by keys), what is added,
-// what the field then shows, whether the change is refused, and the launch speed that
-// OK then runs, as the English description or the German one writes it.
+// what the field then shows, whether the change is refused, the launch speed that OK
+// then runs, as the English description or the German one writes it, and the name that
+// Save picture as suggests.
 const digitPaths = [['key events', keyEvents], ["a phone's keyboard", insertText], ['a paste', paste]];
 const digits = [
   { name: 'Arabic-Indic digits', lang: 'en', prefix: '', added: '\u0669\u066b\u0665', shown: '\u0669\u066b\u0665',
-    refused: false, runs: 'launched at 9.5 km/s' },
+    refused: false, runs: 'launched at 9.5 km/s', file: 'orbit-9.5kms-16000s.png' },
   { name: 'Persian digits', lang: 'en', prefix: '', added: '\u06f9\u066b\u06f5', shown: '\u06f9\u066b\u06f5',
-    refused: false, runs: 'launched at 9.5 km/s' },
+    refused: false, runs: 'launched at 9.5 km/s', file: 'orbit-9.5kms-16000s.png' },
   { name: 'Latin digits with the Arabic separator', lang: 'en', prefix: '', added: '9\u066b5', shown: '9\u066b5',
-    refused: false, runs: 'launched at 9.5 km/s' },
+    refused: false, runs: 'launched at 9.5 km/s', file: 'orbit-9.5kms-16000s.png' },
   { name: 'the Arabic thousands separator, refused', lang: 'en', prefix: '\u0669', added: '\u066c', shown: '\u0669',
-    refused: true, runs: 'launched at 9 km/s' },
+    refused: true, runs: 'launched at 9 km/s', file: 'orbit-9kms-16000s.png' },
   { name: 'a second Arabic decimal separator, refused', lang: 'en', prefix: '\u0668\u066b', added: '\u066b', shown: '\u0668\u066b',
-    refused: true, runs: 'launched at 8 km/s' },
+    refused: true, runs: 'launched at 8 km/s', file: 'orbit-8.kms-16000s.png' },
   { name: 'Persian digits in German', lang: 'de', prefix: '', added: '\u06f7\u066b\u06f9', shown: '\u06f7\u066b\u06f9',
-    refused: false, runs: 'gestartet mit 7,9 km/s' },
+    refused: false, runs: 'gestartet mit 7,9 km/s', file: 'orbit-7.9kms-16000s.png' },
   { name: 'Arabic-Indic digits with the German comma', lang: 'de', prefix: '', added: '\u0667,\u0669',
-    shown: '\u0667,\u0669', refused: false, runs: 'gestartet mit 7,9 km/s' },
+    shown: '\u0667,\u0669', refused: false, runs: 'gestartet mit 7,9 km/s', file: 'orbit-7.9kms-16000s.png' },
 ];
 
 for (const row of digits) {
@@ -266,6 +267,8 @@ for (const row of digits) {
       await u.noDialog(page);
       await u.until(page, (r) => document.getElementById('picture-description')?.textContent.includes(r),
         {}, row.runs);
+      // The picture's name, the same whatever the keyboard and the language.
+      assert.equal(await page.evaluate(() => Module.champ.pictureFileName()), row.file, how);
       await endRun(page);
     }
     assert.deepEqual(page.errors, []);

@@ -151,7 +151,7 @@ test('A German run through the German menu by the keyboard: the dialog writes 9,
   const boxes = await page.evaluate(() => Module.champ.textBoxes);
   assert.equal(differingPixels(web, desktop, boxes), 0);
   // The program's description of the picture for screen readers, in German sentences with
-  // the numbers written as in English.
+  // the speed written with the German decimal comma.
   const german = readTranslations('de').program;
   const filled = (text, ...values) => values.reduce((t, v, i) => t.replace(`%${i + 1}`, v), text);
   const description = await page.$eval('canvas.picture',
@@ -160,7 +160,7 @@ test('A German run through the German menu by the keyboard: the dialog writes 9,
     filled(german["Orbit plot at the small scale, from %1 km left of the Earth's centre to %2 km right of it and %3 km above and below."],
       '30000', '8000', '12000'),
     filled(german['Path of a satellite launched at %1 km/s, %2 km above the surface: the run ended after %3 s: %4.'],
-      '9.5', '320', '2020', german['the time was up']),
+      '9,5', '320', '2020', german['the time was up']),
   ].join(' ');
   assert.ok(description.startsWith(expected), `${description}\nis to begin with\n${expected}`);
 
