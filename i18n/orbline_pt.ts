@@ -537,9 +537,9 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <translation>Falta o valor após &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; is not a number</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The value of an option that takes a number. %1 is the option, %2 its value as typed.</extracomment>
-        <translation>%1: &quot;%2&quot; não é um número</translation>
+        <source>%1: &quot;%2&quot; is not a number (use a point: 9.5)</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The value of an option that takes a number, such as 9,5 typed with a decimal comma: the brackets say that the number is written with a decimal point, whatever the language (keep 9.5). %1 is the option, %2 its value as typed.</extracomment>
+        <translation>%1: &quot;%2&quot; não é um número (use um ponto: 9.5)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a whole number of at least 1</source>

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "champ/language.h"
+#include "champ/numbers.h"
 
 namespace {
 
@@ -19,12 +20,13 @@ std::string whole(double v) {
     return text;
 }
 
-// A speed as the input dialog shows it: six significant digits, no trailing zeros.
+// A speed as the input dialog shows it: six significant digits, no trailing zeros, and
+// the decimal sign of the language of the texts.
 std::string speedText(float v) {
     std::ostringstream out;
     out.imbue(std::locale::classic());
     out << double(v);
-    return out.str();
+    return CP::withDecimalSign(out.str());
 }
 
 // A text of the description in the chosen language, its %1, %2, ... replaced by values.
@@ -73,8 +75,8 @@ std::string distances(const PictureFacts& f) {
 
 } // namespace
 
-// The sentences of the description, each one text to translate; the numbers are written
-// as the English dialogs show them, whatever the language.
+// The sentences of the description, each one text to translate; the speed is written as
+// the dialogs show it, with the language's decimal sign.
 std::string describePicture(const PictureFacts& f) {
     //: First sentence of the picture's description for screen readers at the large scale, which
     //: shows ten times more area than the small one.

@@ -268,9 +268,10 @@ bool readNumber(const Given& given, const char* name, float& target, std::string
     const std::string& text = given.values.at(name);
     if (CP::validateNumber<float>(text, true, target)) return true;
     //: A message of orbline-trace on standard error, after "orbline-trace: "; one line. The value
-    //: of an option that takes a number.
+    //: of an option that takes a number, such as 9,5 typed with a decimal comma: the brackets
+    //: say that the number is written with a decimal point, whatever the language (keep 9.5).
     //: %1 is the option, %2 its value as typed.
-    fault = message(TRACE_MESSAGE("%1: \"%2\" is not a number"),
+    fault = message(TRACE_MESSAGE("%1: \"%2\" is not a number (use a point: 9.5)"),
                     {std::string("--") + name, typedText(text)});
     return false;
 }

@@ -14,11 +14,17 @@
 
 #include "champ/language.h"
 #include "champ/message.h"
+#include "champ/numbers.h"
 
 CPInputBase::CPInputBase(const char* title, const char* prompt)
     : CPModalDialog("CP_INPUTDIALOG", CPSize{}),
+      // The check reads the field's digits and decimal signs as ASCII, whatever the
+      // keyboard gave; the field itself keeps what was typed.
       myEditP(*this, 13001,
-              [this](const std::string& s, bool f) { return f ? validate(s, f) : checkChange(s); }),
+              [this](const std::string& s, bool f) {
+                  const std::string ascii = CP::numberCharacters(s, CP::commaAccepted());
+                  return f ? validate(ascii, f) : checkChange(ascii);
+              }),
       myStaticP(*this, 13002), myOkButtonP(*this, 1, [this] { okButtonProc(); }),
       myCancelButtonP(*this, 2, [this] { cancelButtonProc(); }), myRefusalP(*this, 13003) {
     setTitle(title);
@@ -28,7 +34,7 @@ CPInputBase::CPInputBase(const char* title, const char* prompt)
 
 void CPInputBase::startWith(const std::string& text) {
     myEditP.CPControl::setText(text.c_str());
-    lastPassed_ = text;
+    lastPassed_ = CP::numberCharacters(text, CP::commaAccepted());
 }
 
 void CPInputBase::explain(const char* text) {
@@ -53,7 +59,7 @@ bool CPInputBase::checkChange(const std::string& userEntry) {
 }
 
 void CPInputBase::okButtonProc() {
-    if (validate(myEditP.getText(), true)) {
+    if (validate(CP::numberCharacters(myEditP.getText(), CP::commaAccepted()), true)) {
         close(1);
         return;
     }
@@ -264,7 +270,7 @@ CPInput<T>::CPInput(const char* title, const char* prompt, T& variable)
 template <class T>
 CPInput<T>::CPInput(const char* title, const char* prompt, T& variable, T initial)
     : CPInputBase(title, prompt), myValue(variable) {
-    startWith(initialText(initial));
+    startWith(CP::withDecimalSign(initialText(initial)));
     myEditP.setKeyboard(std::is_floating_point_v<T> ? CPEditValidate::Keyboard::decimal
                                                     : CPEditValidate::Keyboard::numeric);
 }

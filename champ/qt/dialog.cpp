@@ -18,6 +18,7 @@
 
 #include "accessibility.h"
 #include "champ/message.h"
+#include "champ/numbers.h"
 #include "champ/window.h"
 #include "comma_key.h"
 #include "qt_backend.h"
@@ -88,11 +89,13 @@ using champ::NativeDialog;
 // The validator of a CPEditValidate, applied to every change before it is shown: a key,
 // a paste, an input method's text. A change that fails the check is refused with a beep:
 // the field goes back to the last text that passed and the caret back by one position.
-// Where numbers are written with a decimal comma, its commas become points first.
+// With pointForComma, its commas become points first (a comma that stands for the point
+// where the texts write one).
 class CheckValidator : public QValidator {
 public:
-    CheckValidator(CPEditValidate::Check check, const QString& current, bool comma, QObject* parent)
-        : QValidator(parent), check_(std::move(check)), comma_(comma) {
+    CheckValidator(CPEditValidate::Check check, const QString& current, bool pointForComma,
+                   QObject* parent)
+        : QValidator(parent), check_(std::move(check)), comma_(pointForComma) {
         if (check_(current.toStdString(), false)) lastPassed_ = current;
     }
 
@@ -333,8 +336,12 @@ QDialog* create(CPDialog& dialog, QWidget* parent, bool modal) {
             if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
                 // The check sees the whole text: the field cuts none off.
                 edit->setMaxLength(std::numeric_limits<int>::max());
-                edit->setValidator(new CheckValidator(checked->check(), edit->text(),
-                                                      champ::decimalComma(), edit));
+                // Where the texts write a decimal point, a comma that stands for it is shown
+                // as the point; the texts' own decimal comma stays as typed.
+                champ::refreshDecimalSigns();
+                edit->setValidator(
+                    new CheckValidator(checked->check(), edit->text(),
+                                       CP::commaAccepted() && CP::decimalSign() == '.', edit));
                 if (checked->keyboard() != CPEditValidate::Keyboard::text)
                     edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
             }

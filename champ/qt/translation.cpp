@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "champ/language.h"
+#include "champ/numbers.h"
 #include "comma_key.h"
 
 namespace {
@@ -130,6 +131,7 @@ std::string useLanguage(std::string_view wishes) {
         QLocale::setDefault(QLocale(language));
         comma = QLocale(language).decimalPoint() == QLatin1String(",");
         setDirection(chosen);
+        champ::refreshDecimalSigns();
         return chosen;
     }
     removeTranslators();
@@ -137,6 +139,7 @@ std::string useLanguage(std::string_view wishes) {
     QLocale::setDefault(QLocale::system());
     comma = false;
     setDirection("en");
+    champ::refreshDecimalSigns();
     return "en";
 }
 
@@ -171,5 +174,7 @@ QString translatedBeforeStart(const std::string& language, const char* context, 
 }
 
 bool decimalComma() { return comma || writesDecimalComma(CP::numberLocaleFromEnvironment()); }
+
+void refreshDecimalSigns() { CP::setDecimalSigns(comma, decimalComma()); }
 
 } // namespace champ

@@ -24,7 +24,11 @@ QString translatedBeforeStart(const std::string& language, const char* context, 
 
 // Whether numbers are written with a decimal comma: in the chosen language, or in the
 // number format of the locale (LC_ALL, LC_NUMERIC, LANG). A comma typed or pasted into
-// the numeric input dialog then becomes a point.
+// the numeric input dialog then stands for the point.
 bool decimalComma();
+
+// Tells the number check and the number texts of the core the decimal signs of the
+// language of the texts and of the number locale of the environment as they are now.
+void refreshDecimalSigns();
 
 } // namespace champ

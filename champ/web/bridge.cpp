@@ -136,8 +136,8 @@ EM_JS(int, champ_wanted_languages, (char* out, int size), {
     stringToUTF8(list.join("\n"), out, size);
     return list.length;
 });
-EM_JS(void, champ_set_page_language, (const char* code), {
-    if (Module.champ.hasDom) Module.champ.setLanguage(UTF8ToString(code));
+EM_JS(int, champ_set_page_language, (const char* code), {
+    return Module.champ.hasDom ? Module.champ.setLanguage(UTF8ToString(code)) : 0;
 });
 EM_JS(int, champ_page_text_count, (), {
     return Module.champ.hasDom ? Module.champ.pageTextCount() : 0;
@@ -300,7 +300,10 @@ std::vector<std::string> wantedLanguages() {
     return list;
 }
 
-void setPageLanguage(const std::string& code) { champ_set_page_language(code.c_str()); }
+DecimalSigns setPageLanguage(const std::string& code) {
+    const int signs = champ_set_page_language(code.c_str());
+    return {(signs & 1) != 0, (signs & 2) != 0};
+}
 
 int pageTextCount() { return champ_page_text_count(); }
 

@@ -99,9 +99,15 @@ void messageBox(int handle, const std::string& caption, const std::string& text,
 // The languages that the page asks for, the most wanted first: the address's ?lang=CODE
 // alone when it has one, otherwise the browser's preferred languages. None without a page.
 std::vector<std::string> wantedLanguages();
-// Tells the page the language of its texts (a code such as "de"), for its lang attribute
-// and its decimal separator.
-void setPageLanguage(const std::string& code);
+// Tells the page the language of its texts (a code such as "de"), for its lang attribute;
+// returns how the page writes and reads decimal numbers: whether the language of the
+// texts writes a decimal comma, and whether a typed comma stands for the point (also
+// where only the browser's languages write a comma). Both false without a page.
+struct DecimalSigns {
+    bool textsWriteComma;
+    bool commaAccepted;
+};
+DecimalSigns setPageLanguage(const std::string& code);
 // The page's own texts (its English source texts, each in its context) and their
 // replacement by translations.
 int pageTextCount();

@@ -4,6 +4,7 @@
 #include "bridge.h"
 #include "champ/language.h"
 #include "champ/message.h"
+#include "champ/numbers.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ namespace CP {
 std::string useLanguage(std::string_view code) {
     setTextLanguage(code);
     const std::string& chosen = textLanguage();
-    champ::web::setPageLanguage(chosen);
+    const champ::web::DecimalSigns signs = champ::web::setPageLanguage(chosen);
+    setDecimalSigns(signs.textsWriteComma, signs.commaAccepted);
     const int n = champ::web::pageTextCount();
     for (int i = 0; i < n; ++i) {
         const std::string source = champ::web::pageTextSource(i);

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +32,7 @@
 
 using testing_support::DialogScript;
 using testing_support::Program;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -544,5 +546,157 @@ INSTANTIATE_TEST_SUITE_P(
                 "7" + QString(int(CPInputBase::maxTextLength) - 1, QLatin1Char('0')), false,
                 std::numeric_limits<float>::max()}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The digits and decimal separators of Arabic and Persian keyboards, and the decimal
+// comma of the language of the texts, typed key by key, pasted and committed by an input
+// method into an empty field that has the prefix typed. Rows: the language, the dialog
+// (the float one of the speed or the int one of Motion), the text added, what the field
+// then shows, whether the change was refused, and the number that OK stores.
+struct DigitsRow {
+    const char* name;
+    const char* language;
+    bool motion;
+    QString prefix, added, shown;
+    bool refused;
+    double stored;
+};
+
+void PrintTo(const DigitsRow& row, std::ostream* out) { *out << row.name; }
+
+// Key presses that carry the characters, as a keyboard layout that has them sends them.
+void typeText(QLineEdit* edit, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &release);
+    }
+}
+
+class DigitsTest : public ::testing::TestWithParam<DigitsRow> {
+protected:
+    void TearDown() override { CP::useLanguage("en"); }
+};
+
+TEST_P(DigitsTest, ReadsThemAsTheDigitsAndThePoint) {
+    const DigitsRow& row = GetParam();
+    NumberLocale locale(unset, unset, "en_US.UTF-8");
+    CP::useLanguage(row.language);
+    Program program;
+    const std::pair<const char*, std::function<void(QLineEdit*, const QString&)>> paths[] = {
+        {"keys", typeText}, {"paste", paste}, {"input method", commit}};
+    for (const auto& [path, add] : paths) {
+        SCOPED_TRACE(path);
+        float speed = 1.0f;
+        int16_t motion = 50;
+        std::unique_ptr<CPModalDialog> dialog;
+        if (row.motion)
+            dialog = std::make_unique<CPInputInt>("Motion", "\nRelative speed", motion);
+        else
+            dialog = std::make_unique<CPInputFloat>("Speed", "\nSpeed in km/s", speed);
+        DialogScript script;
+        script.then([&row, &add](QDialog* d) {
+            EXPECT_TRUE(testing_support::activate(d));
+            QLineEdit* edit = editField(d);
+            edit->clear();
+            typeText(edit, row.prefix);
+            const unsigned long beeps = CP::beepCount();
+            add(edit, row.added);
+            EXPECT_EQ(edit->text(), row.shown);
+            EXPECT_EQ(CP::beepCount(), beeps + (row.refused ? 1 : 0));
+            QTest::keyClick(edit, Qt::Key_Return);
+            if (d->isVisible()) {
+                ADD_FAILURE() << "OK refused " << edit->text().toStdString();
+                d->done(-1);
+            }
+        });
+        EXPECT_EQ(dialog->showModal(program.window()), 1);
+        if (row.motion)
+            EXPECT_EQ(motion, int16_t(row.stored));
+        else
+            EXPECT_FLOAT_EQ(speed, float(row.stored));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboards, DigitsTest,
+    ::testing::Values(
+        DigitsRow{"ArabicIndic", "en", false, "", u"\u0669\u066b\u0665"_s, u"\u0669\u066b\u0665"_s,
+                  false, 9.5},
+        DigitsRow{"Persian", "en", false, "", u"\u06f9\u066b\u06f5"_s, u"\u06f9\u066b\u06f5"_s,
+                  false, 9.5},
+        DigitsRow{"PersianWithPoint", "en", false, "", u"\u06f9.\u06f5"_s, u"\u06f9.\u06f5"_s,
+                  false, 9.5},
+        DigitsRow{"ArabicSeparatorLatinDigits", "en", false, "", u"9\u066b5"_s, u"9\u066b5"_s,
+                  false, 9.5},
+        DigitsRow{"NegativeWithExponent", "en", false, "", u"-\u0662e\u0663"_s, u"-\u0662e\u0663"_s,
+                  false, -2000.0},
+        DigitsRow{"EveryArabicIndicDigit", "en", false, "",
+                  u"\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669"_s,
+                  u"\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669"_s, false,
+                  123456789.0},
+        DigitsRow{"EveryPersianDigit", "en", false, "",
+                  u"\u06f0\u06f1\u06f2\u06f3\u06f4\u06f5\u06f6\u06f7\u06f8\u06f9"_s,
+                  u"\u06f0\u06f1\u06f2\u06f3\u06f4\u06f5\u06f6\u06f7\u06f8\u06f9"_s, false,
+                  123456789.0},
+        DigitsRow{"ThousandsSeparatorRefused", "en", false, u"\u0669"_s, u"\u066c"_s, u"\u0669"_s,
+                  true, 9.0},
+        DigitsRow{"ArabicCommaRefused", "en", false, u"\u0669"_s, u"\u060c"_s, u"\u0669"_s, true,
+                  9.0},
+        DigitsRow{"SecondSeparatorRefused", "en", false, u"\u0669\u066b"_s, u"\u066b"_s,
+                  u"\u0669\u066b"_s, true, 9.0},
+        DigitsRow{"CommaRefusedInEnglish", "en", false, u"\u0669"_s, u","_s, u"\u0669"_s, true,
+                  9.0},
+        DigitsRow{"MotionArabicIndic", "en", true, "", u"\u0661\u0660\u0660"_s,
+                  u"\u0661\u0660\u0660"_s, false, 100},
+        DigitsRow{"MotionPersianNegative", "en", true, "", u"-\u06f5"_s, u"-\u06f5"_s, false, -5},
+        DigitsRow{"MotionLeadingZeroRefused", "en", true, u"\u0660"_s, u"\u0665"_s, u"\u0660"_s,
+                  true, 0},
+        DigitsRow{"MotionSeparatorRefused", "en", true, u"\u0661"_s, u"\u066b"_s, u"\u0661"_s, true,
+                  1},
+        DigitsRow{"GermanComma", "de", false, "", u"7,9"_s, u"7,9"_s, false, 7.9},
+        DigitsRow{"GermanPoint", "de", false, "", u"7.9"_s, u"7.9"_s, false, 7.9},
+        DigitsRow{"GermanArabicIndic", "de", false, "", u"\u0667\u066b\u0669"_s,
+                  u"\u0667\u066b\u0669"_s, false, 7.9},
+        DigitsRow{"PolishPersianComma", "pl", false, "", u"\u06f7,\u06f9"_s, u"\u06f7,\u06f9"_s,
+                  false, 7.9},
+        DigitsRow{"FrenchSecondCommaRefused", "fr", false, u"7,9"_s, u","_s, u"7,9"_s, true, 7.9}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The initial number as the language of the texts writes it, and taken at OK as it is.
+TEST(InitialTextInLanguage, WritesTheLanguagesDecimalSign) {
+    const struct {
+        const char* language;
+        float initial;
+        QString text;
+    } rows[] = {{"en", 9.5f, u"9.5"_s},
+                {"de", 9.5f, u"9,5"_s},
+                {"fr", -10.25f, u"-10,25"_s},
+                {"pt", 16000.0f, u"16000"_s},
+                {"pl", 0.25f, u"0,25"_s}};
+    NumberLocale locale(unset, unset, "en_US.UTF-8");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language);
+        CP::useLanguage(row.language);
+        Program program;
+        float value = 0.0f;
+        CPInputFloat dialog("Speed", "\nSpeed in km/s", value, row.initial);
+        QString text;
+        DialogScript script;
+        script.then([&text](QDialog* d) {
+            EXPECT_TRUE(testing_support::activate(d));
+            text = editField(d)->text();
+            QTest::keyClick(editField(d), Qt::Key_Return);
+            if (d->isVisible()) {
+                ADD_FAILURE() << "OK refused " << text.toStdString();
+                d->done(-1);
+            }
+        });
+        EXPECT_EQ(dialog.showModal(program.window()), 1);
+        EXPECT_EQ(text, row.text);
+        EXPECT_EQ(value, row.initial);
+    }
+    CP::useLanguage("en");
+}
 
 } // namespace

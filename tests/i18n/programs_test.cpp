@@ -212,7 +212,7 @@ const Fault faults[] = {
     {"unknown option", {"--sped", "9"}, "Unknown option '%1'."},
     {"value of a switch", {"--ticks=1"}, "Unexpected value after '%1'."},
     {"missing value", {"--duration"}, "Missing value after '%1'."},
-    {"speed no number", {"--speed", "9,5"}, "%1: \"%2\" is not a number"},
+    {"speed no number", {"--speed", "9,5"}, "%1: \"%2\" is not a number (use a point: 9.5)"},
     {"every not whole", {"--every", "0"}, "%1: \"%2\" is not a whole number of at least 1"},
     {"jobs not whole",
      {"--jobs", "1.5", "--speeds", "7,8"},
@@ -320,7 +320,8 @@ TEST_P(TraceMessages, SpeakTheLanguageOfTheLocale) {
 TEST(TraceMessages, AreTheEnglishOnesForC) {
     const std::pair<QStringList, const char*> english[] = {
         {{"--sped", "9"}, "orbline-trace: Unknown option 'sped'.\n"},
-        {{"--speed", "9,5"}, "orbline-trace: --speed: \"9,5\" is not a number\n"},
+        {{"--speed", "9,5"},
+         "orbline-trace: --speed: \"9,5\" is not a number (use a point: 9.5)\n"},
         {{"--speeds", "12:6:1"},
          "orbline-trace: --speeds: the STEP of \"12:6:1\" leads away from TO\n"},
         {{"--max-calls", "3"},
@@ -343,6 +344,23 @@ TEST_P(TraceMessages, LeaveTheEndLineAsItIs) {
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.err.endsWith(QLatin1String("\nend: stopped after 3 calls, time display 30\n")))
         << r.err.toStdString();
+}
+
+// The rows, their header and the end line are data for scripts: the same bytes in every
+// language, with its decimal comma and its locale's, as in English.
+TEST_P(TraceMessages, WriteTheRowsAsInEnglish) {
+    const QStringList arguments = {QStringLiteral("--speed"), QStringLiteral("9.5"),
+                                   QStringLiteral("--duration"), QStringLiteral("30")};
+    const Output english = run(ORBLINE_TRACE, arguments, QStringLiteral("C.UTF-8"));
+    ASSERT_EQ(english.code, 0);
+    ASSERT_TRUE(english.out.contains(QLatin1String("\n1,10,6689555,95000,")))
+        << english.out.toStdString();
+    const Output translated = run(ORBLINE_TRACE, arguments,
+                                  QString::fromStdString(GetParam()) + QStringLiteral("_XX.UTF-8"),
+                                  {}, QString::fromStdString(GetParam()));
+    EXPECT_EQ(translated.code, 0);
+    EXPECT_EQ(translated.out, english.out);
+    EXPECT_EQ(translated.err, english.err);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TraceMessages, ::testing::ValuesIn(languages()),

@@ -2,7 +2,7 @@
 // The program in every language with a translation, and in English: every text that the
 // windows, menus and dialogs show is the translation from the .ts files, in letters the
 // fonts have, fitting its control at the dialogs' sizes; mnemonics are unique within each
-// menu; the comma key types a point where the language writes a decimal comma.
+// menu; the comma key is the decimal sign where the language writes a decimal comma.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -423,10 +423,10 @@ TEST_P(InLanguage, ScreenReaderNamesAreTranslated) {
     EXPECT_EQ(about == QLatin1String("About"), language() == "en") << about.toStdString();
 }
 
-// 9,5 typed into the speed dialog: where the language writes a decimal comma, the comma
-// key types the point and the run starts at 9.5 km/s; in English the comma is refused
-// with a beep and 95 remains.
-TEST_P(InLanguage, CommaKeyTypesThePointWhereTheLanguageWritesADecimalComma) {
+// 9,5 typed into the speed dialog: where the language writes a decimal comma, the field
+// shows the comma and the run starts at 9.5 km/s; in English the comma is refused with a
+// beep and 95 remains.
+TEST_P(InLanguage, CommaKeyIsTheDecimalSignWhereTheLanguageWritesADecimalComma) {
     const bool comma =
         QLocale(QString::fromStdString(language())).decimalPoint() == QLatin1String(",");
     Program program;
@@ -443,7 +443,7 @@ TEST_P(InLanguage, CommaKeyTypesThePointWhereTheLanguageWritesADecimalComma) {
         .cancel();
     const unsigned long beeps = CP::beepCount();
     program.choose(106);
-    EXPECT_EQ(typed, comma ? QStringLiteral("9.5") : QStringLiteral("95"));
+    EXPECT_EQ(typed, comma ? QStringLiteral("9,5") : QStringLiteral("95"));
     EXPECT_EQ(CP::beepCount() - beeps, comma ? 0u : 1u);
     EXPECT_EQ(vy, comma ? 9500.0f : 95000.0f);
 }

@@ -4,6 +4,7 @@
 // time display's announcements.
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QTimer>
 
 #include <algorithm>
@@ -146,10 +147,10 @@ class DescriptionInLanguage : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         CP::setTranslations(i18n::programTranslations());
-        CP::setTextLanguage(GetParam());
+        CP::useLanguage(GetParam());
         ASSERT_EQ(CP::textLanguage(), GetParam());
     }
-    void TearDown() override { CP::setTextLanguage("en"); }
+    void TearDown() override { CP::useLanguage("en"); }
 };
 
 std::vector<std::string> translatedLanguages() {
@@ -160,9 +161,9 @@ std::vector<std::string> translatedLanguages() {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The numbers of a description, in their order: as English writes them in every language,
-// an optional minus, digits and an optional fraction.
-std::vector<std::string> numbers(const std::string& text) {
+// The numbers of a description, in their order: an optional minus, digits and an optional
+// fraction after the language's decimal sign, written here with a point.
+std::vector<std::string> numbers(const std::string& text, char decimalSign = '.') {
     std::vector<std::string> found;
     for (size_t i = 0; i < text.size();) {
         const size_t start = i;
@@ -172,11 +173,13 @@ std::vector<std::string> numbers(const std::string& text) {
             continue;
         }
         while (i < text.size() && isDigit(text[i])) ++i;
-        if (i + 1 < text.size() && text[i] == '.' && isDigit(text[i + 1])) {
-            ++i;
+        std::string number = text.substr(start, i - start);
+        if (i + 1 < text.size() && text[i] == decimalSign && isDigit(text[i + 1])) {
+            const size_t fraction = ++i;
             while (i < text.size() && isDigit(text[i])) ++i;
+            number += "." + text.substr(fraction, i - fraction);
         }
-        found.push_back(text.substr(start, i - start));
+        found.push_back(number);
     }
     return found;
 }
@@ -196,12 +199,15 @@ std::vector<std::string> pieces(const std::string& text) {
 }
 
 // Every sentence is translated, its placeholders filled in with the numbers of the English
-// description, each one once.
+// description, each one once, a fraction after the language's decimal sign.
 TEST_P(DescriptionInLanguage, TranslatesEverySentenceAndKeepsTheNumbers) {
+    const char sign =
+        QLocale(QString::fromStdString(GetParam())).decimalPoint() == QLatin1String(",") ? ','
+                                                                                         : '.';
     for (const DescriptionCase& c : descriptionCases) {
         const std::string text = describePicture(c.facts);
         EXPECT_EQ(text.find('%'), std::string::npos) << c.name << ": " << text;
-        std::vector<std::string> english = numbers(c.text), translated = numbers(text);
+        std::vector<std::string> english = numbers(c.text), translated = numbers(text, sign);
         std::sort(english.begin(), english.end());
         std::sort(translated.begin(), translated.end());
         EXPECT_EQ(translated, english) << c.name << ": " << text;
@@ -221,12 +227,12 @@ INSTANTIATE_TEST_SUITE_P(Languages, DescriptionInLanguage,
 
 TEST(DescriptionInGerman, ReadsAsTheGermanTranslationSaysIt) {
     CP::setTranslations(i18n::programTranslations());
-    CP::setTextLanguage("de");
+    CP::useLanguage("de");
     const std::string smallGerman = "Bahndiagramm im kleinen Maßstab, von 30000 km links des "
                                     "Erdmittelpunkts bis 8000 km rechts davon und 12000 km "
                                     "darüber und darunter.";
     const std::string launchedGerman =
-        " Bahn eines Satelliten, gestartet mit 9.5 km/s in 320 km Höhe über der Oberfläche:";
+        " Bahn eines Satelliten, gestartet mit 9,5 km/s in 320 km Höhe über der Oberfläche:";
     const struct {
         PictureFacts facts;
         std::string text;
@@ -238,7 +244,7 @@ TEST(DescriptionInGerman, ReadsAsTheGermanTranslationSaysIt) {
              launchedGerman + " der Lauf ist im Gange."},
         {ran(smallScene(), Run::ended, EndTest::outsideBand, -10.5f, 1530, 320.0, 7000.6, false, 1),
          smallGerman +
-             " Bahn eines Satelliten, gestartet mit -10.5 km/s in 320 km Höhe über der "
+             " Bahn eines Satelliten, gestartet mit -10,5 km/s in 320 km Höhe über der "
              "Oberfläche: der Lauf endete nach 1530 s: der Satellit verließ das Diagramm nach "
              "unten. Kleinster Abstand von der Erdoberfläche 320 km, größter 7001 km. Die Bahn "
              "eines früheren Laufs ist ebenfalls gezeichnet."},
@@ -249,7 +255,7 @@ TEST(DescriptionInGerman, ReadsAsTheGermanTranslationSaysIt) {
              "gezeichnet."},
     };
     for (const auto& c : cases) EXPECT_EQ(describePicture(c.facts), c.text);
-    CP::setTextLanguage("en");
+    CP::useLanguage("en");
     EXPECT_EQ(describePicture(smallScene()), smallFrame + " No path is drawn.");
 }
 

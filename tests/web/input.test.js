@@ -152,11 +152,11 @@ test('A refusal shows a line that screen readers announce, until the next change
   await page.keyboard.type('x');
   await settled(page);
   f = await field(page);
-  assert.deepEqual([f.value, f.line], ['9.5', 'Geben Sie eine Zahl ein, z. B. 9,5']);
+  assert.deepEqual([f.value, f.line], ['9,5', 'Geben Sie eine Zahl ein, z. B. 9,5']);
   // The text put back is no change that passed: the line stays until one does.
   await page.keyboard.press('Backspace');
   await settled(page);
-  assert.deepEqual(await field(page).then((g) => [g.value, g.line]), ['9.', '']);
+  assert.deepEqual(await field(page).then((g) => [g.value, g.line]), ['9,', '']);
   // OK on a text that is no number yet.
   await u.typeAnswer(page, '-');
   await page.keyboard.press('Enter');
@@ -165,7 +165,7 @@ test('A refusal shows a line that screen readers announce, until the next change
   assert.deepEqual([f.value, f.line], ['-', 'Geben Sie eine Zahl ein, z. B. 9,5']);
   await page.keyboard.type('9,5');
   await settled(page);
-  assert.deepEqual(await field(page).then((g) => [g.value, g.line]), ['-9.5', '']);
+  assert.deepEqual(await field(page).then((g) => [g.value, g.line]), ['-9,5', '']);
   assert.deepEqual(page.errors, []);
   await page.close();
 });
@@ -189,6 +189,118 @@ test('Motion comes back saying what it takes; its field takes a sign', async () 
   assert.equal((await field(page)).line, '');
   await page.keyboard.press('Enter');
   await u.noDialog(page);
+  await page.close();
+});
+
+// An item of the Simulate menu, whatever the language, by the mouse.
+async function chooseItem(page, id) {
+  await (await page.$$('.menutitle'))[1].click();
+  await page.waitForSelector(`.menuitem[data-id="${id}"]`, { visible: true });
+  await page.click(`.menuitem[data-id="${id}"]`);
+}
+
+// Stops the run if it still runs and resets it, so that Start can be chosen again.
+async function endRun(page) {
+  const enabled = (id) => page.$eval(`.menuitem[data-id="${id}"]`, (e) => e.getAttribute('aria-disabled') === 'false');
+  if (await enabled(u.ITEM.stop)) {
+    await chooseItem(page, u.ITEM.stop);
+    await u.until(page, (id) => document.querySelector(`.menuitem[data-id="${id}"]`)
+      .getAttribute('aria-disabled') === 'false', {}, u.ITEM.reset);
+    await chooseItem(page, u.ITEM.reset);
+  }
+  await u.waitIdle(page);
+}
+
+// Key events that carry the character as an Arabic or Persian keyboard layout gives it.
+async function keyEvents(page, text) {
+  const cdp = await page.target().createCDPSession();
+  for (const ch of text) {
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: ch, text: ch, unmodifiedText: ch });
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: ch });
+  }
+  await cdp.detach();
+}
+
+// The Arabic-Indic and Persian digits and the Arabic decimal separator, in every language
+// of the page, reach the speed field from key events, a phone's keyboard and a paste.
+// Rows: the page's language, what the field holds first (typed by keys), what is added,
+// what the field then shows, whether the change is refused, the launch speed that OK
+// then runs, as the English description or the German one writes it, and the name that
+// Save picture as suggests.
+const digitPaths = [['key events', keyEvents], ["a phone's keyboard", insertText], ['a paste', paste]];
+const digits = [
+  { name: 'Arabic-Indic digits', lang: 'en', prefix: '', added: '\u0669\u066b\u0665', shown: '\u0669\u066b\u0665',
+    refused: false, runs: 'launched at 9.5 km/s', file: 'orbit-9.5kms-16000s.png' },
+  { name: 'Persian digits', lang: 'en', prefix: '', added: '\u06f9\u066b\u06f5', shown: '\u06f9\u066b\u06f5',
+    refused: false, runs: 'launched at 9.5 km/s', file: 'orbit-9.5kms-16000s.png' },
+  { name: 'Latin digits with the Arabic separator', lang: 'en', prefix: '', added: '9\u066b5', shown: '9\u066b5',
+    refused: false, runs: 'launched at 9.5 km/s', file: 'orbit-9.5kms-16000s.png' },
+  { name: 'the Arabic thousands separator, refused', lang: 'en', prefix: '\u0669', added: '\u066c', shown: '\u0669',
+    refused: true, runs: 'launched at 9 km/s', file: 'orbit-9kms-16000s.png' },
+  { name: 'a second Arabic decimal separator, refused', lang: 'en', prefix: '\u0668\u066b', added: '\u066b', shown: '\u0668\u066b',
+    refused: true, runs: 'launched at 8 km/s', file: 'orbit-8.kms-16000s.png' },
+  { name: 'Persian digits in German', lang: 'de', prefix: '', added: '\u06f7\u066b\u06f9', shown: '\u06f7\u066b\u06f9',
+    refused: false, runs: 'gestartet mit 7,9 km/s', file: 'orbit-7.9kms-16000s.png' },
+  { name: 'Arabic-Indic digits with the German comma', lang: 'de', prefix: '', added: '\u0667,\u0669',
+    shown: '\u0667,\u0669', refused: false, runs: 'gestartet mit 7,9 km/s', file: 'orbit-7.9kms-16000s.png' },
+];
+
+for (const row of digits) {
+  test(`The speed field: ${row.name} (${row.lang})`, async () => {
+    const page = await openWith(['en-US'], `?lang=${row.lang}`);
+    for (const [how, add] of digitPaths) {
+      await u.chooseByKeyboard(page, 's', 's');
+      await u.dialog(page);
+      await u.typeAnswer(page, '');
+      await keyEvents(page, row.prefix);
+      await settled(page);
+      const beeps = await u.beeps(page);
+      await add(page, row.added);
+      await settled(page);
+      const f = await field(page);
+      assert.equal(f.value, row.shown, how);
+      assert.equal(await u.beeps(page), beeps + (row.refused ? 1 : 0), how);
+      await page.keyboard.press('Enter');
+      // The duration dialog, then the run, which is stopped once its description is there.
+      await u.until(page, () => document.querySelector('dialog[open] input')?.value === '16000');
+      await page.keyboard.press('Enter');
+      await u.noDialog(page);
+      await u.until(page, (r) => document.getElementById('picture-description')?.textContent.includes(r),
+        {}, row.runs);
+      // The picture's name, the same whatever the keyboard and the language.
+      assert.equal(await page.evaluate(() => Module.champ.pictureFileName()), row.file, how);
+      await endRun(page);
+    }
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+}
+
+test('Motion takes Arabic-Indic digits and comes back for a number out of its range', async () => {
+  const page = await openWith(['ar-EG']);
+  for (const [how, add] of digitPaths) {
+    await u.chooseByKeyboard(page, 'o', 'm');
+    const first = await u.dialog(page, 'Select delayed motion');
+    await u.typeAnswer(page, '');
+    await add(page, '\u0663\u0662\u0660');
+    await settled(page);
+    assert.equal((await field(page)).value, '\u0663\u0662\u0660', how);
+    await page.keyboard.press('Enter');
+    await u.until(page, (h) => document.querySelector('dialog[open]')?.dataset.handle !== h, {}, first.handle);
+    assert.deepEqual(await field(page).then((f) => [f.value, f.line]), ['320', 'Type a whole number from 1 to 100'], how);
+    await u.typeAnswer(page, '');
+    await add(page, '\u0661\u0660\u0660');
+    await settled(page);
+    await page.keyboard.press('Enter');
+    await u.noDialog(page);
+    // The next Motion shows the number stored.
+    await u.chooseByKeyboard(page, 'o', 'm');
+    await u.dialog(page, 'Select delayed motion');
+    assert.equal((await field(page)).value, '100', how);
+    await page.keyboard.press('Escape');
+    await u.noDialog(page);
+  }
+  assert.deepEqual(page.errors, []);
   await page.close();
 });
 

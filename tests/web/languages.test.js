@@ -123,7 +123,7 @@ function differingPixels(web, desktop, boxes) {
   return n;
 }
 
-test('A German run through the German menu by the keyboard: 9,5 typed is 9.5; the page speaks German', async () => {
+test('A German run through the German menu by the keyboard: the dialog writes 9,5 and 9,5 typed is 9.5; the page speaks German', async () => {
   const page = await openIn(site.url + '?lang=de');
   assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title,
     document.querySelector('.menubar').getAttribute('aria-label'),
@@ -137,10 +137,10 @@ test('A German run through the German menu by the keyboard: 9,5 typed is 9.5; th
   let d = await u.dialog(page);
   assert.equal(d.caption, 'Horizontaler Start in 320 km Höhe');
   assert.deepEqual(d.texts, ['\nAnfangsgeschwindigkeit in km/s']);
-  assert.equal(d.value, '9.5');
+  assert.equal(d.value, '9,5');
   assert.deepEqual(d.buttons, ['OK', 'Abbrechen']);
   const before = await u.beeps(page);
-  assert.equal(await u.typeAnswer(page, '9,5'), '9.5', 'the comma key types the point');
+  assert.equal(await u.typeAnswer(page, '9,5'), '9,5', 'the comma stays the decimal sign');
   assert.equal(await u.beeps(page), before, 'no key was refused');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.querySelector('dialog[open] .caption')?.textContent === 'Dauer (simulierte Zeit)');
@@ -157,7 +157,7 @@ test('A German run through the German menu by the keyboard: 9,5 typed is 9.5; th
   const boxes = await page.evaluate(() => Module.champ.textBoxes);
   assert.equal(differingPixels(web, desktop, boxes), 0);
   // The program's description of the picture for screen readers, in German sentences with
-  // the numbers written as in English.
+  // the speed written with the German decimal comma.
   const german = readTranslations('de').program;
   const filled = (text, ...values) => values.reduce((t, v, i) => t.replace(`%${i + 1}`, v), text);
   const description = await page.$eval('canvas.picture',
@@ -166,7 +166,7 @@ test('A German run through the German menu by the keyboard: 9,5 typed is 9.5; th
     filled(german["Orbit plot at the small scale, from %1 km left of the Earth's centre to %2 km right of it and %3 km above and below."],
       '30000', '8000', '12000'),
     filled(german['Path of a satellite launched at %1 km/s, %2 km above the surface: the run ended after %3 s: %4.'],
-      '9.5', '320', '2020', german['the time was up']),
+      '9,5', '320', '2020', german['the time was up']),
   ].join(' ');
   assert.ok(description.startsWith(expected), `${description}\nis to begin with\n${expected}`);
 
@@ -289,8 +289,9 @@ test(`Every language (${languages.join(', ')}): the about box names what the bro
 
 // Rows: the browser's preferred languages, the address's query, the language the page
 // then speaks, and whether a typed comma is the decimal point: where the language of the
-// texts or the browser's first language writes a decimal comma. "qaa" is reserved for
-// local use: no translation will ever have it.
+// texts or the browser's first language writes a decimal comma. The field shows it as the
+// comma where the texts write one, as the point in English. "qaa" is reserved for local
+// use: no translation will ever have it.
 const choices = [
   { preferred: ['qaa-SE', 'de-DE', 'fr'], query: '', speaks: 'de', comma: true },
   { preferred: ['pt-BR', 'de-DE'], query: '', speaks: 'pt_BR', comma: true },
@@ -316,7 +317,8 @@ for (const row of choices) {
     // Elsewhere the point is the only decimal separator: the comma is refused.
     await u.chooseByMouse(page, (await pageMenus(page))[1].title.text, u.ITEM.start);
     await u.dialog(page);
-    assert.equal(await u.typeAnswer(page, '9,5'), row.comma ? '9.5' : '95');
+    const shown = row.speaks === 'en' ? '9.5' : '9,5';
+    assert.equal(await u.typeAnswer(page, '9,5'), row.comma ? shown : '95');
     await page.close();
   });
 }

@@ -81,6 +81,14 @@
   document.addEventListener('click', noteButton, true);
   document.addEventListener('keydown', noteButton, true);
   const initialText = new WeakMap();
+  // The number as the program's check reads it, so that the name is the same whatever the
+  // keyboard and the language: Arabic-Indic and Persian digits as 0-9, the Arabic decimal
+  // separator and a decimal comma (which the field keeps only where it is taken) as the point.
+  function asciiNumber(text) {
+    return text.replace(/[\u0660-\u0669]/g, (d) => String(d.charCodeAt(0) - 0x660))
+      .replace(/[\u06f0-\u06f9]/g, (d) => String(d.charCodeAt(0) - 0x6f0))
+      .replace(/[\u066b,]/g, '.');
+  }
   function recordAnswer(dialog) {
     const input = dialog.querySelector('input');
     if (!input) return;
@@ -92,7 +100,7 @@
       answers = [];
       newCommand = false;
     }
-    answers.push(String(value).trim() + unit[1].replace(/[^A-Za-z0-9]/g, ''));
+    answers.push(asciiNumber(String(value)).trim() + unit[1].replace(/[^A-Za-z0-9]/g, ''));
   }
   function pictureFileName() {
     const safe = answers.map((a) => a.replace(/[^A-Za-z0-9.+-]/g, ''));

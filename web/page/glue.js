@@ -162,6 +162,7 @@ Module.champ = (function () {
     CP_TEXT("Full screen"),
   ]);
   let decimalComma = false;
+  let textsComma = false;
 
   // ?lang=CODE alone when the address has it, otherwise the browser's preferred languages.
   // The languages the reader asks for, most wanted first; the program tries each one's
@@ -184,8 +185,9 @@ Module.champ = (function () {
     }
   }
   // The language of the texts, which becomes the document's. A comma typed into the
-  // dialogs becomes the decimal point where the language of the texts or the browser's
-  // own languages (whatever language the texts are in) write a decimal comma.
+  // dialogs stands for the decimal point where the language of the texts or the browser's
+  // own languages (whatever language the texts are in) write a decimal comma. Returns these
+  // to the program: 1 where the texts write a decimal comma, plus 2 where a comma is taken.
   const rightToLeftLanguages = ['ar', 'arc', 'ckb', 'dv', 'fa', 'he', 'ps', 'sd', 'ug', 'ur', 'yi'];
   let rightToLeft = false;
   function setLanguage(chosen) {
@@ -202,7 +204,9 @@ Module.champ = (function () {
     if (manifest) manifest.href = chosen === 'en' ? 'manifest.webmanifest' : `manifest-${chosen}.webmanifest`;
     const browser = navigator.languages && navigator.languages.length
       ? Array.from(navigator.languages) : [navigator.language || 'en'];
-    decimalComma = writesDecimalComma(code) || writesDecimalComma(browser);
+    textsComma = writesDecimalComma(code);
+    decimalComma = textsComma || writesDecimalComma(browser);
+    return (textsComma ? 1 : 0) | (decimalComma ? 2 : 0);
   }
 
   // ---- Page structure -------------------------------------------------------------------
@@ -670,14 +674,16 @@ Module.champ = (function () {
       c.autocomplete = 'off';
       c.spellcheck = false;
       c.value = text;
-      // Every change goes to the program's check. Where numbers are written with a decimal
-      // comma, a comma from any source (a key, a phone's keyboard, an input method, a
-      // paste) first becomes the point that the check takes. An input method's text is
-      // checked once it is committed; browsers that report the commit twice send it once.
+      // Every change goes to the program's check, which reads a comma as the point where
+      // numbers are written with a decimal comma. Where only the browser's languages write
+      // one and the texts write a point, a comma from any source (a key, a phone's
+      // keyboard, an input method, a paste) first becomes the point that the texts show.
+      // An input method's text is checked once it is committed; browsers that report the
+      // commit twice send it once.
       c.posted = text; // the text that the program has
       const changed = () => {
         if (c.value === c.posted) return;
-        if (decimalComma && c.value.includes(',')) {
+        if (decimalComma && !textsComma && c.value.includes(',')) {
           const start = c.selectionStart;
           const end = c.selectionEnd;
           c.value = c.value.replace(/,/g, '.');
