@@ -537,11 +537,6 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <translation>Falta o valor após &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; is not a number</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The value of an option that takes a number. %1 is the option, %2 its value as typed.</extracomment>
-        <translation>%1: &quot;%2&quot; não é um número</translation>
-    </message>
-    <message>
         <source>%1: &quot;%2&quot; is not a whole number of at least 1</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The value must be an integer 1 or greater (--max-calls, --every, --jobs). %1 is the option, %2 its value as typed.</extracomment>
         <translation>%1: &quot;%2&quot; não é um número inteiro maior ou igual a 1</translation>
@@ -685,6 +680,11 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <source>%1: not available in the WebAssembly build</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. orbline-trace.js, the build for Node, refuses the option. %1 is the option.</extracomment>
         <translation>%1: não disponível na versão WebAssembly</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number (use a point: 9.5)</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The value of an option that takes a number, such as 9,5 typed with a decimal comma: the brackets say that the number is written with a decimal point, whatever the language (keep 9.5). %1 is the option, %2 its value as typed.</extracomment>
+        <translation>%1: &quot;%2&quot; não é um número (use ponto: 9.5)</translation>
     </message>
 </context>
 <context>

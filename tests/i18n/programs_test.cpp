@@ -74,13 +74,6 @@ std::vector<std::string> languages() {
     return {set.begin(), set.end()};
 }
 
-// A locale of the language: of an unknown region for a bare language ("de_XX.UTF-8"),
-// the variant's own for a regional one ("zh_CN.UTF-8").
-QString localeOf(const std::string& language) {
-    return QString::fromStdString(language) +
-           QLatin1String(language.find('_') == std::string::npos ? "_XX.UTF-8" : ".UTF-8");
-}
-
 // The help in C.UTF-8 and in the language of the parameter.
 class TraceHelp : public ::testing::TestWithParam<std::string> {
 protected:
