@@ -348,9 +348,9 @@ TEST_P(TraceMessages, WriteTheRowsAsInEnglish) {
     ASSERT_EQ(english.code, 0);
     ASSERT_TRUE(english.out.contains(QLatin1String("\n1,10,6689555,95000,")))
         << english.out.toStdString();
-    const Output translated = run(ORBLINE_TRACE, arguments,
-                                  QString::fromStdString(GetParam()) + QStringLiteral("_XX.UTF-8"),
-                                  {}, QString::fromStdString(GetParam()));
+    const Output translated =
+        run(ORBLINE_TRACE, arguments, QString::fromStdString(localeOf(GetParam())), {},
+            QString::fromStdString(GetParam()));
     EXPECT_EQ(translated.code, 0);
     EXPECT_EQ(translated.out, english.out);
     EXPECT_EQ(translated.err, english.err);

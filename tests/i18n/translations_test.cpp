@@ -123,15 +123,17 @@ protected:
             }
             shown += c;
             if (raw.supportsCharacter(c)) continue;
-            // The Hebrew and Arabic blocks hold marks and signs of those scripts (the
-            // Arabic comma, the tanwin) that Unicode counts as common or inherited.
+            // The blocks of the Hebrew, Arabic, Indic and East Asian scripts hold marks and
+            // signs of those scripts (the Arabic comma, the tanwin, the danda, the long
+            // vowel mark, full-width punctuation) that Unicode counts as common or inherited.
             const char16_t u = c.unicode();
-            const bool rightToLeftBlock = (u >= 0x0590 && u <= 0x08FF) ||
-                                          (u >= 0xFB1D && u <= 0xFDFF) ||
-                                          (u >= 0xFE70 && u <= 0xFEFF);
-            const bool otherScript = rightToLeftBlock || (c.script() != QChar::Script_Latin &&
-                                                          c.script() != QChar::Script_Common &&
-                                                          c.script() != QChar::Script_Inherited);
+            const bool scriptBlock = (u >= 0x0590 && u <= 0x0DFF) || (u >= 0x2E80 && u <= 0x9FFF) ||
+                                     (u >= 0xAC00 && u <= 0xD7AF) || (u >= 0xF900 && u <= 0xFAFF) ||
+                                     (u >= 0xFB1D && u <= 0xFDFF) || (u >= 0xFE30 && u <= 0xFE4F) ||
+                                     (u >= 0xFE70 && u <= 0xFFEF);
+            const bool otherScript = scriptBlock || (c.script() != QChar::Script_Latin &&
+                                                     c.script() != QChar::Script_Common &&
+                                                     c.script() != QChar::Script_Inherited);
             EXPECT_TRUE(otherScript)
                 << where << ": U+" << std::hex << unsigned(c.unicode()) << " of \""
                 << text.toStdString() << "\" is missing from " << raw.familyName().toStdString();

@@ -277,7 +277,8 @@ for (const row of digits) {
 }
 
 test('Motion takes Arabic-Indic digits and comes back for a number out of its range', async () => {
-  const page = await openWith(['ar-EG']);
+  // An Arabic browser, the texts in English: the digits come from the pupil's keyboard.
+  const page = await openWith(['ar-EG'], '?lang=en');
   for (const [how, add] of digitPaths) {
     await u.chooseByKeyboard(page, 'o', 'm');
     const first = await u.dialog(page, 'Select delayed motion');

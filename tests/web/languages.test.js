@@ -234,9 +234,9 @@ test(`Every language (${languages.join(', ')}): the menus, their underlined lett
     assert.equal(new Set(titleKeys).size, titleKeys.length, `${language}: one letter per menu`);
     // A regional variant (zh_CN) is written zh-CN in HTML.
     assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title]),
-      [language, table.program['Earth Satellite Simulation']]);
-    // The speed dialog from the mouse; where the language writes a decimal comma, the comma
-    // key types the point; elsewhere the number is typed with its point.
+      [language.replace('_', '-'), table.program['Earth Satellite Simulation']]);
+    // The speed dialog from the mouse; it writes the language's decimal sign and takes it
+    // typed.
     await u.chooseByMouse(page, menus[1].title.text, u.ITEM.start);
     const d = await u.dialog(page);
     assert.equal(d.caption, table.program['Speed horizontal, 320 km above earth'], language);
@@ -248,8 +248,9 @@ test(`Every language (${languages.join(', ')}): the menus, their underlined lett
     const line = await page.$eval('dialog[open] .alert', (e) => ({ text: e.textContent,
       fits: e.scrollWidth <= e.clientWidth && e.scrollHeight <= e.clientHeight }));
     assert.deepEqual(line, { text: table.program['Type a number, such as 9.5'], fits: true }, language);
-    const decimal = new Intl.NumberFormat(language.replace('_', '-')).formatToParts(1.5).find((p) => p.type === 'decimal').value;
-    assert.equal(await u.typeAnswer(page, `9${decimal}5`), '9.5', language);
+    const sign = writesDecimalComma(language) ? '9,5' : '9.5';
+    assert.equal(d.value, sign, language);
+    assert.equal(await u.typeAnswer(page, sign), sign, language);
     // The file name that Save picture as suggests is the same in every language.
     await page.keyboard.press('Enter');
     await page.waitForFunction((c) => document.querySelector('dialog[open] .caption')?.textContent === c, {},
@@ -317,7 +318,7 @@ for (const row of choices) {
     // Elsewhere the point is the only decimal separator: the comma is refused.
     await u.chooseByMouse(page, (await pageMenus(page))[1].title.text, u.ITEM.start);
     await u.dialog(page);
-    const shown = row.speaks === 'en' ? '9.5' : '9,5';
+    const shown = writesDecimalComma(row.speaks) ? '9,5' : '9.5';
     assert.equal(await u.typeAnswer(page, '9,5'), row.comma ? shown : '95');
     await page.close();
   });
