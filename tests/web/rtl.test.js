@@ -42,6 +42,11 @@ async function layoutIn(language) {
   const titles = await page.$$eval('.menutitle', (all) => all.map((t) => t.textContent));
   await u.chooseByMouse(page, titles[1], u.ITEM.start);
   await u.dialog(page);
+  // Where the dialog stands in the window: over the picture, as wide as in English.
+  facts.dialog = await page.$eval('dialog[open]', (d) => {
+    const r = d.getBoundingClientRect();
+    return { left: Math.round(r.left), right: Math.round(r.right), inside: r.left >= 0 && r.right <= innerWidth };
+  });
   facts.controls = await page.$eval('dialog[open] .body', (body) => {
     const b = body.getBoundingClientRect();
     return Array.from(body.children).map((c) => {
@@ -73,6 +78,9 @@ for (const language of ['ar', 'he']) {
     assert.ok(Math.abs(facts.bar.right - facts.titles[0].right) < 4, JSON.stringify(facts.titles));
     for (let i = 1; i < facts.titles.length; ++i)
       assert.ok(facts.titles[i].right <= facts.titles[i - 1].left + 1, JSON.stringify(facts.titles));
+    // The dialog where the English one is, whole in the window.
+    assert.ok(facts.dialog.inside, JSON.stringify(facts.dialog));
+    assert.ok(Math.abs(facts.dialog.left - english.dialog.left) <= 1, JSON.stringify([facts.dialog, english.dialog]));
     // Every control as far from the right edge as the English one is from the left, as
     // wide, and a static text's alignment mirrored.
     assert.equal(facts.controls.length, english.controls.length);

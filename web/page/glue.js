@@ -536,6 +536,9 @@ Module.champ = (function () {
     const left = Math.max(0, Math.min(centreX - box.width / 2, window.innerWidth - box.width));
     const topEdge = Math.max(0, Math.min(centreY - box.height / 2, window.innerHeight - box.height));
     element.style.left = Math.round(left + window.scrollX) + 'px';
+    // A modal dialog's own style also sets its right edge, and a page written from right
+    // to left would then take that edge and drop the left one.
+    element.style.right = 'auto';
     element.style.top = Math.round(topEdge + window.scrollY) + 'px';
   }
   // width x height CSS pixels, shown by a canvas of the device's pixels.
