@@ -526,7 +526,9 @@ test('The time display is read at most every 5 s during a run, and at once at it
   assert.ok(spoken.length >= 2, JSON.stringify(spoken));
   const [at, last] = spoken[spoken.length - 1];
   assert.equal(last, `Time: ${await u.timeDisplay(page)} s`);
-  assert.ok(at - endedAt >= 0 && at - endedAt < 500, `the end is said at once (${at - endedAt} ms after it)`);
+  // The last time and the items come from the same step, whose changes the observers see
+  // together: the time may be recorded a moment before Start is.
+  assert.ok(Math.abs(at - endedAt) < 500, `the end is said at once (${at - endedAt} ms after it)`);
   await done(page);
 });
 
