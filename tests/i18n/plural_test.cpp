@@ -51,7 +51,8 @@ std::vector<std::string> formsOf(const CP::Translation& t) {
 std::vector<std::uint64_t> counts() {
     std::vector<std::uint64_t> all;
     for (std::uint64_t n = 0; n <= 200; ++n) all.push_back(n);
-    for (std::uint64_t n : {1000ull, 1001ull, 10000ull, 1000000ull, 1000000001ull}) all.push_back(n);
+    for (std::uint64_t n : {1000ull, 1001ull, 10000ull, 1000000ull, 1000000001ull})
+        all.push_back(n);
     return all;
 }
 
@@ -63,8 +64,9 @@ std::vector<std::pair<std::string, std::string>> gatheredTextsWithACount() {
         QStringLiteral(R"re(QT_TRANSLATE_N_NOOP\("([^"]*)", "((?:[^"\\]|\\.)*)"\))re"));
     std::vector<std::pair<std::string, std::string>> found;
     for (const QRegularExpressionMatch& m : entry.globalMatch(QString::fromUtf8(file.readAll())))
-        found.emplace_back(m.captured(1).toStdString(),
-                           m.captured(2).replace(QLatin1String("\\\""), QLatin1String("\"")).toStdString());
+        found.emplace_back(
+            m.captured(1).toStdString(),
+            m.captured(2).replace(QLatin1String("\\\""), QLatin1String("\"")).toStdString());
     return found;
 }
 
@@ -113,9 +115,9 @@ TEST_P(CountInLanguage, QtGivesTheFormThatTheRuleChooses) {
         for (int k = 0; k < t->forms; ++k) {
             const int n = CP::qtCountOfForm(language(), k);
             EXPECT_EQ(CP::pluralForm(language(), std::uint64_t(n)), k) << "count " << n;
-            EXPECT_EQ(QCoreApplication::translate(context.c_str(), source.c_str(), nullptr, n),
-                      QString::fromStdString(forms[k]).replace(QLatin1String("%n"),
-                                                                QString::number(n)))
+            EXPECT_EQ(
+                QCoreApplication::translate(context.c_str(), source.c_str(), nullptr, n),
+                QString::fromStdString(forms[k]).replace(QLatin1String("%n"), QString::number(n)))
                 << source << ", form " << k << " for " << n;
         }
         for (const std::uint64_t n : counts())

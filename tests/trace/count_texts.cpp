@@ -15,8 +15,8 @@
 int main(int argc, char** argv) {
     std::vector<std::uint64_t> counts;
     for (std::uint64_t n = 0; n <= 200; ++n) counts.push_back(n);
-    for (std::uint64_t n : {1000ull, 1001ull, 1002ull, 10000ull, 100000ull, 1000000ull,
-                            1000001ull, 2000000ull, 10000000ull, 1000000000ull})
+    for (std::uint64_t n : {1000ull, 1001ull, 1002ull, 10000ull, 100000ull, 1000000ull, 1000001ull,
+                            2000000ull, 10000000ull, 1000000000ull})
         counts.push_back(n);
     CP::setTranslations(i18n::programTranslations());
     for (int i = 1; i < argc; ++i) {
