@@ -107,7 +107,9 @@ const Rule rules[] = {
     {{"lt"}, lithuanian, {{{one}, 1}, {{few}, 2}, {{other}, 10}}},
     {{"lv"}, latvian, {{{one}, 1}, {{other}, 2}, {{zero}, 0}}},
     {{"ga"}, irish, {{{one}, 1}, {{two}, 2}, {{few, many, other}, 3}}},
-    {{"ar"}, arabic, {{{zero}, 0}, {{one}, 1}, {{two}, 2}, {{few}, 3}, {{many}, 11}, {{other}, 100}}},
+    {{"ar"},
+     arabic,
+     {{{zero}, 0}, {{one}, 1}, {{two}, 2}, {{few}, 3}, {{many}, 11}, {{other}, 100}}},
     {{"mt"}, maltese, {{{one}, 1}, {{two, few}, 2}, {{many}, 11}, {{other}, 20}}},
     {{"ro"}, romanian, {{{one}, 1}, {{few}, 2}, {{other}, 20}}},
     {{"sl"}, slovenian, {{{one}, 1}, {{two}, 2}, {{few}, 3}, {{other}, 5}}},
@@ -132,7 +134,7 @@ const Rule& ruleOf(std::string_view language) {
 namespace CP {
 
 std::string_view pluralCategoryName(PluralCategory category) {
-    static constexpr std::array<std::string_view, 6> names = {"zero", "one", "two",
+    static constexpr std::array<std::string_view, 6> names = {"zero", "one",  "two",
                                                               "few",  "many", "other"};
     return names[static_cast<size_t>(category)];
 }
