@@ -5,8 +5,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTranslator>
 
 #include <cstdint>
 #include <cstring>
@@ -124,6 +128,52 @@ TEST_P(CountInLanguage, QtGivesTheFormThatTheRuleChooses) {
             EXPECT_EQ(CP::translate(context.c_str(), source.c_str(), n),
                       forms[CP::pluralForm(language(), n)])
                 << source << " for " << n;
+    }
+}
+
+// Qt's own plural rules, which its translator applies to a compiled file, differ from
+// CLDR's on these counts alone (for whole numbers): the reason why the desktop asks Qt for
+// the form that CLDR's rule chooses. A newer Qt that changes its rules shows here.
+bool qtDiffersFromCldr(const std::string& language, std::uint64_t n) {
+    if (language == "lv") return n != 0 && (n % 10 == 0 || (n % 100 >= 11 && n % 100 <= 19));
+    if (language == "mt") return n > 100 && (n % 100 == 1 || n % 100 == 2);
+    if (language == "hi" || language == "bn") return n == 0;
+    return false;
+}
+
+TEST(QtPluralRules, DifferFromTheProgramsOnlyWhereKnown) {
+    // A file of one text with a count per language, whose forms are their own indexes.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList files;
+    for (const std::string& language : translatedLanguages()) {
+        QString forms;
+        for (int k = 0; k < CP::pluralFormCount(language); ++k)
+            forms += QStringLiteral("<numerusform>%1</numerusform>").arg(k);
+        const QString ts = dir.filePath(QString::fromStdString(language) + QStringLiteral(".ts"));
+        QFile out(ts);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+                                 "<TS version=\"2.1\" language=\"%1\"><context><name>probe</name>"
+                                 "<message numerus=\"yes\"><source>%n</source>"
+                                 "<translation>%2</translation></message></context></TS>\n")
+                      .arg(QString::fromStdString(language), forms)
+                      .toUtf8());
+        files << ts;
+    }
+    QProcess lrelease;
+    lrelease.start(QStringLiteral(ORBLINE_LRELEASE),
+                   QStringList{QStringLiteral("-silent")} + files);
+    ASSERT_TRUE(lrelease.waitForFinished(60000));
+    ASSERT_EQ(lrelease.exitCode(), 0) << lrelease.readAllStandardError().toStdString();
+    for (const std::string& language : translatedLanguages()) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(dir.filePath(QString::fromStdString(language) + ".qm")));
+        for (const std::uint64_t n : counts()) {
+            const int qt = translator.translate("probe", "%n", nullptr, int(n)).toInt();
+            EXPECT_EQ(qt != CP::pluralForm(language, n), qtDiffersFromCldr(language, n))
+                << language << " " << n << ": Qt takes form " << qt;
+        }
     }
 }
 
