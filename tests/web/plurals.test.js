@@ -4,7 +4,7 @@
 // with a count take the form of the count there as on the desktop.
 'use strict';
 
-const { test } = require('node:test');
+const { test, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { execFile } = require('node:child_process');
 const fs = require('node:fs');
@@ -16,6 +16,8 @@ const desktopCounts = process.env.ORBLINE_COUNT_TEXTS;
 const webCounts = path.join(build, 'count-texts.js');
 const traceJs = path.join(build, 'orbline-trace.js');
 const execute = promisify(execFile);
+const { launch, serve } = require('./browser');
+const u = require('./user');
 
 const languages = /set\(ORBLINE_LANGUAGES ([^)]*)\)/
   .exec(fs.readFileSync(path.join(__dirname, '../../i18n/CMakeLists.txt'), 'utf8'))[1]
@@ -125,4 +127,52 @@ test('orbline-trace.js says how many calls with the form of the count', async ()
     const line = result.stderr.split('\n').find((l) => l.startsWith('orbline-trace: '));
     assert.equal(line, `orbline-trace: ${calls[form].replace('%n', n)}`, `${n} calls`);
   }
+});
+
+// The page itself in Russian: its description for screen readers says how many earlier
+// paths are drawn with the form of the count, one sentence of its own for a single one.
+let browser;
+let site;
+after(async () => {
+  if (browser) await browser.close();
+  if (site) site.close();
+});
+
+test('the page describes the earlier paths with the form of their count', async () => {
+  site = await serve(build);
+  browser = await launch();
+  const page = await u.open(browser, `${site.url}?lang=ru`);
+  const ts = fs.readFileSync(path.join(__dirname, '../../i18n/orbline_ru.ts'), 'utf8');
+  const menu = /<source>&amp;Simulate<\/source>[\s\S]*?<translation>([^<]*)<\/translation>/.exec(ts)[1]
+    .replace('&amp;', '');
+  const one = /<source>The path of an earlier run is also drawn.<\/source>[\s\S]*?<translation>([^<]*)<\/translation>/
+    .exec(ts)[1];
+  const paths = tsForms('ru').get('The paths of %n earlier runs are also drawn.');
+  const description = () => page.$eval('canvas.picture',
+    (c) => document.getElementById(c.getAttribute('aria-describedby')).textContent);
+  // After the run of each row, the sentence that ends the description.
+  const expected = [null, null, one, paths[1].replace('%n', 2), paths[1].replace('%n', 3),
+    paths[1].replace('%n', 4), paths[2].replace('%n', 5)];
+  for (let run = 1; run < expected.length; ++run) {
+    await u.chooseByMouse(page, menu, u.ITEM.start);
+    await u.dialog(page);
+    await u.typeAnswer(page, '8');
+    await page.keyboard.press('Enter');
+    await u.until(page, () => document.querySelectorAll('dialog[open] input').length === 1 &&
+      document.querySelector('dialog[open] input').value !== '8');
+    await u.typeAnswer(page, '20');
+    await page.keyboard.press('Enter');
+    await u.noDialog(page);
+    await u.waitIdle(page);
+    // The description follows the run's end a moment later.
+    if (expected[run]) {
+      await u.until(page, (e) => document.getElementById(document.querySelector('canvas.picture')
+        .getAttribute('aria-describedby')).textContent.endsWith(e), { timeout: 10000 }, ` ${expected[run]}`)
+        .catch(() => {});
+    }
+    const said = await description();
+    if (expected[run]) assert.ok(said.endsWith(` ${expected[run]}`), `after run ${run}: ${said}`);
+    else assert.ok(!said.includes(one) && !paths.some((f) => said.includes(f.split('%n')[0])), said);
+  }
+  assert.deepEqual(page.errors, []);
 });
