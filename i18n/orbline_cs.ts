@@ -622,11 +622,6 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <translation>obrázek nelze zapsat: kreslicí plocha má %1 x %2 pixelů, ne %3 x %4</translation>
     </message>
     <message>
-        <source>the run had not ended after %1 calls (--max-calls) and was stopped</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. --max-calls stays as it is; stopped as Simulate &gt; Stop does. %1 is the number of calls of the step.</extracomment>
-        <translation>běh po %1 voláních (--max-calls) neskončil a byl zastaven</translation>
-    </message>
-    <message>
         <source>cannot start %1: %2</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
         <translation>%1 nelze spustit: %2</translation>
@@ -685,6 +680,15 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <source>%1: &quot;%2&quot; is not a number (use a point: 9.5)</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The value of an option that takes a number, such as 9,5 typed with a decimal comma: the brackets say that the number is written with a decimal point, whatever the language (keep 9.5). %1 is the option, %2 its value as typed.</extracomment>
         <translation>%1: &quot;%2&quot; není číslo (použijte tečku: 9.5)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the run had not ended after %n calls (--max-calls) and was stopped</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. --max-calls stays as it is; stopped as Simulate &gt; Stop does. %n is the number of calls of the step, 1 or more: give each plural form that your language takes.</extracomment>
+        <translation>
+            <numerusform>běh po %n volání (--max-calls) neskončil a byl zastaven</numerusform>
+            <numerusform>běh po %n voláních (--max-calls) neskončil a byl zastaven</numerusform>
+            <numerusform>běh po %n voláních (--max-calls) neskončil a byl zastaven</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -939,11 +943,6 @@ Celkový čas v s</translation>
         <translation>Nakreslena je i dráha jednoho dřívějšího běhu.</translation>
     </message>
     <message>
-        <source>The paths of %1 earlier runs are also drawn.</source>
-        <extracomment>Sentence of the picture&apos;s description for screen readers when paths of earlier runs are drawn as well. %1 is the number of earlier runs, 2 or more.</extracomment>
-        <translation>Nakresleny jsou i dráhy %1 dřívějších běhů.</translation>
-    </message>
-    <message>
         <source>Orbit</source>
         <extracomment>The name of the drawing area, the orbit plot, that screen readers say when it gets the focus, before its description. Use the words of the description (orbit plot) rather than one that alone could mean something else. One or two words.</extracomment>
         <translation>Graf dráhy</translation>
@@ -972,6 +971,15 @@ Celkový čas v s</translation>
         <source>--lang needs a language code, for example --lang=de</source>
         <extracomment>The same error for --lang= written with an equals sign and nothing after it. Keep &quot;--lang=de&quot; as it is.</extracomment>
         <translation>--lang potřebuje kód jazyka, například --lang=de</translation>
+    </message>
+    <message numerus="yes">
+        <source>The paths of %n earlier runs are also drawn.</source>
+        <extracomment>Sentence of the picture&apos;s description for screen readers when paths of earlier runs are drawn as well. %n is the number of earlier runs, 2 or more (one has a sentence of its own); give each plural form that your language takes for such counts.</extracomment>
+        <translation>
+            <numerusform>Nakreslena je i dráha %n dřívějšího běhu.</numerusform>
+            <numerusform>Nakresleny jsou i dráhy %n dřívějších běhů.</numerusform>
+            <numerusform>Nakresleny jsou i dráhy %n dřívějších běhů.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

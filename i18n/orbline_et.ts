@@ -622,11 +622,6 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <translation>pilti ei saa kirjutada: joonistusala on %1 x %2 pikslit, mitte %3 x %4</translation>
     </message>
     <message>
-        <source>the run had not ended after %1 calls (--max-calls) and was stopped</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. --max-calls stays as it is; stopped as Simulate &gt; Stop does. %1 is the number of calls of the step.</extracomment>
-        <translation>käivitus polnud pärast %1 väljakutset lõppenud (--max-calls) ja peatati</translation>
-    </message>
-    <message>
         <source>cannot start %1: %2</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
         <translation>%1 ei saa käivitada: %2</translation>
@@ -685,6 +680,14 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <source>%1: &quot;%2&quot; is not a number (use a point: 9.5)</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The value of an option that takes a number, such as 9,5 typed with a decimal comma: the brackets say that the number is written with a decimal point, whatever the language (keep 9.5). %1 is the option, %2 its value as typed.</extracomment>
         <translation>%1: &quot;%2&quot; pole arv (kasutage punkti: 9.5)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the run had not ended after %n calls (--max-calls) and was stopped</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. --max-calls stays as it is; stopped as Simulate &gt; Stop does. %n is the number of calls of the step, 1 or more: give each plural form that your language takes.</extracomment>
+        <translation>
+            <numerusform>käivitus polnud pärast %n väljakutset lõppenud (--max-calls) ja peatati</numerusform>
+            <numerusform>käivitus polnud pärast %n väljakutset lõppenud (--max-calls) ja peatati</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -939,11 +942,6 @@ Koguaeg, s</translation>
         <translation>Joonistatud on ka ühe varasema käivituse teekond.</translation>
     </message>
     <message>
-        <source>The paths of %1 earlier runs are also drawn.</source>
-        <extracomment>Sentence of the picture&apos;s description for screen readers when paths of earlier runs are drawn as well. %1 is the number of earlier runs, 2 or more.</extracomment>
-        <translation>Joonistatud on ka %1 varasema käivituse teekonnad.</translation>
-    </message>
-    <message>
         <source>Orbit</source>
         <extracomment>The name of the drawing area, the orbit plot, that screen readers say when it gets the focus, before its description. Use the words of the description (orbit plot) rather than one that alone could mean something else. One or two words.</extracomment>
         <translation>Orbiidijoonis</translation>
@@ -972,6 +970,14 @@ Koguaeg, s</translation>
         <source>--lang needs a language code, for example --lang=de</source>
         <extracomment>The same error for --lang= written with an equals sign and nothing after it. Keep &quot;--lang=de&quot; as it is.</extracomment>
         <translation>--lang vajab keelekoodi, näiteks --lang=de</translation>
+    </message>
+    <message numerus="yes">
+        <source>The paths of %n earlier runs are also drawn.</source>
+        <extracomment>Sentence of the picture&apos;s description for screen readers when paths of earlier runs are drawn as well. %n is the number of earlier runs, 2 or more (one has a sentence of its own); give each plural form that your language takes for such counts.</extracomment>
+        <translation>
+            <numerusform>Joonistatud on ka %n varasema käivituse teekond.</numerusform>
+            <numerusform>Joonistatud on ka %n varasema käivituse teekonnad.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

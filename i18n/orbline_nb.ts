@@ -622,11 +622,6 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <translation>kan ikke skrive bildet: tegneflaten er %1 x %2 piksler, ikke %3 x %4</translation>
     </message>
     <message>
-        <source>the run had not ended after %1 calls (--max-calls) and was stopped</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. --max-calls stays as it is; stopped as Simulate &gt; Stop does. %1 is the number of calls of the step.</extracomment>
-        <translation>kjøringen var ikke slutt etter %1 kall (--max-calls) og ble stoppet</translation>
-    </message>
-    <message>
         <source>cannot start %1: %2</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
         <translation>kan ikke starte %1: %2</translation>
@@ -685,6 +680,14 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <source>%1: &quot;%2&quot; is not a number (use a point: 9.5)</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The value of an option that takes a number, such as 9,5 typed with a decimal comma: the brackets say that the number is written with a decimal point, whatever the language (keep 9.5). %1 is the option, %2 its value as typed.</extracomment>
         <translation>%1: &quot;%2&quot; er ikke et tall (bruk punktum: 9.5)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the run had not ended after %n calls (--max-calls) and was stopped</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. --max-calls stays as it is; stopped as Simulate &gt; Stop does. %n is the number of calls of the step, 1 or more: give each plural form that your language takes.</extracomment>
+        <translation>
+            <numerusform>kjøringen var ikke slutt etter %n kall (--max-calls) og ble stoppet</numerusform>
+            <numerusform>kjøringen var ikke slutt etter %n kall (--max-calls) og ble stoppet</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -939,11 +942,6 @@ Total tid i s</translation>
         <translation>Veien fra en tidligere kjøring er også tegnet.</translation>
     </message>
     <message>
-        <source>The paths of %1 earlier runs are also drawn.</source>
-        <extracomment>Sentence of the picture&apos;s description for screen readers when paths of earlier runs are drawn as well. %1 is the number of earlier runs, 2 or more.</extracomment>
-        <translation>Veiene fra %1 tidligere kjøringer er også tegnet.</translation>
-    </message>
-    <message>
         <source>Orbit</source>
         <extracomment>The name of the drawing area, the orbit plot, that screen readers say when it gets the focus, before its description. Use the words of the description (orbit plot) rather than one that alone could mean something else. One or two words.</extracomment>
         <translation>Banediagram</translation>
@@ -972,6 +970,14 @@ Total tid i s</translation>
         <source>--lang needs a language code, for example --lang=de</source>
         <extracomment>The same error for --lang= written with an equals sign and nothing after it. Keep &quot;--lang=de&quot; as it is.</extracomment>
         <translation>--lang trenger en språkkode, for eksempel --lang=de</translation>
+    </message>
+    <message numerus="yes">
+        <source>The paths of %n earlier runs are also drawn.</source>
+        <extracomment>Sentence of the picture&apos;s description for screen readers when paths of earlier runs are drawn as well. %n is the number of earlier runs, 2 or more (one has a sentence of its own); give each plural form that your language takes for such counts.</extracomment>
+        <translation>
+            <numerusform>Veien fra %n tidligere kjøring er også tegnet.</numerusform>
+            <numerusform>Veiene fra %n tidligere kjøringer er også tegnet.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

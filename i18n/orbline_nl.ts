@@ -607,11 +607,6 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <translation>de regels kunnen niet worden geschreven: %1</translation>
     </message>
     <message>
-        <source>the run had not ended after %1 calls (--max-calls) and was stopped</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. --max-calls stays as it is; stopped as Simulate &gt; Stop does. %1 is the number of calls of the step.</extracomment>
-        <translation>de simulatie was na %1 aanroepen niet klaar (--max-calls) en is gestopt</translation>
-    </message>
-    <message>
         <source>cannot start %1: %2</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
         <translation>%1 kan niet worden gestart: %2</translation>
@@ -685,6 +680,14 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <source>--picture: &quot;%1&quot; exists and is not a regular file (a device, a pipe or a folder)</source>
         <extracomment>%1 is the file name as typed.</extracomment>
         <translation>--picture: &quot;%1&quot; bestaat en is geen gewoon bestand (maar een apparaat, een pipe of een map)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the run had not ended after %n calls (--max-calls) and was stopped</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. --max-calls stays as it is; stopped as Simulate &gt; Stop does. %n is the number of calls of the step, 1 or more: give each plural form that your language takes.</extracomment>
+        <translation>
+            <numerusform>de simulatie was na %n aanroep niet klaar (--max-calls) en is gestopt</numerusform>
+            <numerusform>de simulatie was na %n aanroepen niet klaar (--max-calls) en is gestopt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -929,11 +932,6 @@ Totale tijd in s</translation>
         <translation>De baan van een eerdere simulatie is ook getekend.</translation>
     </message>
     <message>
-        <source>The paths of %1 earlier runs are also drawn.</source>
-        <extracomment>Sentence of the picture&apos;s description for screen readers when paths of earlier runs are drawn as well. %1 is the number of earlier runs, 2 or more.</extracomment>
-        <translation>De banen van %1 eerdere simulaties zijn ook getekend.</translation>
-    </message>
-    <message>
         <source>Orbit</source>
         <extracomment>The name of the drawing area, the orbit plot, that screen readers say when it gets the focus, before its description. Use the words of the description (orbit plot) rather than one that alone could mean something else. One or two words.</extracomment>
         <translation>Baangrafiek</translation>
@@ -972,6 +970,14 @@ Totale tijd in s</translation>
         <source>Type a whole number</source>
         <extracomment>A line under the field of the Motion dialog when a character or OK is refused (only digits and a leading minus sign belong there); screen readers announce it. One line of at most about 35 characters.</extracomment>
         <translation>Typ een geheel getal</translation>
+    </message>
+    <message numerus="yes">
+        <source>The paths of %n earlier runs are also drawn.</source>
+        <extracomment>Sentence of the picture&apos;s description for screen readers when paths of earlier runs are drawn as well. %n is the number of earlier runs, 2 or more (one has a sentence of its own); give each plural form that your language takes for such counts.</extracomment>
+        <translation>
+            <numerusform>De baan van %n eerdere simulatie is ook getekend.</numerusform>
+            <numerusform>De banen van %n eerdere simulaties zijn ook getekend.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

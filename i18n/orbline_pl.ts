@@ -607,11 +607,6 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <translation>nie można zapisać wierszy: %1</translation>
     </message>
     <message>
-        <source>the run had not ended after %1 calls (--max-calls) and was stopped</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. --max-calls stays as it is; stopped as Simulate &gt; Stop does. %1 is the number of calls of the step.</extracomment>
-        <translation>symulacja nie skończyła się po %1 wywołaniach (--max-calls) i została zatrzymana</translation>
-    </message>
-    <message>
         <source>cannot start %1: %2</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
         <translation>nie można uruchomić %1: %2</translation>
@@ -685,6 +680,15 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <source>--picture: &quot;%1&quot; exists and is not a regular file (a device, a pipe or a folder)</source>
         <extracomment>%1 is the file name as typed.</extracomment>
         <translation>--picture: &quot;%1&quot; istnieje i nie jest zwykłym plikiem (jest urządzeniem, potokiem lub folderem)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the run had not ended after %n calls (--max-calls) and was stopped</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. --max-calls stays as it is; stopped as Simulate &gt; Stop does. %n is the number of calls of the step, 1 or more: give each plural form that your language takes.</extracomment>
+        <translation>
+            <numerusform>symulacja nie skończyła się po %n wywołaniu (--max-calls) i została zatrzymana</numerusform>
+            <numerusform>symulacja nie skończyła się po %n wywołaniach (--max-calls) i została zatrzymana</numerusform>
+            <numerusform>symulacja nie skończyła się po %n wywołaniach (--max-calls) i została zatrzymana</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -929,11 +933,6 @@ Całkowity czas w s</translation>
         <translation>Narysowany jest też tor jednej wcześniejszej symulacji.</translation>
     </message>
     <message>
-        <source>The paths of %1 earlier runs are also drawn.</source>
-        <extracomment>Sentence of the picture&apos;s description for screen readers when paths of earlier runs are drawn as well. %1 is the number of earlier runs, 2 or more.</extracomment>
-        <translation>Narysowane są też tory %1 wcześniejszych symulacji.</translation>
-    </message>
-    <message>
         <source>Orbit</source>
         <extracomment>The name of the drawing area, the orbit plot, that screen readers say when it gets the focus, before its description. Use the words of the description (orbit plot) rather than one that alone could mean something else. One or two words.</extracomment>
         <translation>Orbita</translation>
@@ -972,6 +971,15 @@ Całkowity czas w s</translation>
         <source>Type a whole number</source>
         <extracomment>A line under the field of the Motion dialog when a character or OK is refused (only digits and a leading minus sign belong there); screen readers announce it. One line of at most about 35 characters.</extracomment>
         <translation>Wpisz liczbę całkowitą</translation>
+    </message>
+    <message numerus="yes">
+        <source>The paths of %n earlier runs are also drawn.</source>
+        <extracomment>Sentence of the picture&apos;s description for screen readers when paths of earlier runs are drawn as well. %n is the number of earlier runs, 2 or more (one has a sentence of its own); give each plural form that your language takes for such counts.</extracomment>
+        <translation>
+            <numerusform>Narysowany jest też tor %n wcześniejszej symulacji.</numerusform>
+            <numerusform>Narysowane są też tory %n wcześniejszych symulacji.</numerusform>
+            <numerusform>Narysowane są też tory %n wcześniejszych symulacji.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -622,11 +622,6 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <translation>resim yazılamıyor: çizim alanı %1 x %2 piksel, %3 x %4 değil</translation>
     </message>
     <message>
-        <source>the run had not ended after %1 calls (--max-calls) and was stopped</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. --max-calls stays as it is; stopped as Simulate &gt; Stop does. %1 is the number of calls of the step.</extracomment>
-        <translation>çalıştırma %1 çağrıdan sonra bitmemişti (--max-calls) ve durduruldu</translation>
-    </message>
-    <message>
         <source>cannot start %1: %2</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
         <translation>%1 başlatılamıyor: %2</translation>
@@ -685,6 +680,13 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <source>%1: &quot;%2&quot; is not a number (use a point: 9.5)</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The value of an option that takes a number, such as 9,5 typed with a decimal comma: the brackets say that the number is written with a decimal point, whatever the language (keep 9.5). %1 is the option, %2 its value as typed.</extracomment>
         <translation>%1: &quot;%2&quot; bir sayı değil (nokta kullanın: 9.5)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the run had not ended after %n calls (--max-calls) and was stopped</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. --max-calls stays as it is; stopped as Simulate &gt; Stop does. %n is the number of calls of the step, 1 or more: give each plural form that your language takes.</extracomment>
+        <translation>
+            <numerusform>çalıştırma %n çağrıdan sonra bitmemişti (--max-calls) ve durduruldu</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -939,11 +941,6 @@ Toplam süre, s</translation>
         <translation>Önceki bir çalıştırmanın yolu da çizili.</translation>
     </message>
     <message>
-        <source>The paths of %1 earlier runs are also drawn.</source>
-        <extracomment>Sentence of the picture&apos;s description for screen readers when paths of earlier runs are drawn as well. %1 is the number of earlier runs, 2 or more.</extracomment>
-        <translation>Önceki %1 çalıştırmanın yolları da çizili.</translation>
-    </message>
-    <message>
         <source>Orbit</source>
         <extracomment>The name of the drawing area, the orbit plot, that screen readers say when it gets the focus, before its description. Use the words of the description (orbit plot) rather than one that alone could mean something else. One or two words.</extracomment>
         <translation>Yörünge grafiği</translation>
@@ -972,6 +969,13 @@ Toplam süre, s</translation>
         <source>--lang needs a language code, for example --lang=de</source>
         <extracomment>The same error for --lang= written with an equals sign and nothing after it. Keep &quot;--lang=de&quot; as it is.</extracomment>
         <translation>--lang bir dil kodu gerektirir, örneğin --lang=de</translation>
+    </message>
+    <message numerus="yes">
+        <source>The paths of %n earlier runs are also drawn.</source>
+        <extracomment>Sentence of the picture&apos;s description for screen readers when paths of earlier runs are drawn as well. %n is the number of earlier runs, 2 or more (one has a sentence of its own); give each plural form that your language takes for such counts.</extracomment>
+        <translation>
+            <numerusform>Önceki %n çalıştırmanın yolları da çizili.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

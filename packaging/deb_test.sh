@@ -85,6 +85,13 @@ for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libc6; 
   echo "$depends" | grep -q "$library" || fail "Depends lacks $library"
 done
 
+echo "== dpkg-deb -f Recommends"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "$recommends"
+for fonts in fonts-dejavu-core fonts-noto-core fonts-noto-cjk; do
+  echo "$recommends" | grep -qw "$fonts" || fail "Recommends lacks $fonts"
+done
+
 echo "== apt-get install"
 installed=yes
 DEBIAN_FRONTEND=noninteractive apt-get install -y -o DPkg::Lock::Timeout=300 "$deb" \

@@ -17,7 +17,10 @@ packages=(
   desktop-file-utils appstream poppler-utils dpkg-dev file
   librsvg2-bin stress-ng lintian help2man
   emscripten chromium
-  fonts-noto-cjk fonts-lohit-beng-bengali fonts-lohit-deva
+  # The letters of the forty languages' scripts that DejaVu lacks: Bengali, Devanagari
+  # (fonts-noto-core) and Japanese, Korean, Chinese (fonts-noto-cjk); the tests take
+  # the fallbacks from these alone (tests/fonts.conf).
+  fonts-noto-core fonts-noto-cjk
 )
 # npm comes with Debian's package or with another build of Node; only the former is
 # installed here, and only when there is no npm at all.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <locale>
@@ -32,6 +33,15 @@ std::string speedText(float v) {
 // A text of the description in the chosen language, its %1, %2, ... replaced by values.
 std::string said(const char* source, std::initializer_list<std::string> values) {
     return CP::fillIn(CP::translate("program", source), values);
+}
+
+// The same for a text with a count: the form that the language takes for n, n in place of
+// its %n, isolated as the other values are.
+std::string saidCount(const char* source, std::uint64_t n) {
+    std::string form = CP::translate("program", source, n);
+    for (size_t i = form.find("%n"); i != std::string::npos; i = form.find("%n", i))
+        form[i + 1] = '1';
+    return CP::fillIn(form, {std::to_string(n)});
 }
 
 std::string endingText(const PictureFacts& f) {
@@ -142,10 +152,10 @@ std::string describePicture(const PictureFacts& f) {
         text += " " + said(CP_TEXT("The path of an earlier run is also drawn."), {});
     else if (f.earlierPaths > 1)
         //: Sentence of the picture's description for screen readers when paths of earlier runs are
-        //: drawn as well.
-        //: %1 is the number of earlier runs, 2 or more.
-        text += " " + said(CP_TEXT("The paths of %1 earlier runs are also drawn."),
-                           {std::to_string(f.earlierPaths)});
+        //: drawn as well. %n is the number of earlier runs, 2 or more (one has a sentence of its
+        //: own); give each plural form that your language takes for such counts.
+        text += " " + saidCount(CP_COUNT_TEXT("The paths of %n earlier runs are also drawn."),
+                                std::uint64_t(f.earlierPaths));
     return text;
 }
 

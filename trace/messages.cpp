@@ -9,6 +9,10 @@ std::string message(const char* source, std::initializer_list<std::string> value
     return CP::fillInPlain(CP::translate("orbline-trace-messages", source), values);
 }
 
+std::string countMessage(const char* source, std::uint64_t n) {
+    return CP::withCount(CP::translate("orbline-trace-messages", source, n), n);
+}
+
 namespace {
 
 bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }

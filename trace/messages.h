@@ -5,16 +5,21 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
 // Marks a message for the translation tools (context "orbline-trace-messages").
 #define TRACE_MESSAGE(text) text
+// Marks a message with a count, written %n, which has a form for each plural form.
+#define TRACE_COUNT_MESSAGE(text) text
 
 namespace trace {
 
 // The message in the chosen language, its %1, %2, ... replaced by values.
 std::string message(const char* source, std::initializer_list<std::string> values = {});
+// The form of a message with a count that the language takes for n, %n replaced by n.
+std::string countMessage(const char* source, std::uint64_t n);
 
 // What the user typed, as a message quotes it: whole up to quotedLength characters, else
 // its first characters and "…", so that a huge argument does not flood the terminal.

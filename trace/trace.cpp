@@ -137,11 +137,12 @@ int execute(const Options& options, std::ostream& out, std::ostream& err) {
     if (outcome.reason == EndReason::stopped)
         //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
         //: --max-calls stays as it is; stopped as Simulate > Stop does.
-        //: %1 is the number of calls of the step.
+        //: %n is the number of calls of the step, 1 or more: give each plural form that your
+        //: language takes.
         err << "orbline-trace: "
-            << message(TRACE_MESSAGE("the run had not ended after %1 calls (--max-calls) and "
-                                     "was stopped"),
-                       {std::to_string(outcome.calls)})
+            << countMessage(TRACE_COUNT_MESSAGE("the run had not ended after %n calls "
+                                                "(--max-calls) and was stopped"),
+                            std::uint64_t(outcome.calls))
             << "\n";
     err << endLine(outcome) << "\n";
     return exitCode;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "champ/language.h"
+#include "champ/plural.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +14,7 @@ namespace {
 std::span<const CP::Translation> translations;
 std::string chosen = "en";
 CP::TextLookup lookup = nullptr;
+CP::CountLookup countLookup = nullptr;
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -169,6 +171,38 @@ const char* translate(const char* context, const char* source) {
             std::strcmp(source, t.source) == 0)
             return t.text;
     return source;
+}
+
+void setCountLookup(CountLookup f) { countLookup = f; }
+
+const char* translate(const char* context, const char* source, std::uint64_t n) {
+    if (chosen == "en") return source;
+    const int form = pluralForm(chosen, n);
+    if (countLookup) {
+        const char* text = countLookup(context, source, form);
+        return text ? text : source;
+    }
+    for (const Translation& t : translations)
+        if (t.forms > form && chosen == t.language && std::strcmp(context, t.context) == 0 &&
+            std::strcmp(source, t.source) == 0) {
+            const char* text = t.text;
+            for (int i = 0; i < form; ++i) text += std::strlen(text) + 1;
+            return text;
+        }
+    return source;
+}
+
+std::string withCount(std::string_view form, std::uint64_t n) {
+    std::string text;
+    for (std::string_view::size_type i = 0; i < form.size(); ++i) {
+        if (form[i] == '%' && i + 1 < form.size() && form[i + 1] == 'n') {
+            text += std::to_string(n);
+            ++i;
+        } else {
+            text += form[i];
+        }
+    }
+    return text;
 }
 
 bool writtenRightToLeft(std::string_view language) {

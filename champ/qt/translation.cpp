@@ -19,6 +19,7 @@
 
 #include "champ/language.h"
 #include "champ/numbers.h"
+#include "champ/plural.h"
 #include "comma_key.h"
 
 namespace {
@@ -42,6 +43,22 @@ const char* qtLookup(const char* context, const char* source) {
     auto [it, added] = texts.try_emplace({translatorChanges, context, source});
     if (added) it->second = QCoreApplication::translate(context, source).toStdString();
     return it->second.c_str();
+}
+
+// The same for a text with a count: the form of that index, asked of the translators
+// installed, the last first as Qt asks them, with a count for which Qt's translator takes
+// that form. The plural rules of Qt's tools and of CLDR disagree in a few languages on a
+// few counts (Latvian 10 to 20, Maltese 101, Hindi and Bengali 0); so both editions
+// choose the form by the same rule and Qt only hands it over.
+const char* qtCountLookup(const char* context, const char* source, int form) {
+    static std::map<std::tuple<int, std::string, std::string, int>, std::string> texts;
+    auto [it, added] = texts.try_emplace({translatorChanges, context, source, form});
+    if (added) {
+        const int n = CP::qtCountOfForm(CP::textLanguage(), form);
+        for (auto t = installed.rbegin(); t != installed.rend() && it->second.empty(); ++t)
+            it->second = (*t)->translate(context, source, nullptr, n).toStdString();
+    }
+    return it->second.empty() ? nullptr : it->second.c_str();
 }
 
 // The windows, menus and dialogs read from right to left in a language written so. Qt's
@@ -128,6 +145,7 @@ std::string useLanguage(std::string_view wishes) {
     const QString language = QString::fromStdString(chosen);
     if (chosen != "en" && installTranslators(language)) {
         setTextLookup(qtLookup);
+        setCountLookup(qtCountLookup);
         QLocale::setDefault(QLocale(language));
         comma = QLocale(language).decimalPoint() == QLatin1String(",");
         setDirection(chosen);
@@ -136,6 +154,7 @@ std::string useLanguage(std::string_view wishes) {
     }
     removeTranslators();
     setTextLookup(nullptr);
+    setCountLookup(nullptr);
     QLocale::setDefault(QLocale::system());
     comma = false;
     setDirection("en");

@@ -20,7 +20,8 @@ struct Case {
     const char* what;
     const char* code;                            // a source file of the context "program", or empty
     const char* json;                            // a template FIXTURE.json, or empty
-    std::map<std::string, std::string> comments; // text -> its comment ("" for none)
+    std::map<std::string, std::string> comments; // text -> its comment ("" for none); a text
+                                                 // with a count as "count: TEXT"
 };
 
 const Case cases[] = {
@@ -45,6 +46,10 @@ const Case cases[] = {
      "c(CP_TEXT(\"OK\"));\n//: Also accepts.\nd(CP_TEXT(\"OK\"));\n",
      "",
      {{"OK", "Closes the box. Also accepts."}}},
+    {"a text with a count is gathered for plural forms, one without as before",
+     "//: How many.\nf(CP_COUNT_TEXT(\"%n runs\"));\ng(CP_TEXT(\"Run\"));\n",
+     "",
+     {{"count: %n runs", "How many."}, {"Run", ""}}},
     {"a template's texts take the comment beside them, the mnemonic's note after it",
      "",
      R"({"caption": "Title", "captionComment": "Not shown.",
@@ -63,11 +68,13 @@ class Gathering : public ::testing::TestWithParam<Case> {};
 std::map<std::string, std::string> gathered(const QString& output) {
     std::map<std::string, std::string> found;
     static const QRegularExpression entry(
-        QStringLiteral(R"re((?:^ *//: (.*)\n)?^ *QT_TRANSLATE_NOOP\("[^"]*", "([^"]*)"\),$)re"),
+        QStringLiteral(
+            R"re((?:^ *//: (.*)\n)?^ *QT_TRANSLATE_(N_)?NOOP\("[^"]*", "([^"]*)"\),$)re"),
         QRegularExpression::MultilineOption);
     for (auto it = entry.globalMatch(output); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        found[m.captured(2).toStdString()] = m.captured(1).toStdString();
+        const std::string text = m.captured(3).toStdString();
+        found[m.captured(2).isEmpty() ? text : "count: " + text] = m.captured(1).toStdString();
     }
     return found;
 }

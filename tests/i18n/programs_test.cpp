@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "champ/language.h"
+#include "champ/plural.h"
 #include "i18n/translations.h"
 
 namespace {
@@ -199,6 +202,7 @@ struct Fault {
     QStringList arguments;
     const char* source;
     const char* output = nullptr; // the file that takes standard output, if any
+    std::uint64_t count = 0;      // the count of a message with one (%n)
 };
 
 const Fault faults[] = {
@@ -231,8 +235,9 @@ const Fault faults[] = {
      "cannot write the picture %1: %2"},
     {"stopped run",
      {"--max-calls", "3"},
-     "the run had not ended after %1 calls (--max-calls) and was stopped",
-     "/dev/null"},
+     "the run had not ended after %n calls (--max-calls) and was stopped",
+     "/dev/null",
+     3},
     {"full disk", {"--max-calls", "3"}, "cannot write the rows: %1", "/dev/full"},
 };
 
@@ -243,9 +248,9 @@ QString firstMessage(const QString& err) {
     return {};
 }
 
-// The parts of a message's text between its %1, %2, ...
+// The parts of a message's text between its %1, %2, ... and %n.
 QStringList fixedParts(const QString& text) {
-    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9n]"));
     QStringList parts = text.split(placeholder);
     parts.removeAll(QString());
     return parts;
@@ -259,11 +264,17 @@ std::set<QString> matches(const QString& text, const char* pattern) {
     return found;
 }
 
-const char* translationOf(const std::string& language, const char* source) {
+// The translation of a message; of one with a count, the form that the language takes for
+// count.
+const char* translationOf(const std::string& language, const char* source, std::uint64_t count) {
     for (const CP::Translation& t : i18n::programTranslations())
         if (language == t.language && std::string_view(t.context) == "orbline-trace-messages" &&
-            std::string_view(t.source) == source)
-            return t.text;
+            std::string_view(t.source) == source) {
+            const char* text = t.text;
+            for (int form = t.forms ? CP::pluralForm(language, count) : 0; form > 0; --form)
+                text += std::strlen(text) + 1;
+            return text;
+        }
     return nullptr;
 }
 
@@ -293,7 +304,7 @@ TEST_P(TraceMessages, SpeakTheLanguageOfTheLocale) {
         for (const QString& part : fixedParts(source))
             EXPECT_TRUE(from.contains(part))
                 << from.toStdString() << " lacks " << part.toStdString();
-        const char* translation = translationOf(GetParam(), fault.source);
+        const char* translation = translationOf(GetParam(), fault.source, fault.count);
         ASSERT_NE(translation, nullptr) << fault.source;
         for (const QString& part : fixedParts(QString::fromUtf8(translation)))
             EXPECT_TRUE(to.contains(part)) << to.toStdString() << " lacks " << part.toStdString();

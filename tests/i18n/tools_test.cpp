@@ -82,7 +82,7 @@ std::vector<QStringList> messages(const QString& ts) {
             message[2] = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            message << xml.readElementText() << type;
+            message << xml.readElementText(QXmlStreamReader::IncludeChildElements) << type;
             found.push_back(message);
         }
     }

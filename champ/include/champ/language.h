@@ -4,6 +4,7 @@
 // without a translation into the chosen language is shown as it is.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -14,6 +15,9 @@
 // Marks a text of the program that the user sees, so that the translation tools find it;
 // the framework translates it where it shows it.
 #define CP_TEXT(text) text
+// Marks a text with a count, written %n, whose translation has a form for each plural
+// form of its language (see champ/plural.h).
+#define CP_COUNT_TEXT(text) text
 
 namespace CP {
 
@@ -24,6 +28,9 @@ struct Translation {
     const char* context;
     const char* source;
     const char* text;
+    // For a text with a count: the number of its forms, which text holds one after
+    // another, each ended by a null character. 0 for a text without a count.
+    int forms = 0;
 };
 
 // The language code of a locale name such as "de_DE.UTF-8@euro" or "pt-BR": its first
@@ -80,6 +87,19 @@ const char* translate(const char* context, const char* source);
 // The texts that lookup returns must outlive their use.
 using TextLookup = const char* (*)(const char* context, const char* source);
 void setTextLookup(TextLookup lookup);
+
+// The form of a text with a count that the chosen language takes for n, %n still in it:
+// source itself in English, else the translation's form that the language's plural rule
+// chooses, or source when there is no translation.
+const char* translate(const char* context, const char* source, std::uint64_t n);
+
+// The same through a toolkit's translations: the form of that index (see CP::pluralForm),
+// or null when it has none.
+using CountLookup = const char* (*)(const char* context, const char* source, int form);
+void setCountLookup(CountLookup lookup);
+
+// The form with its %n replaced by n in digits.
+std::string withCount(std::string_view form, std::uint64_t n);
 
 // Whether the language ("ar", "he_IL", ...) is written from right to left.
 bool writtenRightToLeft(std::string_view language);
