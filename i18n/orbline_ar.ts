@@ -452,14 +452,6 @@ negative</source>
         <translation>لمدار كبلر الناتج عن الإطلاق</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| خلال الاستدعاءات للطاقة المدارية النوعية ولكمية الحركة الزاوية النوعية x vy - y vx، كلتاهما من الموضع وسرعة طريقة القفزة في الصفوف، المتأخرة نصف خطوة (5 s)؛ فارغ إذا كان المتوسط 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>الاستخدام:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>رمز الخروج: 0 بعد تشغيل، و1 إذا تعذّرت كتابة الصفوف أو الصورة، و2 لوسائط خاطئة، أو --picture ليس ملفًا عاديًا، أو مخرج قياسي مغلق.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) خلال الاستدعاءات للطاقة المدارية النوعية مقسومًا على الطاقة الحركية عند الإطلاق v0^2 / 2، ولكمية الحركة الزاوية النوعية x vy - y vx مقسومًا على قيمتها عند الإطلاق r0 v0؛ كلتاهما من الموضع وسرعة طريقة القفزة في الصفوف، المتأخرة نصف خطوة (5 s)؛ فارغ عندما تكون سرعة الإطلاق 0، إذ لا طاقة حركية ولا كمية حركة زاوية عندئذ</translation>
     </message>
 </context>
 <context>

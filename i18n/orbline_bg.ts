@@ -452,14 +452,6 @@ negative</source>
         <translation>на Кеплеровата орбита, която дава изстрелването</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| през извикванията на специфичната орбитална енергия и на специфичния момент на импулса x vy - y vx, и двете от положението и скоростта leapfrog в редовете, която е половин стъпка (5 s) назад; празно, когато средната стойност е 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Употреба:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Код на изход: 0 след симулация, 1 когато редовете или изображението не могат да бъдат записани, 2 при грешни аргументи, при --picture, който не е обикновен файл, или при затворен стандартен изход.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) през извикванията на специфичната орбитална енергия, разделено на кинетичната енергия при изстрелването v0^2 / 2, и на специфичния момент на импулса x vy - y vx, разделено на стойността му при изстрелването r0 v0; и двете от положението и скоростта leapfrog в редовете, която е половин стъпка (5 s) назад; празно при скорост на изстрелване 0, при която няма нито едното, нито другото</translation>
     </message>
 </context>
 <context>

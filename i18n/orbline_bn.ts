@@ -452,14 +452,6 @@ negative</source>
         <translation>উৎক্ষেপণ থেকে পাওয়া কেপলার কক্ষপথের উৎকেন্দ্রিকতা</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>সব ডাক জুড়ে একক ভরের কক্ষীয় শক্তি এবং একক ভরের কৌণিক ভরবেগ x vy - y vx-এর (max - min) / |mean|, দুটিই সারিগুলোর অবস্থান ও আধা ধাপ (5 s) পিছিয়ে থাকা leapfrog বেগ থেকে; গড় 0 হলে ফাঁকা</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>ব্যবহার:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>প্রস্থান কোড: রানের পরে 0, সারি বা ছবি লেখা না গেলে 1, ভুল আর্গুমেন্ট, সাধারণ ফাইল নয় এমন --picture বা বন্ধ স্ট্যান্ডার্ড আউটপুটের জন্য 2।</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>সব ডাক জুড়ে একক ভরের কক্ষীয় শক্তির (max - min)-কে উৎক্ষেপণের গতিশক্তি v0^2 / 2 দিয়ে ভাগ, এবং একক ভরের কৌণিক ভরবেগ x vy - y vx-এর (max - min)-কে উৎক্ষেপণের মান r0 v0 দিয়ে ভাগ; দুটিই সারিগুলোর অবস্থান ও আধা ধাপ (5 s) পিছিয়ে থাকা leapfrog বেগ থেকে; উৎক্ষেপণ বেগ 0 হলে কোনোটিই নেই বলে ফাঁকা</translation>
     </message>
 </context>
 <context>

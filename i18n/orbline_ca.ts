@@ -452,14 +452,6 @@ negative</source>
         <translation>de l’òrbita de Kepler del llançament</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| durant les crides de l’energia orbital específica i del moment angular específic x vy - y vx, tots dos a partir de la posició i de la velocitat leapfrog de les files, que va mig pas (5 s) per darrere; buit si la mitjana és 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Ús:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Codi de sortida: 0 després d’una execució, 1 quan no es poden escriure les files o la imatge, 2 per arguments incorrectes, un --picture que no és un fitxer normal o una sortida estàndard tancada.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) durant les crides de l’energia orbital específica, dividit per l’energia cinètica del llançament v0^2 / 2, i del moment angular específic x vy - y vx, dividit pel seu valor en el llançament r0 v0; tots dos a partir de la posició i de la velocitat leapfrog de les files, que va mig pas (5 s) per darrere; buit per a una velocitat de llançament de 0, que no té cap dels dos</translation>
     </message>
 </context>
 <context>

@@ -452,14 +452,6 @@ negative</source>
         <translation>Keplerovy dráhy, kterou dává vypuštění</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| přes všechna volání pro měrnou orbitální energii a pro měrný moment hybnosti x vy - y vx, obojí z polohy a rychlosti leapfrog v řádcích, která je o půl kroku (5 s) pozadu; prázdné, když je průměr 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Použití:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Návratový kód: 0 po běhu, 1 když nelze zapsat řádky nebo obrázek, 2 při chybných argumentech, při --picture, který není běžný soubor, nebo při zavřeném standardním výstupu.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) přes všechna volání u měrné orbitální energie dělené kinetickou energií vypuštění v0^2 / 2 a u měrného momentu hybnosti x vy - y vx děleného jeho hodnotou při vypuštění r0 v0; obojí z polohy a rychlosti leapfrog v řádcích, která je o půl kroku (5 s) pozadu; prázdné, když je rychlost vypuštění 0, protože pak není ani jedno</translation>
     </message>
 </context>
 <context>

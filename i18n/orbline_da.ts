@@ -452,14 +452,6 @@ negative</source>
         <translation>for den Keplerbane, som opsendelsen giver</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| over kaldene for den specifikke baneenergi og det specifikke impulsmoment x vy - y vx, begge ud fra rækkernes position og leapfrog-hastighed, som er et halvt skridt (5 s) bagud; tom, når middelværdien er 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Brug:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Afslutningskode: 0 efter en kørsel, 1 når rækkerne eller billedet ikke kan skrives, 2 ved ugyldige argumenter, et --picture, der ikke er en almindelig fil, eller lukket standard-output.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) over kaldene af den specifikke baneenergi divideret med opsendelsens kinetiske energi v0^2 / 2, og af det specifikke impulsmoment x vy - y vx divideret med dets værdi ved opsendelsen r0 v0; begge ud fra rækkernes position og leapfrog-hastighed, som er et halvt skridt (5 s) bagud; tom ved en opsendelseshastighed på 0, som har ingen af delene</translation>
     </message>
 </context>
 <context>

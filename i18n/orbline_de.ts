@@ -447,14 +447,6 @@ negative</source>
         <translation>der Keplerbahn, die der Start ergibt</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| über alle Aufrufe, von der spezifischen Bahnenergie und vom spezifischen Drehimpuls x vy - y vx, beide aus dem Ort und der Leapfrog-Geschwindigkeit der Zeilen, die einen halben Schritt (5 s) zurückliegt; leer, wenn der Mittelwert 0 ist</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Aufruf:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Rückgabewert: 0 nach einem Lauf, 1, wenn die Zeilen oder das Bild nicht geschrieben werden können, 2 bei fehlerhaften Argumenten, einem --picture, das keine gewöhnliche Datei ist, oder geschlossener Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) über alle Aufrufe: der spezifischen Bahnenergie, geteilt durch die kinetische Energie des Starts v0^2 / 2, und des spezifischen Drehimpulses x vy - y vx, geteilt durch seinen Wert beim Start r0 v0; beide aus dem Ort und der Leapfrog-Geschwindigkeit der Zeilen, die einen halben Schritt (5 s) zurückliegt; leer bei einer Startgeschwindigkeit von 0, die keins von beiden hat</translation>
     </message>
 </context>
 <context>

@@ -452,14 +452,6 @@ negative</source>
         <translation>της τροχιάς Kepler που δίνει η εκτόξευση</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| στις κλήσεις της ειδικής τροχιακής ενέργειας και της ειδικής στροφορμής x vy - y vx, και τα δύο από τη θέση και την ταχύτητα leapfrog των γραμμών, που είναι μισό βήμα (5 s) πίσω· κενό όταν ο μέσος όρος είναι 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Χρήση:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Κωδικός εξόδου: 0 μετά από μια προσομοίωση, 1 όταν οι γραμμές ή η εικόνα δεν μπορούν να γραφτούν, 2 για λανθασμένα ορίσματα, για --picture που δεν είναι κανονικό αρχείο ή για κλειστή τυπική έξοδο.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) στις κλήσεις της ειδικής τροχιακής ενέργειας διαιρεμένο με την κινητική ενέργεια της εκτόξευσης v0^2 / 2, και της ειδικής στροφορμής x vy - y vx διαιρεμένο με την τιμή της κατά την εκτόξευση r0 v0· και τα δύο από τη θέση και την ταχύτητα leapfrog των γραμμών, που είναι μισό βήμα (5 s) πίσω· κενό για ταχύτητα εκτόξευσης 0, που δεν έχει κανένα από τα δύο</translation>
     </message>
 </context>
 <context>

@@ -447,14 +447,6 @@ negative</source>
         <translation>de la órbita de Kepler que resulta del lanzamiento</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| a lo largo de las llamadas, de la energía orbital específica y del momento angular específico x vy - y vx, ambos a partir de la posición y de la velocidad leapfrog de las filas, que va medio paso (5 s) por detrás; vacío si la media es 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Uso:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Código de salida: 0 tras una simulación, 1 si no se pueden escribir las filas o la imagen, 2 si los argumentos son incorrectos, si --picture no es un archivo normal o si la salida estándar está cerrada.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) a lo largo de las llamadas de la energía orbital específica, dividido por la energía cinética del lanzamiento v0^2 / 2, y del momento angular específico x vy - y vx, dividido por su valor en el lanzamiento r0 v0; ambos a partir de la posición y de la velocidad leapfrog de las filas, que va medio paso (5 s) por detrás; vacío para una velocidad de lanzamiento de 0, que no tiene ninguno de los dos</translation>
     </message>
 </context>
 <context>

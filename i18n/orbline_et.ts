@@ -452,14 +452,6 @@ negative</source>
         <translation>stardi andva Kepleri orbiidi kohta</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| väljakutsete jooksul orbiidi erienergiast ja eriimpulsimomendist x vy - y vx, mõlemad ridade asukohast ja leapfrog-kiirusest, mis on pool sammu (5 s) maas; tühi, kui keskmine on 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Kasutus:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Väljumiskood: 0 pärast käivitust, 1 kui ridu või pilti ei saa kirjutada, 2 vigaste argumentide korral, kui võtme --picture fail pole tavaline fail või kui standardväljund on suletud.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) väljakutsete jooksul orbiidi erienergiast, jagatuna stardi kineetilise energiaga v0^2 / 2, ja eriimpulsimomendist x vy - y vx, jagatuna selle stardiväärtusega r0 v0; mõlemad ridade asukohast ja leapfrog-kiirusest, mis on pool sammu (5 s) maas; tühi, kui stardikiirus on 0, sest siis pole kumbagi</translation>
     </message>
 </context>
 <context>

@@ -452,14 +452,6 @@ negative</source>
         <translation>مدار کپلری پرتاب</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| در طول فراخوانی‌ها برای انرژی مداری ویژه و تکانه زاویه‌ای ویژه x vy - y vx، هر دو از مکان و سرعت جهشی سطرها که نیم گام (5 s) عقب‌تر است؛ اگر میانگین 0 باشد خالی است</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>کاربرد:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>کد خروج: 0 پس از یک اجرا، 1 وقتی سطرها یا تصویر نوشته نشوند، 2 برای آرگومان‌های نادرست، --picture که پرونده معمولی نیست یا خروجی استاندارد بسته.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) در طول فراخوانی‌ها برای انرژی مداری ویژه تقسیم بر انرژی جنبشی پرتاب v0^2 / 2 و برای تکانه زاویه‌ای ویژه x vy - y vx تقسیم بر مقدار آن در پرتاب r0 v0؛ هر دو از مکان و سرعت جهشی سطرها که نیم گام (5 s) عقب‌تر است؛ برای سرعت پرتاب 0 که هیچ‌کدام را ندارد خالی است</translation>
     </message>
 </context>
 <context>

@@ -452,14 +452,6 @@ negative</source>
         <translation>lähdön antaman Keplerin radan</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| kutsujen yli radan ominaisenergiasta ja ominaisliikemäärämomentista x vy - y vx, molemmat rivien paikasta ja leapfrog-nopeudesta, joka on puoli askelta (5 s) jäljessä; tyhjä, kun keskiarvo on 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Käyttö:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Paluuarvo: 0 ajon jälkeen, 1 kun rivejä tai kuvaa ei voi kirjoittaa, 2 virheellisistä argumenteista, valitsimen --picture kohteesta, joka ei ole tavallinen tiedosto, tai suljetusta vakiotulosteesta.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) kutsujen yli radan ominaisenergiasta jaettuna lähdön liike-energialla v0^2 / 2 ja ominaisliikemäärämomentista x vy - y vx jaettuna sen lähtöarvolla r0 v0; molemmat rivien paikasta ja leapfrog-nopeudesta, joka on puoli askelta (5 s) jäljessä; tyhjä, kun lähtönopeus on 0, jolloin kumpaakaan ei ole</translation>
     </message>
 </context>
 <context>

@@ -447,14 +447,6 @@ negative</source>
         <translation>de l’orbite de Kepler issue du lancement</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| sur l’ensemble des appels, de l’énergie orbitale massique et du moment cinétique massique x vy - y vx, tous deux calculés à partir de la position et de la vitesse saute-mouton des lignes, en retard d’un demi-pas (5&#xa0;s)&#xa0;; vide si la moyenne est 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Utilisation&#xa0;:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Code de sortie&#xa0;: 0 après une simulation, 1 si les lignes ou l’image ne peuvent pas être écrites, 2 pour des arguments incorrects, un --picture qui n’est pas un fichier ordinaire ou une sortie standard fermée.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) sur l’ensemble des appels de l’énergie orbitale massique, divisé par l’énergie cinétique du lancement v0^2 / 2, et du moment cinétique massique x vy - y vx, divisé par sa valeur au lancement r0 v0&#xa0;; tous deux calculés à partir de la position et de la vitesse saute-mouton des lignes, en retard d’un demi-pas (5&#xa0;s)&#xa0;; vide pour une vitesse de lancement de 0, qui n’a ni l’une ni l’autre</translation>
     </message>
 </context>
 <context>

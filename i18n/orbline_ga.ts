@@ -452,14 +452,6 @@ negative</source>
         <translation>d’fhithis Kepler na lainseála</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| thar na glaonna, den fhuinneamh sainiúil fithise agus den mhóiminteam uilleach sainiúil x vy - y vx, an dá cheann ó shuíomh agus ó threoluas leapfrog na rónna, atá leathchéim (5 s) taobh thiar; folamh nuair is 0 an meán</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Úsáid:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Cód scoir: 0 tar éis rite, 1 nuair nach féidir na rónna nó an pictiúr a scríobh, 2 d’argóintí míchearta, do --picture nach gnáthchomhad é nó d’aschur caighdeánach dúnta.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) thar na glaonna den fhuinneamh sainiúil fithise, roinnte ar fhuinneamh cinéiteach an lainseála v0^2 / 2, agus den mhóiminteam uilleach sainiúil x vy - y vx, roinnte ar a luach ag an lainseáil r0 v0; an dá cheann ó shuíomh agus ó threoluas leapfrog na rónna, atá leathchéim (5 s) taobh thiar; folamh nuair is 0 an luas lainseála, nach bhfuil ceachtar acu aige</translation>
     </message>
 </context>
 <context>

@@ -452,14 +452,6 @@ negative</source>
         <translation>של מסלול קפלר של השיגור</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| לאורך הקריאות של האנרגיה המסלולית הסגולית ושל התנע הזוויתי הסגולי x vy - y vx, שניהם מהמיקום וממהירות הדילוג שבשורות, שמפגרת בחצי צעד (5 s); ריק כשהממוצע 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>שימוש:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>קוד יציאה: 0 אחרי ריצה, 1 כשלא ניתן לכתוב את השורות או את התמונה, 2 לארגומנטים שגויים, ל־--picture שאינו קובץ רגיל או לפלט תקני סגור.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) לאורך הקריאות של האנרגיה המסלולית הסגולית, מחולק באנרגיה הקינטית של השיגור v0^2 / 2, ושל התנע הזוויתי הסגולי x vy - y vx, מחולק בערכו בשיגור r0 v0; שניהם מהמיקום וממהירות הדילוג שבשורות, שמפגרת בחצי צעד (5 s); ריק כאשר מהירות השיגור 0, שאין בה אף אחד מהם</translation>
     </message>
 </context>
 <context>

@@ -452,14 +452,6 @@ negative</source>
         <translation>प्रक्षेपण से बनने वाली केप्लर कक्षा की उत्केंद्रता</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>सभी कॉलों में विशिष्ट कक्षीय ऊर्जा और विशिष्ट कोणीय संवेग x vy - y vx का (max - min) / |mean|, दोनों पंक्तियों की स्थिति और आधा चरण (5 s) पीछे के leapfrog वेग से; माध्य 0 होने पर खाली</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>उपयोग:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>निकास कोड: रन के बाद 0, पंक्तियाँ या चित्र न लिखे जा सकें तो 1, गलत आर्गुमेंट, सामान्य फ़ाइल न होने वाले --picture या बंद मानक आउटपुट पर 2।</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>सभी कॉलों में विशिष्ट कक्षीय ऊर्जा का (max - min) प्रक्षेपण की गतिज ऊर्जा v0^2 / 2 से भाग देकर, और विशिष्ट कोणीय संवेग x vy - y vx का (max - min) प्रक्षेपण के मान r0 v0 से भाग देकर; दोनों पंक्तियों की स्थिति और आधा चरण (5 s) पीछे के leapfrog वेग से; प्रक्षेपण वेग 0 होने पर, जिसमें दोनों में से कोई नहीं होता, खाली</translation>
     </message>
 </context>
 <context>

@@ -452,14 +452,6 @@ negative</source>
         <translation>Keplerove orbite koja proizlazi iz lansiranja</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| tijekom poziva za specifičnu orbitalnu energiju i za specifični kutni moment x vy - y vx, oboje iz položaja i brzine leapfrog iz redaka, koja je pola koraka (5 s) iza; prazno kada je srednja vrijednost 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Uporaba:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Izlazni kôd: 0 nakon simulacije, 1 kada se retci ili slika ne mogu zapisati, 2 za neispravne argumente, za --picture koji nije obična datoteka ili za zatvoreni standardni izlaz.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) tijekom poziva za specifičnu orbitalnu energiju podijeljen s kinetičkom energijom lansiranja v0^2 / 2 i za specifični kutni moment x vy - y vx podijeljen s njegovom vrijednošću pri lansiranju r0 v0; oboje iz položaja i brzine leapfrog iz redaka, koja je pola koraka (5 s) iza; prazno za brzinu lansiranja 0, koja nema ni jedno ni drugo</translation>
     </message>
 </context>
 <context>

@@ -452,14 +452,6 @@ negative</source>
         <translation>az indításból adódó Kepler-pályáé</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| a hívások során a fajlagos pályaenergiára és az x vy - y vx fajlagos impulzusmomentumra, mindkettő a sorok helyzetéből és leapfrog sebességéből, amely fél lépéssel (5 s) lemarad; üres, ha az átlag 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Használat:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Kilépési kód: 0 egy futás után, 1, ha a sorok vagy a kép nem írható ki, 2 hibás argumentumok, nem közönséges fájlt megadó --picture vagy lezárt szabványos kimenet esetén.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) a hívások során a fajlagos pályaenergiára, osztva az indítás mozgási energiájával (v0^2 / 2), és az x vy - y vx fajlagos impulzusmomentumra, osztva az indításkori értékével (r0 v0); mindkettő a sorok helyzetéből és leapfrog sebességéből, amely fél lépéssel (5 s) lemarad; üres 0 indítási sebesség esetén, amelynél egyik sincs</translation>
     </message>
 </context>
 <context>

@@ -452,14 +452,6 @@ negative</source>
         <translation>dari orbit Kepler hasil peluncuran</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| selama panggilan dari energi orbit spesifik dan momentum sudut spesifik x vy - y vx, keduanya dari posisi dan kecepatan leapfrog pada baris, yang setengah langkah (5 s) di belakang; kosong jika rata-ratanya 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Penggunaan:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Kode keluar: 0 setelah simulasi, 1 jika baris atau gambar tidak dapat ditulis, 2 untuk argumen yang salah, --picture yang bukan berkas biasa, atau keluaran standar yang tertutup.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) selama panggilan dari energi orbit spesifik dibagi energi kinetik peluncuran v0^2 / 2, dan dari momentum sudut spesifik x vy - y vx dibagi nilainya saat peluncuran r0 v0; keduanya dari posisi dan kecepatan leapfrog pada baris, yang setengah langkah (5 s) di belakang; kosong untuk kecepatan peluncuran 0, yang tidak memiliki keduanya</translation>
     </message>
 </context>
 <context>

@@ -447,14 +447,6 @@ negative</source>
         <translation>dell’orbita kepleriana data dal lancio</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| nell’insieme delle chiamate, dell’energia orbitale specifica e del momento angolare specifico x vy - y vx, entrambi dalla posizione e dalla velocità leapfrog delle righe, che è mezzo passo (5 s) indietro; vuoto se la media è 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Uso:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Codice di uscita: 0 dopo una simulazione, 1 se le righe o l’immagine non possono essere scritte, 2 per argomenti errati, un --picture che non è un file normale o l’output standard chiuso.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) nell’insieme delle chiamate dell’energia orbitale specifica, diviso per l’energia cinetica del lancio v0^2 / 2, e del momento angolare specifico x vy - y vx, diviso per il suo valore al lancio r0 v0; entrambi dalla posizione e dalla velocità leapfrog delle righe, che è mezzo passo (5 s) indietro; vuoto per una velocità di lancio di 0, che non ha né l’una né l’altro</translation>
     </message>
 </context>
 <context>

@@ -452,14 +452,6 @@ negative</source>
         <translation>打ち上げで決まるケプラー軌道の離心率</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>比力学的エネルギーと比角運動量 x vy - y vx の、 全呼び出しを通じた (max - min) / |mean|。 どちらも行の位置と、 半ステップ (5 s) 遅れたリープフロッグ法の速度から求めます。 平均が 0 の場合は空</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>使い方:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>終了コード: 実行の後は 0、 行または図を書き出せないときは 1、 引数の誤り、 通常のファイルでない --picture、 または閉じた標準出力のときは 2。</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>比力学的エネルギーの全呼び出しを通じた (max - min) を打ち上げ時の運動エネルギー v0^2 / 2 で割った値と、 比角運動量 x vy - y vx の (max - min) を打ち上げ時の値 r0 v0 で割った値。 どちらも行の位置と、 半ステップ (5 s) 遅れたリープフロッグ法の速度から求めます。 打ち上げ速度が 0 の場合はどちらもないため空</translation>
     </message>
 </context>
 <context>

@@ -452,14 +452,6 @@ negative</source>
         <translation>발사로 정해지는 케플러 궤도의 이심률</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>모든 호출에 걸친 비역학적 에너지와 비각운동량 x vy - y vx의 (max - min) / |mean|. 둘 다 행의 위치와 반 단계(5 s) 늦은 leapfrog 속도로 구합니다. 평균이 0이면 비어 있음</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>사용법:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>종료 코드: 실행 뒤에는 0, 행이나 그림을 쓸 수 없으면 1, 잘못된 인수, 일반 파일이 아닌 --picture 또는 닫힌 표준 출력이면 2.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>모든 호출에 걸친 비역학적 에너지의 (max - min)을 발사 시의 운동 에너지 v0^2 / 2로 나눈 값과, 비각운동량 x vy - y vx의 (max - min)을 발사 시의 값 r0 v0로 나눈 값. 둘 다 행의 위치와 반 단계(5 s) 늦은 leapfrog 속도로 구합니다. 발사 속도가 0이면 둘 다 없으므로 비어 있음</translation>
     </message>
 </context>
 <context>

@@ -452,14 +452,6 @@ negative</source>
         <translation>paleidimo nulemtos Keplerio orbitos</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| per visus iškvietimus savitajai orbitinei energijai ir savitajam judesio kiekio momentui x vy - y vx, abu iš eilučių padėties ir leapfrog greičio, kuris atsilieka puse žingsnio (5 s); tuščia, kai vidurkis lygus 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Naudojimas:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Išėjimo kodas: 0 po modeliavimo, 1, kai nepavyksta įrašyti eilučių ar paveikslo, 2 esant blogiems argumentams, --picture, kuris nėra paprastas failas, arba uždarytai standartinei išvesčiai.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) per visus iškvietimus savitajai orbitinei energijai, padalytas iš paleidimo kinetinės energijos v0^2 / 2, ir savitajam judesio kiekio momentui x vy - y vx, padalytas iš jo vertės paleidimo metu r0 v0; abu iš eilučių padėties ir leapfrog greičio, kuris atsilieka puse žingsnio (5 s); tuščia, kai paleidimo greitis lygus 0 ir nėra nė vieno iš jų</translation>
     </message>
 </context>
 <context>

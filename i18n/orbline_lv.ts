@@ -452,14 +452,6 @@ negative</source>
         <translation>palaišanas radītajai Keplera orbītai</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| izsaukumu laikā īpatnējai orbitālajai enerģijai un īpatnējam impulsa momentam x vy - y vx, abi no rindu stāvokļa un leapfrog ātruma, kas ir pusi soļa (5 s) aiz; tukšs, ja vidējā vērtība ir 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Lietošana:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Izejas kods: 0 pēc simulācijas, 1, ja rindas vai attēlu nevar ierakstīt, 2 kļūdainu argumentu gadījumā, ja --picture nav parasts fails vai standarta izvade ir aizvērta.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) izsaukumu laikā īpatnējai orbitālajai enerģijai, dalīts ar palaišanas kinētisko enerģiju v0^2 / 2, un īpatnējam impulsa momentam x vy - y vx, dalīts ar tā vērtību palaišanā r0 v0; abi no rindu stāvokļa un leapfrog ātruma, kas ir pusi soļa (5 s) aiz; tukšs, ja palaišanas ātrums ir 0, kam nav neviena no tiem</translation>
     </message>
 </context>
 <context>

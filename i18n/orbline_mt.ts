@@ -452,14 +452,6 @@ negative</source>
         <translation>tal-orbita ta&apos; Kepler li tagħti t-tnedija</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| matul is-sejħiet tal-enerġija orbitali speċifika u tal-momentum angolari speċifiku x vy - y vx, it-tnejn mill-pożizzjoni u mill-veloċità leapfrog tar-ringieli, li hija nofs pass (5 s) lura; vojt meta l-medja hija 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Użu:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Kodiċi tal-ħruġ: 0 wara simulazzjoni, 1 meta r-ringieli jew l-istampa ma jistgħux jinkitbu, 2 għal argumenti ħżiena, --picture li mhuwiex fajl normali jew output standard magħluq.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) matul is-sejħiet tal-enerġija orbitali speċifika maqsuma bl-enerġija kinetika tat-tnedija v0^2 / 2, u tal-momentum angolari speċifiku x vy - y vx maqsum bil-valur tiegħu fit-tnedija r0 v0; it-tnejn mill-pożizzjoni u mill-veloċità leapfrog tar-ringieli, li hija nofs pass (5 s) lura; vojt għal veloċità tat-tnedija ta’ 0, li m’għandha l-ebda waħda minnhom</translation>
     </message>
 </context>
 <context>

@@ -452,14 +452,6 @@ negative</source>
         <translation>for keplerbanen som oppskytingen gir</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| over kallene for den spesifikke baneenergien og den spesifikke dreieimpulsen x vy - y vx, begge ut fra posisjonen og leapfrog-hastigheten i radene, som ligger et halvt steg (5 s) etter; tom hvis gjennomsnittet er 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Bruk:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Avslutningskode: 0 etter en kjøring, 1 når radene eller bildet ikke kan skrives, 2 ved ugyldige argumenter, en --picture som ikke er en vanlig fil, eller lukket standard ut.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) over kallene for den spesifikke baneenergien delt på oppskytingens kinetiske energi v0^2 / 2, og for den spesifikke dreieimpulsen x vy - y vx delt på verdien ved oppskytingen r0 v0; begge ut fra posisjonen og leapfrog-hastigheten i radene, som ligger et halvt steg (5 s) etter; tom ved oppskytingshastighet 0, som har ingen av delene</translation>
     </message>
 </context>
 <context>

@@ -447,14 +447,6 @@ negative</source>
         <translation>van de keplerbaan die uit de lancering volgt</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| over alle aanroepen, van de specifieke baanenergie en van het specifieke impulsmoment x vy - y vx, beide uit de plaats en de leapfrog-snelheid van de regels, die een halve stap (5 s) achterloopt; leeg als het gemiddelde 0 is</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Gebruik:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Afsluitcode: 0 na een simulatie, 1 als de regels of de afbeelding niet geschreven kunnen worden, 2 bij foute argumenten, een --picture die geen gewoon bestand is of een gesloten standaarduitvoer.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) over alle aanroepen van de specifieke baanenergie, gedeeld door de kinetische energie van de lancering v0^2 / 2, en van het specifieke impulsmoment x vy - y vx, gedeeld door zijn waarde bij de lancering r0 v0; beide uit de plaats en de leapfrog-snelheid van de regels, die een halve stap (5 s) achterloopt; leeg bij een lanceersnelheid van 0, die geen van beide heeft</translation>
     </message>
 </context>
 <context>

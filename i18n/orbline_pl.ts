@@ -447,14 +447,6 @@ negative</source>
         <translation>orbity keplerowskiej wynikającej ze startu</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| we wszystkich wywołaniach, dla właściwej energii orbitalnej i właściwego momentu pędu x vy - y vx, obu z położenia i prędkości leapfrog z wierszy, opóźnionej o pół kroku (5 s); puste, gdy średnia wynosi 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Użycie:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Kod wyjścia: 0 po symulacji, 1, gdy nie można zapisać wierszy lub obrazu, 2 przy błędnych argumentach, przy --picture, które nie jest zwykłym plikiem, lub przy zamkniętym standardowym wyjściu.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) we wszystkich wywołaniach właściwej energii orbitalnej, podzielone przez energię kinetyczną startu v0^2 / 2, oraz właściwego momentu pędu x vy - y vx, podzielone przez jego wartość przy starcie r0 v0; obie z położenia i prędkości leapfrog z wierszy, opóźnionej o pół kroku (5 s); puste, gdy prędkość startowa wynosi 0, bo nie ma wtedy żadnej z nich</translation>
     </message>
 </context>
 <context>

@@ -447,14 +447,6 @@ negative</source>
         <translation>da órbita de Kepler que resulta do lançamento</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| ao longo das chamadas, da energia orbital específica e do momento angular específico x vy - y vx, ambos a partir da posição e da velocidade leapfrog das linhas, que está meio passo (5 s) atrás; vazio se a média for 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Utilização:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Código de saída: 0 após uma simulação, 1 se as linhas ou a imagem não puderem ser escritas, 2 para argumentos errados, um --picture que não é um ficheiro normal ou a saída padrão fechada.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) ao longo das chamadas da energia orbital específica, dividido pela energia cinética do lançamento v0^2 / 2, e do momento angular específico x vy - y vx, dividido pelo seu valor no lançamento r0 v0; ambos a partir da posição e da velocidade leapfrog das linhas, que está meio passo (5 s) atrás; vazio para uma velocidade de lançamento de 0, que não tem nenhum dos dois</translation>
     </message>
 </context>
 <context>

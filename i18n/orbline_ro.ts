@@ -452,14 +452,6 @@ negative</source>
         <translation>a orbitei Kepler rezultate din lansare</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| în timpul apelurilor, pentru energia orbitală specifică și pentru momentul cinetic specific x vy - y vx, ambele din poziția și viteza leapfrog din rânduri, care este cu o jumătate de pas (5 s) în urmă; gol dacă media este 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Utilizare:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Cod de ieșire: 0 după o simulare, 1 dacă rândurile sau imaginea nu pot fi scrise, 2 pentru argumente greșite, un --picture care nu este un fișier obișnuit sau o ieșire standard închisă.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) în timpul apelurilor, pentru energia orbitală specifică împărțită la energia cinetică a lansării v0^2 / 2 și pentru momentul cinetic specific x vy - y vx împărțit la valoarea sa la lansare r0 v0; ambele din poziția și viteza leapfrog din rânduri, care este cu o jumătate de pas (5 s) în urmă; gol pentru o viteză de lansare de 0, care nu le are pe niciuna</translation>
     </message>
 </context>
 <context>

@@ -452,14 +452,6 @@ negative</source>
         <translation>кеплеровой орбиты, заданной запуском</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| за все вызовы для удельной орбитальной энергии и удельного момента импульса x vy - y vx, обе по положению и скорости leapfrog из строк, которая отстаёт на полшага (5 с); пусто, если среднее равно 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Использование:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Код выхода: 0 после запуска, 1, если строки или рисунок не удаётся записать, 2 при неверных аргументах, при --picture, который не является обычным файлом, или при закрытом стандартном выводе.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) за все вызовы удельной орбитальной энергии, делённое на кинетическую энергию запуска v0^2 / 2, и удельного момента импульса x vy - y vx, делённое на его значение при запуске r0 v0; обе по положению и скорости leapfrog из строк, которая отстаёт на полшага (5 с); пусто при скорости запуска 0, у которой нет ни того, ни другого</translation>
     </message>
 </context>
 <context>

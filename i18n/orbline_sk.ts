@@ -452,14 +452,6 @@ negative</source>
         <translation>Keplerovej dráhy daného vypustenia</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| počas volaní pre špecifickú orbitálnu energiu a špecifický moment hybnosti x vy - y vx, obe z polohy a rýchlosti leapfrog z riadkov, ktorá je pol kroka (5 s) pozadu; prázdne, ak je priemer 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Použitie:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Návratový kód: 0 po behu, 1, ak sa riadky alebo obrázok nedajú zapísať, 2 pri chybných argumentoch, pri --picture, ktorý nie je bežný súbor, alebo pri zatvorenom štandardnom výstupe.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) počas volaní pre špecifickú orbitálnu energiu delenú kinetickou energiou vypustenia v0^2 / 2 a pre špecifický moment hybnosti x vy - y vx delený jeho hodnotou pri vypustení r0 v0; obe z polohy a rýchlosti leapfrog z riadkov, ktorá je pol kroka (5 s) pozadu; prázdne, keď je rýchlosť vypustenia 0, lebo vtedy nie je ani jedno</translation>
     </message>
 </context>
 <context>

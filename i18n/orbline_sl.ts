@@ -452,14 +452,6 @@ negative</source>
         <translation>Keplerjevega tira izstrelitve</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| med klici za specifično orbitalno energijo in specifično vrtilno količino x vy - y vx, obe iz lege in hitrosti leapfrog v vrsticah, ki je pol koraka (5 s) zadaj; prazno, če je povprečje 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Uporaba:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Izhodna koda: 0 po zagonu, 1, ko vrstic ali slike ni mogoče zapisati, 2 pri napačnih argumentih, pri --picture, ki ni običajna datoteka, ali pri zaprtem standardnem izhodu.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) med klici za specifično orbitalno energijo, deljeno s kinetično energijo izstrelitve v0^2 / 2, in za specifično vrtilno količino x vy - y vx, deljeno z njeno vrednostjo ob izstrelitvi r0 v0; obe iz lege in hitrosti leapfrog v vrsticah, ki je pol koraka (5 s) zadaj; prazno pri hitrosti izstrelitve 0, ki nima ne ene ne druge</translation>
     </message>
 </context>
 <context>

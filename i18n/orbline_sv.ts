@@ -452,14 +452,6 @@ negative</source>
         <translation>för uppskjutningens keplerbana</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| under anropen för den specifika banenergin och det specifika rörelsemängdsmomentet x vy - y vx, båda ur läget och leapfrog-hastigheten i raderna, som ligger ett halvt steg (5 s) efter; tom om medelvärdet är 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Användning:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Slutkod: 0 efter en körning, 1 när raderna eller bilden inte kan skrivas, 2 vid felaktiga argument, en --picture som inte är en vanlig fil eller en stängd standard ut.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) under anropen för den specifika banenergin delat med uppskjutningens rörelseenergi v0^2 / 2 och för det specifika rörelsemängdsmomentet x vy - y vx delat med dess värde vid uppskjutningen r0 v0; båda ur läget och leapfrog-hastigheten i raderna, som ligger ett halvt steg (5 s) efter; tom vid uppskjutningshastighet 0, som har ingetdera</translation>
     </message>
 </context>
 <context>

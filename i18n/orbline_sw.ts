@@ -452,14 +452,6 @@ negative</source>
         <translation>ya obiti ya Kepler inayotokana na kurusha</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| katika miito yote ya nishati mahususi ya obiti na ya momentamu angular mahususi x vy - y vx, zote kutoka mahali na kasi ya leapfrog ya safu, ambayo iko nusu hatua (5 s) nyuma; tupu ikiwa wastani ni 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Matumizi:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Msimbo wa kutoka: 0 baada ya uigaji, 1 wakati safu au picha haziwezi kuandikwa, 2 kwa hoja mbovu, --picture ambayo si faili ya kawaida au towe sanifu lililofungwa.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) katika miito yote ya nishati mahususi ya obiti ikigawanywa kwa nishati ya mwendo ya urushaji v0^2 / 2, na ya momentamu angular mahususi x vy - y vx ikigawanywa kwa thamani yake wakati wa urushaji r0 v0; zote kutoka mahali na kasi ya leapfrog ya safu, ambayo iko nusu hatua (5 s) nyuma; tupu kwa kasi ya kurusha ya 0, ambayo haina yoyote kati ya hizo</translation>
     </message>
 </context>
 <context>

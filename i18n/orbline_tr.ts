@@ -452,14 +452,6 @@ negative</source>
         <translation>fırlatmanın verdiği Kepler yörüngesinin</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>çağrılar boyunca özgül yörünge enerjisinin ve özgül açısal momentum x vy - y vx&apos;in (max - min) / |mean| değeri; ikisi de satırların konumundan ve yarım adım (5 s) geride olan leapfrog hızından; ortalama 0 ise boş</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Kullanım:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Çıkış kodu: çalıştırmadan sonra 0, satırlar ya da resim yazılamazsa 1, hatalı argümanlar, normal dosya olmayan bir --picture ya da kapalı standart çıktı için 2.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>çağrılar boyunca özgül yörünge enerjisinin fırlatmanın kinetik enerjisine v0^2 / 2 bölünmüş ve özgül açısal momentum x vy - y vx&apos;in fırlatmadaki değerine r0 v0 bölünmüş (max - min) değeri; ikisi de satırların konumundan ve yarım adım (5 s) geride olan leapfrog hızından; fırlatma hızı 0 olduğunda, ikisi de olmadığından boş</translation>
     </message>
 </context>
 <context>

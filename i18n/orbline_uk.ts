@@ -452,14 +452,6 @@ negative</source>
         <translation>кеплерівської орбіти, заданої запуском</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| за всі виклики для питомої орбітальної енергії та питомого моменту імпульсу x vy - y vx, обидві за положенням і швидкістю leapfrog із рядків, яка відстає на пів кроку (5 с); порожньо, якщо середнє дорівнює 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Використання:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Код виходу: 0 після запуску, 1, якщо рядки або малюнок не вдається записати, 2 за неправильних аргументів, за --picture, який не є звичайним файлом, або за закритого стандартного виводу.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) за всі виклики питомої орбітальної енергії, поділене на кінетичну енергію запуску v0^2 / 2, і питомого моменту імпульсу x vy - y vx, поділене на його значення під час запуску r0 v0; обидві за положенням і швидкістю leapfrog із рядків, яка відстає на пів кроку (5 с); порожньо, коли швидкість запуску дорівнює 0: тоді немає ні того, ні іншого</translation>
     </message>
 </context>
 <context>

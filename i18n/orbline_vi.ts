@@ -452,14 +452,6 @@ negative</source>
         <translation>của quỹ đạo Kepler do lần phóng tạo ra</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| qua các lần gọi của năng lượng quỹ đạo riêng và của mô men động lượng riêng x vy - y vx, cả hai tính từ vị trí và vận tốc leapfrog của các dòng, vốn chậm nửa bước (5 s); để trống nếu giá trị trung bình bằng 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Cách dùng:</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Mã thoát: 0 sau một lần chạy, 1 khi không ghi được các dòng hoặc hình, 2 khi đối số sai, --picture không phải tệp thông thường hoặc đầu ra chuẩn bị đóng.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) qua các lần gọi của năng lượng quỹ đạo riêng chia cho động năng lúc phóng v0^2 / 2, và của mô men động lượng riêng x vy - y vx chia cho giá trị lúc phóng r0 v0; cả hai tính từ vị trí và vận tốc leapfrog của các dòng, vốn chậm nửa bước (5 s); để trống với vận tốc phóng 0, vốn không có cả hai</translation>
     </message>
 </context>
 <context>

@@ -452,14 +452,6 @@ negative</source>
         <translation>由发射决定的开普勒轨道的偏心率</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>所有调用中比轨道能量和比角动量 x vy - y vx 的 (max - min) / |mean|， 两者都由各行的位置和落后半步（5 s）的蛙跳法速度求得； 平均值为 0 时为空</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>用法：</translation>
@@ -517,6 +509,16 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>退出码： 运行后为 0； 无法写出各行或图像时为 1； 参数错误、 --picture 不是普通文件或标准输出已关闭时为 2。</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>所有调用中比轨道能量的 (max - min) 除以发射时的动能 v0^2 / 2，以及比角动量 x vy - y vx 的 (max - min) 除以其发射时的值 r0 v0； 两者都由各行的位置和落后半步（5 s）的蛙跳法速度求得； 发射速度为 0 时两者都没有，为空</translation>
     </message>
 </context>
 <context>

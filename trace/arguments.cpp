@@ -172,12 +172,15 @@ constexpr Term summaryColumns[] = {
     //: launch gives.
     {"eccentricity", CP_TEXT("of the Kepler orbit of the launch")},
     //: orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary
-    //: rows, after the column's name. (max - min) / |mean| stays as it is.
+    //: rows, after the column's name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they
+    //: are; the line breaks are the English layout only.
     {"energy_drift, momentum_drift",
-     CP_TEXT("(max - min) / |mean| over the calls of the specific\n"
-             "orbital energy and of the specific angular momentum x vy - y vx,\n"
-             "both from the position and the leapfrog velocity of the rows, which\n"
-             "is half a step (5 s) behind; empty when the mean is 0")},
+     CP_TEXT("(max - min) over the calls of the specific orbital\n"
+             "energy divided by the launch's kinetic energy v0^2 / 2, and of the\n"
+             "specific angular momentum x vy - y vx divided by its launch value\n"
+             "r0 v0; both from the position and the leapfrog velocity of the rows,\n"
+             "which is half a step (5 s) behind; empty for a launch speed of 0,\n"
+             "which has neither")},
 };
 
 // The widths of the help: the option table's lines and the translated paragraphs end by
