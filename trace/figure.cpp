@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -14,13 +15,15 @@ namespace trace {
 
 std::vector<double> Axis::ticks() const {
     std::vector<double> result;
-    const double first = std::ceil(low / step - 1e-9);
-    for (double k = first; k * step <= high + step * 1e-9; ++k) result.push_back(k * step);
+    const double first = std::ceil(low / step - 1e-9), last = std::floor(high / step + 1e-9);
+    // A round axis has some five to ten steps; the bound keeps any other one finite.
+    for (int k = 0; first + k <= last && k <= 100; ++k) result.push_back((first + k) * step);
     return result;
 }
 
 Axis roundAxis(double low, double high, double from, double to) {
-    if (!(high > low)) {
+    // A range too narrow for its numbers' digits is widened to a hundredth of them.
+    if (!(high - low > 1e-9 * std::max(std::abs(low), std::abs(high)))) {
         const double spread = low != 0 ? std::abs(low) * 0.01 : 1.0;
         low -= spread;
         high += spread;

@@ -269,6 +269,28 @@ TEST(TracePlotPicture, PanelsFollowTheRowsOfTheRun) {
     EXPECT_LE(most - least, drift / 0.1 * figure.energy.area.height() + 4);
 }
 
+// Whatever the values, an axis has a few ticks at round numbers that cover them: a
+// constant, a narrow range far from 0 (a launch at 3e13 km/s has one row) or a wide one.
+TEST(TracePlotPicture, AxesHaveAFewRoundTicksWhateverTheValues) {
+    const std::pair<double, double> ranges[] = {
+        {0, 0}, {0, 1.98}, {-30.2, -29.9}, {3e13, 3e13 + 0.01}, {5e65, 5e65}, {-1e-7, 2e-7}};
+    for (const auto& [low, high] : ranges) {
+        const trace::Axis axis = trace::roundAxis(low, high, 0, 1000);
+        const std::vector<double> ticks = axis.ticks();
+        EXPECT_GE(ticks.size(), 2u) << low << " to " << high;
+        EXPECT_LE(ticks.size(), 12u) << low << " to " << high;
+        // To the rounding of the ends' multiples of the step.
+        EXPECT_LE(axis.low, low + axis.step * 1e-6);
+        EXPECT_GE(axis.high, high - axis.step * 1e-6);
+        for (double tick : ticks)
+            EXPECT_NEAR(tick / axis.step, std::round(tick / axis.step), 1e-6) << tick;
+    }
+    const trace::PlotFigure figure = trace::plotFigure({{10, 6690, 3e16, 4.5e32}}, 3e13f);
+    for (const trace::PlotPanel* panel : {&figure.altitude, &figure.speeds, &figure.energy})
+        EXPECT_LE(panel->y.ticks().size(), 12u);
+    EXPECT_FALSE(trace::drawPlot(figure).isNull());
+}
+
 // A run of many calls keeps a bounded number of evenly spaced rows, its first and its
 // last among them.
 TEST(TracePlotPicture, RecorderKeepsEvenlySpacedRowsWithinItsBound) {
