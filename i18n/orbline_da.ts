@@ -452,14 +452,6 @@ negative</source>
         <translation>for den Keplerbane, som opsendelsen giver</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| over kaldene for den specifikke baneenergi og det specifikke impulsmoment x vy - y vx, begge ud fra rækkernes position og leapfrog-hastighed, som er et halvt skridt (5 s) bagud; tom, når middelværdien er 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Brug:</translation>
@@ -517,6 +509,26 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Afslutningskode: 0 efter en kørsel, 1 når rækkerne eller billedet ikke kan skrives, 2 ved ugyldige argumenter, et --picture, der ikke er en almindelig fil, eller lukket standard-output.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) over kaldene af den specifikke baneenergi divideret med opsendelsens kinetiske energi v0^2 / 2, og af det specifikke impulsmoment x vy - y vx divideret med dets værdi ved opsendelsen r0 v0; begge ud fra rækkernes position og leapfrog-hastighed, som er et halvt skridt (5 s) bagud; tom ved en opsendelseshastighed på 0, som har ingen af delene</translation>
+    </message>
+    <message>
+        <source>After a single run (not with --speeds), save a figure of the altitude, the speed and the specific orbital energy over the simulated time, as three panels over one time axis, as a PNG image of 1200 x 900 pixels. Written and refused as --picture is.</source>
+        <extracomment>orbline-trace --help, the description of the option --plot FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds and --picture stay as they are.</extracomment>
+        <translation>Efter et enkelt forløb (ikke med --speeds) gemmes en figur af højden, farten og den specifikke baneenergi som funktion af simuleret tid, som tre felter over én fælles tidsakse, som et PNG-billede på 1200 x 900 pixel. Skrives og afvises som ved --picture.</translation>
+    </message>
+    <message>
+        <source>With --speeds, save Kepler&apos;s third law as a PNG image of 1200 x 900 pixels: T^2 against a^3 for every run whose period_s was measured, a = (r_min + r_max) / 2, with the line T^2 = 4 pi^2 a^3 / G M of the program&apos;s G and M. Without such a run the figure says so. Written and refused as --picture is.</source>
+        <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
+        <translation>Med --speeds gemmes Keplers tredje lov som et PNG-billede på 1200 x 900 pixel: T^2 mod a^3 for hvert forløb, hvis omløbstid (period_s) blev målt, a = (r_min + r_max) / 2, med linjen T^2 = 4 pi^2 a^3 / G M ud fra programmets G og M. Uden et sådant forløb siger figuren det. Skrives og afvises som ved --picture.</translation>
     </message>
 </context>
 <context>
@@ -657,11 +669,6 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <translation>ikke en almindelig fil</translation>
     </message>
     <message>
-        <source>--picture: &quot;%1&quot; exists and is not a regular file (a device, a pipe or a folder)</source>
-        <extracomment>%1 is the file name as typed.</extracomment>
-        <translation>--picture: &quot;%1&quot; findes og er ikke en almindelig fil (men en enhed, en pipe eller en mappe)</translation>
-    </message>
-    <message>
         <source>cannot describe the offscreen screen: %1</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The offscreen screen is the invisible screen on which the picture is drawn without a window; it could not be queried. %1 is the reason.</extracomment>
         <translation>kan ikke beskrive den usynlige skærm (offscreen): %1</translation>
@@ -680,6 +687,96 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <source>%1: &quot;%2&quot; is not a number (use a point: 9.5)</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The value of an option that takes a number, such as 9,5 typed with a decimal comma: the brackets say that the number is written with a decimal point, whatever the language (keep 9.5). %1 is the option, %2 its value as typed.</extracomment>
         <translation>%1: &quot;%2&quot; er ikke et tal (brug punktum: 9.5)</translation>
+    </message>
+    <message>
+        <source>%1: the file name is empty</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the option (--plot, --kepler-picture).</extracomment>
+        <translation>%1: filnavnet er tomt</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 and %2 are options, which stay as they are: the first is only given with the second.</extracomment>
+        <translation>%1 kræver %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 and %2 are options, which stay as they are.</extracomment>
+        <translation>%1 og %2 kan ikke bruges sammen</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; exists and is not a regular file (a device, a pipe or a folder)</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the option (--picture, --plot, --kepler-picture), %2 the file name as typed.</extracomment>
+        <translation>%1: &quot;%2&quot; findes og er ikke en almindelig fil (men en enhed, en pipe eller en mappe)</translation>
+    </message>
+    <message>
+        <source>%1: no run measured a period; the figure says so</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. No run of --speeds came back to the launch ray, so the figure shows no points. %1 is the option (--kepler-picture).</extracomment>
+        <translation>%1: intet forløb målte en omløbstid; figuren siger det</translation>
+    </message>
+    <message>
+        <source>Kepler&apos;s third law: T² against a³</source>
+        <extracomment>The title of the figure of --kepler-picture. T² and a³ stay as they are.</extracomment>
+        <translation>Keplers tredje lov: T² mod a³</translation>
+    </message>
+    <message>
+        <source>No run of this family came back to its launch point before it ended, so there is no measured period to plot. Try a longer --duration or the speeds of closed orbits.</source>
+        <extracomment>The words of the figure of --kepler-picture when no run of the family came back to the launch ray before it ended.</extracomment>
+        <translation>Intet forløb i denne familie kom tilbage til sit opsendelsespunkt, før det sluttede, så der er ingen målt omløbstid at afsætte. Prøv en længere --duration eller farterne for lukkede baner.</translation>
+    </message>
+    <message>
+        <source>a³, the semi-major axis cubed (%1 m³)</source>
+        <extracomment>The label of the x axis of the figure of --kepler-picture. a³ stays as it is; %1 is a power of ten such as 10²¹, the unit is m³.</extracomment>
+        <translation>a³, den halve storakse i tredje (%1 m³)</translation>
+    </message>
+    <message>
+        <source>T², the period squared (%1 s²)</source>
+        <extracomment>The label of the y axis of the figure of --kepler-picture. T² stays as it is; %1 is a power of ten such as 10⁸, the unit is s².</extracomment>
+        <translation>T², omløbstiden i anden (%1 s²)</translation>
+    </message>
+    <message>
+        <source>%1, from the program&apos;s G and M</source>
+        <extracomment>The legend of the line of the figure of --kepler-picture. %1 is its formula, T² = 4π² a³ / (G M), which stays as it is.</extracomment>
+        <translation>%1, ud fra programmets G og M</translation>
+    </message>
+    <message>
+        <source>a run&apos;s measured period, with its launch speed</source>
+        <extracomment>The legend of the points of the figure of --kepler-picture.</extracomment>
+        <translation>et forløbs målte omløbstid, med dets opsendelseshastighed</translation>
+    </message>
+    <message>
+        <source>Launch at %1 km/s: altitude, speed and energy over time</source>
+        <extracomment>The title of the figure of --plot. %1 is the launch speed, a number such as 9.5.</extracomment>
+        <translation>Opsendelse med %1 km/s: højde, fart og energi over tid</translation>
+    </message>
+    <message>
+        <source>altitude (km)</source>
+        <extracomment>The label of the upper panel of the figure of --plot: the height above the Earth&apos;s surface, in km.</extracomment>
+        <translation>højde (km)</translation>
+    </message>
+    <message>
+        <source>speed (km/s)</source>
+        <extracomment>The label of the middle panel of the figure of --plot, in km/s.</extracomment>
+        <translation>fart (km/s)</translation>
+    </message>
+    <message>
+        <source>energy (MJ/kg)</source>
+        <extracomment>The label of the lower panel of the figure of --plot: the specific orbital energy, the energy per kilogram of the satellite, in MJ/kg.</extracomment>
+        <translation>energi (MJ/kg)</translation>
+    </message>
+    <message>
+        <source>simulated time (s)</source>
+        <extracomment>The label of the time axis of the figure of --plot, in s.</extracomment>
+        <translation>simuleret tid (s)</translation>
+    </message>
+    <message>
+        <source>perigee</source>
+        <extracomment>The legend of the dashed lines of the figure of --plot: the moments of the perigee.</extracomment>
+        <translation>perigæum</translation>
+    </message>
+    <message>
+        <source>energy_drift (range of the energy / launch kinetic energy): %1</source>
+        <extracomment>A note under the figure of --plot: how much the energy changes over the run. energy_drift is the name of the summary&apos;s column and stays as it is; %1 is a number.</extracomment>
+        <translation>energy_drift (energiens variationsbredde / opsendelsens kinetiske energi): %1</translation>
     </message>
     <message numerus="yes">
         <source>the run had not ended after %n calls (--max-calls) and was stopped</source>

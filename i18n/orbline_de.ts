@@ -447,14 +447,6 @@ negative</source>
         <translation>der Keplerbahn, die der Start ergibt</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| über alle Aufrufe, von der spezifischen Bahnenergie und vom spezifischen Drehimpuls x vy - y vx, beide aus dem Ort und der Leapfrog-Geschwindigkeit der Zeilen, die einen halben Schritt (5 s) zurückliegt; leer, wenn der Mittelwert 0 ist</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Aufruf:</translation>
@@ -517,6 +509,26 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Rückgabewert: 0 nach einem Lauf, 1, wenn die Zeilen oder das Bild nicht geschrieben werden können, 2 bei fehlerhaften Argumenten, einem --picture, das keine gewöhnliche Datei ist, oder geschlossener Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) über alle Aufrufe: der spezifischen Bahnenergie, geteilt durch die kinetische Energie des Starts v0^2 / 2, und des spezifischen Drehimpulses x vy - y vx, geteilt durch seinen Wert beim Start r0 v0; beide aus dem Ort und der Leapfrog-Geschwindigkeit der Zeilen, die einen halben Schritt (5 s) zurückliegt; leer bei einer Startgeschwindigkeit von 0, die keins von beiden hat</translation>
+    </message>
+    <message>
+        <source>After a single run (not with --speeds), save a figure of the altitude, the speed and the specific orbital energy over the simulated time, as three panels over one time axis, as a PNG image of 1200 x 900 pixels. Written and refused as --picture is.</source>
+        <extracomment>orbline-trace --help, the description of the option --plot FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds and --picture stay as they are.</extracomment>
+        <translation>Nach einem einzelnen Lauf (nicht mit --speeds) eine Abbildung der Höhe, der Geschwindigkeit und der spezifischen Bahnenergie über die simulierte Zeit speichern, als drei Felder über einer gemeinsamen Zeitachse, als PNG-Bild mit 1200 x 900 Pixeln. Geschrieben und abgelehnt wie bei --picture.</translation>
+    </message>
+    <message>
+        <source>With --speeds, save Kepler&apos;s third law as a PNG image of 1200 x 900 pixels: T^2 against a^3 for every run whose period_s was measured, a = (r_min + r_max) / 2, with the line T^2 = 4 pi^2 a^3 / G M of the program&apos;s G and M. Without such a run the figure says so. Written and refused as --picture is.</source>
+        <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
+        <translation>Mit --speeds das dritte Keplersche Gesetz als PNG-Bild mit 1200 x 900 Pixeln speichern: T^2 über a^3 für jeden Lauf, dessen Umlaufzeit (period_s) gemessen wurde, a = (r_min + r_max) / 2, mit der Geraden T^2 = 4 pi^2 a^3 / G M aus G und M des Programms. Ohne einen solchen Lauf sagt die Abbildung das. Geschrieben und abgelehnt wie bei --picture.</translation>
     </message>
 </context>
 <context>
@@ -677,9 +689,94 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <translation>keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <source>--picture: &quot;%1&quot; exists and is not a regular file (a device, a pipe or a folder)</source>
-        <extracomment>%1 is the file name as typed.</extracomment>
-        <translation>--picture: &quot;%1&quot; existiert und ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein Ordner)</translation>
+        <source>%1: the file name is empty</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the option (--plot, --kepler-picture).</extracomment>
+        <translation>%1: der Dateiname ist leer</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 and %2 are options, which stay as they are: the first is only given with the second.</extracomment>
+        <translation>%1 geht nur zusammen mit %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 and %2 are options, which stay as they are.</extracomment>
+        <translation>%1 und %2 können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; exists and is not a regular file (a device, a pipe or a folder)</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the option (--picture, --plot, --kepler-picture), %2 the file name as typed.</extracomment>
+        <translation>%1: &quot;%2&quot; existiert und ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein Ordner)</translation>
+    </message>
+    <message>
+        <source>%1: no run measured a period; the figure says so</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. No run of --speeds came back to the launch ray, so the figure shows no points. %1 is the option (--kepler-picture).</extracomment>
+        <translation>%1: kein Lauf hat eine Umlaufzeit gemessen; die Abbildung sagt das</translation>
+    </message>
+    <message>
+        <source>Kepler&apos;s third law: T² against a³</source>
+        <extracomment>The title of the figure of --kepler-picture. T² and a³ stay as they are.</extracomment>
+        <translation>Drittes Keplersches Gesetz: T² über a³</translation>
+    </message>
+    <message>
+        <source>No run of this family came back to its launch point before it ended, so there is no measured period to plot. Try a longer --duration or the speeds of closed orbits.</source>
+        <extracomment>The words of the figure of --kepler-picture when no run of the family came back to the launch ray before it ended.</extracomment>
+        <translation>Kein Lauf dieser Familie ist vor seinem Ende zu seinem Startpunkt zurückgekehrt, daher gibt es keine gemessene Umlaufzeit zum Auftragen. Versuchen Sie eine längere --duration oder die Geschwindigkeiten geschlossener Bahnen.</translation>
+    </message>
+    <message>
+        <source>a³, the semi-major axis cubed (%1 m³)</source>
+        <extracomment>The label of the x axis of the figure of --kepler-picture. a³ stays as it is; %1 is a power of ten such as 10²¹, the unit is m³.</extracomment>
+        <translation>a³, die große Halbachse hoch drei (%1 m³)</translation>
+    </message>
+    <message>
+        <source>T², the period squared (%1 s²)</source>
+        <extracomment>The label of the y axis of the figure of --kepler-picture. T² stays as it is; %1 is a power of ten such as 10⁸, the unit is s².</extracomment>
+        <translation>T², die Umlaufzeit zum Quadrat (%1 s²)</translation>
+    </message>
+    <message>
+        <source>%1, from the program&apos;s G and M</source>
+        <extracomment>The legend of the line of the figure of --kepler-picture. %1 is its formula, T² = 4π² a³ / (G M), which stays as it is.</extracomment>
+        <translation>%1, aus G und M des Programms</translation>
+    </message>
+    <message>
+        <source>a run&apos;s measured period, with its launch speed</source>
+        <extracomment>The legend of the points of the figure of --kepler-picture.</extracomment>
+        <translation>gemessene Umlaufzeit eines Laufs, mit seiner Startgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Launch at %1 km/s: altitude, speed and energy over time</source>
+        <extracomment>The title of the figure of --plot. %1 is the launch speed, a number such as 9.5.</extracomment>
+        <translation>Start mit %1 km/s: Höhe, Geschwindigkeit und Energie über der Zeit</translation>
+    </message>
+    <message>
+        <source>altitude (km)</source>
+        <extracomment>The label of the upper panel of the figure of --plot: the height above the Earth&apos;s surface, in km.</extracomment>
+        <translation>Höhe (km)</translation>
+    </message>
+    <message>
+        <source>speed (km/s)</source>
+        <extracomment>The label of the middle panel of the figure of --plot, in km/s.</extracomment>
+        <translation>Geschwindigkeit (km/s)</translation>
+    </message>
+    <message>
+        <source>energy (MJ/kg)</source>
+        <extracomment>The label of the lower panel of the figure of --plot: the specific orbital energy, the energy per kilogram of the satellite, in MJ/kg.</extracomment>
+        <translation>Energie (MJ/kg)</translation>
+    </message>
+    <message>
+        <source>simulated time (s)</source>
+        <extracomment>The label of the time axis of the figure of --plot, in s.</extracomment>
+        <translation>simulierte Zeit (s)</translation>
+    </message>
+    <message>
+        <source>perigee</source>
+        <extracomment>The legend of the dashed lines of the figure of --plot: the moments of the perigee.</extracomment>
+        <translation>Perigäum</translation>
+    </message>
+    <message>
+        <source>energy_drift (range of the energy / launch kinetic energy): %1</source>
+        <extracomment>A note under the figure of --plot: how much the energy changes over the run. energy_drift is the name of the summary&apos;s column and stays as it is; %1 is a number.</extracomment>
+        <translation>energy_drift (Spannweite der Energie / kinetische Energie des Starts): %1</translation>
     </message>
     <message numerus="yes">
         <source>the run had not ended after %n calls (--max-calls) and was stopped</source>

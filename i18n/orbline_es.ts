@@ -447,14 +447,6 @@ negative</source>
         <translation>de la órbita de Kepler que resulta del lanzamiento</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| a lo largo de las llamadas, de la energía orbital específica y del momento angular específico x vy - y vx, ambos a partir de la posición y de la velocidad leapfrog de las filas, que va medio paso (5 s) por detrás; vacío si la media es 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Uso:</translation>
@@ -517,6 +509,26 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Código de salida: 0 tras una simulación, 1 si no se pueden escribir las filas o la imagen, 2 si los argumentos son incorrectos, si --picture no es un archivo normal o si la salida estándar está cerrada.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) a lo largo de las llamadas de la energía orbital específica, dividido por la energía cinética del lanzamiento v0^2 / 2, y del momento angular específico x vy - y vx, dividido por su valor en el lanzamiento r0 v0; ambos a partir de la posición y de la velocidad leapfrog de las filas, que va medio paso (5 s) por detrás; vacío para una velocidad de lanzamiento de 0, que no tiene ninguno de los dos</translation>
+    </message>
+    <message>
+        <source>After a single run (not with --speeds), save a figure of the altitude, the speed and the specific orbital energy over the simulated time, as three panels over one time axis, as a PNG image of 1200 x 900 pixels. Written and refused as --picture is.</source>
+        <extracomment>orbline-trace --help, the description of the option --plot FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds and --picture stay as they are.</extracomment>
+        <translation>Tras una sola ejecución (no con --speeds), guardar una figura de la altitud, la velocidad y la energía orbital específica frente al tiempo simulado, en tres paneles sobre un mismo eje de tiempo, como imagen PNG de 1200 x 900 píxeles. Se escribe y se rechaza como con --picture.</translation>
+    </message>
+    <message>
+        <source>With --speeds, save Kepler&apos;s third law as a PNG image of 1200 x 900 pixels: T^2 against a^3 for every run whose period_s was measured, a = (r_min + r_max) / 2, with the line T^2 = 4 pi^2 a^3 / G M of the program&apos;s G and M. Without such a run the figure says so. Written and refused as --picture is.</source>
+        <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
+        <translation>Con --speeds, guardar la tercera ley de Kepler como imagen PNG de 1200 x 900 píxeles: T^2 frente a a^3 para cada ejecución cuyo período (period_s) se midió, a = (r_min + r_max) / 2, con la recta T^2 = 4 pi^2 a^3 / G M obtenida de la G y la M del programa. Sin ninguna ejecución así, la figura lo dice. Se escribe y se rechaza como con --picture.</translation>
     </message>
 </context>
 <context>
@@ -677,9 +689,94 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <translation>no es un archivo normal</translation>
     </message>
     <message>
-        <source>--picture: &quot;%1&quot; exists and is not a regular file (a device, a pipe or a folder)</source>
-        <extracomment>%1 is the file name as typed.</extracomment>
-        <translation>--picture: &quot;%1&quot; existe y no es un archivo normal (es un dispositivo, una tubería o una carpeta)</translation>
+        <source>%1: the file name is empty</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the option (--plot, --kepler-picture).</extracomment>
+        <translation>%1: el nombre del archivo está vacío</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 and %2 are options, which stay as they are: the first is only given with the second.</extracomment>
+        <translation>%1 solo se usa con %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 and %2 are options, which stay as they are.</extracomment>
+        <translation>%1 y %2 no se pueden usar juntas</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; exists and is not a regular file (a device, a pipe or a folder)</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the option (--picture, --plot, --kepler-picture), %2 the file name as typed.</extracomment>
+        <translation>%1: &quot;%2&quot; existe y no es un archivo normal (es un dispositivo, una tubería o una carpeta)</translation>
+    </message>
+    <message>
+        <source>%1: no run measured a period; the figure says so</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. No run of --speeds came back to the launch ray, so the figure shows no points. %1 is the option (--kepler-picture).</extracomment>
+        <translation>%1: ninguna ejecución midió un período; la figura lo indica</translation>
+    </message>
+    <message>
+        <source>Kepler&apos;s third law: T² against a³</source>
+        <extracomment>The title of the figure of --kepler-picture. T² and a³ stay as they are.</extracomment>
+        <translation>Tercera ley de Kepler: T² frente a a³</translation>
+    </message>
+    <message>
+        <source>No run of this family came back to its launch point before it ended, so there is no measured period to plot. Try a longer --duration or the speeds of closed orbits.</source>
+        <extracomment>The words of the figure of --kepler-picture when no run of the family came back to the launch ray before it ended.</extracomment>
+        <translation>Ninguna ejecución de esta familia volvió a su punto de lanzamiento antes de terminar, así que no hay ningún período medido que representar. Pruebe una --duration más larga o las velocidades de órbitas cerradas.</translation>
+    </message>
+    <message>
+        <source>a³, the semi-major axis cubed (%1 m³)</source>
+        <extracomment>The label of the x axis of the figure of --kepler-picture. a³ stays as it is; %1 is a power of ten such as 10²¹, the unit is m³.</extracomment>
+        <translation>a³, el semieje mayor al cubo (%1 m³)</translation>
+    </message>
+    <message>
+        <source>T², the period squared (%1 s²)</source>
+        <extracomment>The label of the y axis of the figure of --kepler-picture. T² stays as it is; %1 is a power of ten such as 10⁸, the unit is s².</extracomment>
+        <translation>T², el período al cuadrado (%1 s²)</translation>
+    </message>
+    <message>
+        <source>%1, from the program&apos;s G and M</source>
+        <extracomment>The legend of the line of the figure of --kepler-picture. %1 is its formula, T² = 4π² a³ / (G M), which stays as it is.</extracomment>
+        <translation>%1, con la G y la M del programa</translation>
+    </message>
+    <message>
+        <source>a run&apos;s measured period, with its launch speed</source>
+        <extracomment>The legend of the points of the figure of --kepler-picture.</extracomment>
+        <translation>período medido de una ejecución, con su velocidad de lanzamiento</translation>
+    </message>
+    <message>
+        <source>Launch at %1 km/s: altitude, speed and energy over time</source>
+        <extracomment>The title of the figure of --plot. %1 is the launch speed, a number such as 9.5.</extracomment>
+        <translation>Lanzamiento a %1 km/s: altitud, velocidad y energía frente al tiempo</translation>
+    </message>
+    <message>
+        <source>altitude (km)</source>
+        <extracomment>The label of the upper panel of the figure of --plot: the height above the Earth&apos;s surface, in km.</extracomment>
+        <translation>altitud (km)</translation>
+    </message>
+    <message>
+        <source>speed (km/s)</source>
+        <extracomment>The label of the middle panel of the figure of --plot, in km/s.</extracomment>
+        <translation>velocidad (km/s)</translation>
+    </message>
+    <message>
+        <source>energy (MJ/kg)</source>
+        <extracomment>The label of the lower panel of the figure of --plot: the specific orbital energy, the energy per kilogram of the satellite, in MJ/kg.</extracomment>
+        <translation>energía (MJ/kg)</translation>
+    </message>
+    <message>
+        <source>simulated time (s)</source>
+        <extracomment>The label of the time axis of the figure of --plot, in s.</extracomment>
+        <translation>tiempo simulado (s)</translation>
+    </message>
+    <message>
+        <source>perigee</source>
+        <extracomment>The legend of the dashed lines of the figure of --plot: the moments of the perigee.</extracomment>
+        <translation>perigeo</translation>
+    </message>
+    <message>
+        <source>energy_drift (range of the energy / launch kinetic energy): %1</source>
+        <extracomment>A note under the figure of --plot: how much the energy changes over the run. energy_drift is the name of the summary&apos;s column and stays as it is; %1 is a number.</extracomment>
+        <translation>energy_drift (rango de la energía / energía cinética del lanzamiento): %1</translation>
     </message>
     <message numerus="yes">
         <source>the run had not ended after %n calls (--max-calls) and was stopped</source>

@@ -452,14 +452,6 @@ negative</source>
         <translation>प्रक्षेपण से बनने वाली केप्लर कक्षा की उत्केंद्रता</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>सभी कॉलों में विशिष्ट कक्षीय ऊर्जा और विशिष्ट कोणीय संवेग x vy - y vx का (max - min) / |mean|, दोनों पंक्तियों की स्थिति और आधा चरण (5 s) पीछे के leapfrog वेग से; माध्य 0 होने पर खाली</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>उपयोग:</translation>
@@ -517,6 +509,26 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>निकास कोड: रन के बाद 0, पंक्तियाँ या चित्र न लिखे जा सकें तो 1, गलत आर्गुमेंट, सामान्य फ़ाइल न होने वाले --picture या बंद मानक आउटपुट पर 2।</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>सभी कॉलों में विशिष्ट कक्षीय ऊर्जा का (max - min) प्रक्षेपण की गतिज ऊर्जा v0^2 / 2 से भाग देकर, और विशिष्ट कोणीय संवेग x vy - y vx का (max - min) प्रक्षेपण के मान r0 v0 से भाग देकर; दोनों पंक्तियों की स्थिति और आधा चरण (5 s) पीछे के leapfrog वेग से; प्रक्षेपण वेग 0 होने पर, जिसमें दोनों में से कोई नहीं होता, खाली</translation>
+    </message>
+    <message>
+        <source>After a single run (not with --speeds), save a figure of the altitude, the speed and the specific orbital energy over the simulated time, as three panels over one time axis, as a PNG image of 1200 x 900 pixels. Written and refused as --picture is.</source>
+        <extracomment>orbline-trace --help, the description of the option --plot FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds and --picture stay as they are.</extracomment>
+        <translation>एक अकेले रन के बाद (--speeds के साथ नहीं), सिमुलेशन समय के सापेक्ष ऊँचाई, चाल और विशिष्ट कक्षीय ऊर्जा का एक चित्र, एक साझा समय अक्ष के ऊपर तीन पैनलों में, 1200 x 900 पिक्सेल की PNG छवि के रूप में सहेजें। --picture की तरह ही लिखा और अस्वीकार किया जाता है।</translation>
+    </message>
+    <message>
+        <source>With --speeds, save Kepler&apos;s third law as a PNG image of 1200 x 900 pixels: T^2 against a^3 for every run whose period_s was measured, a = (r_min + r_max) / 2, with the line T^2 = 4 pi^2 a^3 / G M of the program&apos;s G and M. Without such a run the figure says so. Written and refused as --picture is.</source>
+        <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
+        <translation>--speeds के साथ, केप्लर के तीसरे नियम को 1200 x 900 पिक्सेल की PNG छवि के रूप में सहेजें: हर उस रन के लिए जिसका आवर्तकाल (period_s) मापा गया, a^3 के सापेक्ष T^2, a = (r_min + r_max) / 2, साथ में प्रोग्राम के G और M से रेखा T^2 = 4 pi^2 a^3 / G M। ऐसा कोई रन न हो तो चित्र यही बताता है। --picture की तरह ही लिखा और अस्वीकार किया जाता है।</translation>
     </message>
 </context>
 <context>
@@ -657,11 +669,6 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <translation>सामान्य फ़ाइल नहीं</translation>
     </message>
     <message>
-        <source>--picture: &quot;%1&quot; exists and is not a regular file (a device, a pipe or a folder)</source>
-        <extracomment>%1 is the file name as typed.</extracomment>
-        <translation>--picture: &quot;%1&quot; मौजूद है और सामान्य फ़ाइल नहीं है (कोई डिवाइस, पाइप या फ़ोल्डर)</translation>
-    </message>
-    <message>
         <source>cannot describe the offscreen screen: %1</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The offscreen screen is the invisible screen on which the picture is drawn without a window; it could not be queried. %1 is the reason.</extracomment>
         <translation>ऑफ़स्क्रीन स्क्रीन का विवरण नहीं मिल सकता: %1</translation>
@@ -680,6 +687,96 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <source>%1: &quot;%2&quot; is not a number (use a point: 9.5)</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The value of an option that takes a number, such as 9,5 typed with a decimal comma: the brackets say that the number is written with a decimal point, whatever the language (keep 9.5). %1 is the option, %2 its value as typed.</extracomment>
         <translation>%1: &quot;%2&quot; कोई संख्या नहीं है (दशमलव बिंदु का प्रयोग करें: 9.5)</translation>
+    </message>
+    <message>
+        <source>%1: the file name is empty</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the option (--plot, --kepler-picture).</extracomment>
+        <translation>%1: फ़ाइल का नाम खाली है</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 and %2 are options, which stay as they are: the first is only given with the second.</extracomment>
+        <translation>%1 के लिए %2 आवश्यक है</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 and %2 are options, which stay as they are.</extracomment>
+        <translation>%1 और %2 एक साथ उपयोग नहीं हो सकते</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; exists and is not a regular file (a device, a pipe or a folder)</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the option (--picture, --plot, --kepler-picture), %2 the file name as typed.</extracomment>
+        <translation>%1: &quot;%2&quot; मौजूद है और सामान्य फ़ाइल नहीं है (कोई डिवाइस, पाइप या फ़ोल्डर)</translation>
+    </message>
+    <message>
+        <source>%1: no run measured a period; the figure says so</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. No run of --speeds came back to the launch ray, so the figure shows no points. %1 is the option (--kepler-picture).</extracomment>
+        <translation>%1: किसी रन ने आवर्तकाल नहीं मापा; चित्र यही बताता है</translation>
+    </message>
+    <message>
+        <source>Kepler&apos;s third law: T² against a³</source>
+        <extracomment>The title of the figure of --kepler-picture. T² and a³ stay as they are.</extracomment>
+        <translation>केप्लर का तीसरा नियम: a³ के सापेक्ष T²</translation>
+    </message>
+    <message>
+        <source>No run of this family came back to its launch point before it ended, so there is no measured period to plot. Try a longer --duration or the speeds of closed orbits.</source>
+        <extracomment>The words of the figure of --kepler-picture when no run of the family came back to the launch ray before it ended.</extracomment>
+        <translation>इस परिवार का कोई भी रन समाप्त होने से पहले अपने प्रक्षेपण बिंदु पर नहीं लौटा, इसलिए आलेखित करने के लिए कोई मापा गया आवर्तकाल नहीं है। लंबा --duration या बंद कक्षाओं की चालें आज़माएँ।</translation>
+    </message>
+    <message>
+        <source>a³, the semi-major axis cubed (%1 m³)</source>
+        <extracomment>The label of the x axis of the figure of --kepler-picture. a³ stays as it is; %1 is a power of ten such as 10²¹, the unit is m³.</extracomment>
+        <translation>a³, अर्ध-दीर्घ अक्ष का घन (%1 m³)</translation>
+    </message>
+    <message>
+        <source>T², the period squared (%1 s²)</source>
+        <extracomment>The label of the y axis of the figure of --kepler-picture. T² stays as it is; %1 is a power of ten such as 10⁸, the unit is s².</extracomment>
+        <translation>T², आवर्तकाल का वर्ग (%1 s²)</translation>
+    </message>
+    <message>
+        <source>%1, from the program&apos;s G and M</source>
+        <extracomment>The legend of the line of the figure of --kepler-picture. %1 is its formula, T² = 4π² a³ / (G M), which stays as it is.</extracomment>
+        <translation>%1, प्रोग्राम के G और M से</translation>
+    </message>
+    <message>
+        <source>a run&apos;s measured period, with its launch speed</source>
+        <extracomment>The legend of the points of the figure of --kepler-picture.</extracomment>
+        <translation>किसी रन का मापा गया आवर्तकाल, उसके प्रक्षेपण वेग के साथ</translation>
+    </message>
+    <message>
+        <source>Launch at %1 km/s: altitude, speed and energy over time</source>
+        <extracomment>The title of the figure of --plot. %1 is the launch speed, a number such as 9.5.</extracomment>
+        <translation>%1 km/s पर प्रक्षेपण: समय के साथ ऊँचाई, चाल और ऊर्जा</translation>
+    </message>
+    <message>
+        <source>altitude (km)</source>
+        <extracomment>The label of the upper panel of the figure of --plot: the height above the Earth&apos;s surface, in km.</extracomment>
+        <translation>ऊँचाई (km)</translation>
+    </message>
+    <message>
+        <source>speed (km/s)</source>
+        <extracomment>The label of the middle panel of the figure of --plot, in km/s.</extracomment>
+        <translation>चाल (km/s)</translation>
+    </message>
+    <message>
+        <source>energy (MJ/kg)</source>
+        <extracomment>The label of the lower panel of the figure of --plot: the specific orbital energy, the energy per kilogram of the satellite, in MJ/kg.</extracomment>
+        <translation>ऊर्जा (MJ/kg)</translation>
+    </message>
+    <message>
+        <source>simulated time (s)</source>
+        <extracomment>The label of the time axis of the figure of --plot, in s.</extracomment>
+        <translation>सिमुलेशन समय (s)</translation>
+    </message>
+    <message>
+        <source>perigee</source>
+        <extracomment>The legend of the dashed lines of the figure of --plot: the moments of the perigee.</extracomment>
+        <translation>उपभू</translation>
+    </message>
+    <message>
+        <source>energy_drift (range of the energy / launch kinetic energy): %1</source>
+        <extracomment>A note under the figure of --plot: how much the energy changes over the run. energy_drift is the name of the summary&apos;s column and stays as it is; %1 is a number.</extracomment>
+        <translation>energy_drift (ऊर्जा का परिसर / प्रक्षेपण की गतिज ऊर्जा): %1</translation>
     </message>
     <message numerus="yes">
         <source>the run had not ended after %n calls (--max-calls) and was stopped</source>

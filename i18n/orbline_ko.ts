@@ -452,14 +452,6 @@ negative</source>
         <translation>발사로 정해지는 케플러 궤도의 이심률</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>모든 호출에 걸친 비역학적 에너지와 비각운동량 x vy - y vx의 (max - min) / |mean|. 둘 다 행의 위치와 반 단계(5 s) 늦은 leapfrog 속도로 구합니다. 평균이 0이면 비어 있음</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>사용법:</translation>
@@ -517,6 +509,26 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>종료 코드: 실행 뒤에는 0, 행이나 그림을 쓸 수 없으면 1, 잘못된 인수, 일반 파일이 아닌 --picture 또는 닫힌 표준 출력이면 2.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>모든 호출에 걸친 비역학적 에너지의 (max - min)을 발사 시의 운동 에너지 v0^2 / 2로 나눈 값과, 비각운동량 x vy - y vx의 (max - min)을 발사 시의 값 r0 v0로 나눈 값. 둘 다 행의 위치와 반 단계(5 s) 늦은 leapfrog 속도로 구합니다. 발사 속도가 0이면 둘 다 없으므로 비어 있음</translation>
+    </message>
+    <message>
+        <source>After a single run (not with --speeds), save a figure of the altitude, the speed and the specific orbital energy over the simulated time, as three panels over one time axis, as a PNG image of 1200 x 900 pixels. Written and refused as --picture is.</source>
+        <extracomment>orbline-trace --help, the description of the option --plot FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds and --picture stay as they are.</extracomment>
+        <translation>단일 실행 후(--speeds와는 함께 쓸 수 없음) 고도, 속력, 비역학적 에너지를 시뮬레이션 시간에 대해 그린 그림을 하나의 시간 축을 공유하는 세 개의 패널로, 1200 x 900 픽셀 PNG 이미지로 저장합니다. 쓰기와 거부는 --picture와 같습니다.</translation>
+    </message>
+    <message>
+        <source>With --speeds, save Kepler&apos;s third law as a PNG image of 1200 x 900 pixels: T^2 against a^3 for every run whose period_s was measured, a = (r_min + r_max) / 2, with the line T^2 = 4 pi^2 a^3 / G M of the program&apos;s G and M. Without such a run the figure says so. Written and refused as --picture is.</source>
+        <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
+        <translation>--speeds와 함께 케플러 제3법칙을 1200 x 900 픽셀 PNG 이미지로 저장합니다. 주기(period_s)가 측정된 각 실행에 대해 a^3에 대한 T^2를 그리고(a = (r_min + r_max) / 2), 프로그램의 G와 M으로 구한 직선 T^2 = 4 pi^2 a^3 / G M을 함께 그립니다. 그런 실행이 없으면 그림이 그렇게 알려 줍니다. 쓰기와 거부는 --picture와 같습니다.</translation>
     </message>
 </context>
 <context>
@@ -657,11 +669,6 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <translation>일반 파일이 아님</translation>
     </message>
     <message>
-        <source>--picture: &quot;%1&quot; exists and is not a regular file (a device, a pipe or a folder)</source>
-        <extracomment>%1 is the file name as typed.</extracomment>
-        <translation>--picture: &quot;%1&quot;이(가) 있지만 일반 파일이 아닙니다 (장치, 파이프 또는 폴더)</translation>
-    </message>
-    <message>
         <source>cannot describe the offscreen screen: %1</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The offscreen screen is the invisible screen on which the picture is drawn without a window; it could not be queried. %1 is the reason.</extracomment>
         <translation>오프스크린 화면의 정보를 알아낼 수 없습니다: %1</translation>
@@ -680,6 +687,96 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <source>%1: &quot;%2&quot; is not a number (use a point: 9.5)</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The value of an option that takes a number, such as 9,5 typed with a decimal comma: the brackets say that the number is written with a decimal point, whatever the language (keep 9.5). %1 is the option, %2 its value as typed.</extracomment>
         <translation>%1: &quot;%2&quot;은(는) 숫자가 아닙니다 (소수점은 마침표로: 9.5)</translation>
+    </message>
+    <message>
+        <source>%1: the file name is empty</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the option (--plot, --kepler-picture).</extracomment>
+        <translation>%1: 파일 이름이 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 and %2 are options, which stay as they are: the first is only given with the second.</extracomment>
+        <translation>%1에는 %2가 필요합니다</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 and %2 are options, which stay as they are.</extracomment>
+        <translation>%1와 %2는 함께 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; exists and is not a regular file (a device, a pipe or a folder)</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the option (--picture, --plot, --kepler-picture), %2 the file name as typed.</extracomment>
+        <translation>%1: &quot;%2&quot;이(가) 있지만 일반 파일이 아닙니다 (장치, 파이프 또는 폴더)</translation>
+    </message>
+    <message>
+        <source>%1: no run measured a period; the figure says so</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. No run of --speeds came back to the launch ray, so the figure shows no points. %1 is the option (--kepler-picture).</extracomment>
+        <translation>%1: 주기를 측정한 실행이 없습니다. 그림에 그렇게 표시합니다</translation>
+    </message>
+    <message>
+        <source>Kepler&apos;s third law: T² against a³</source>
+        <extracomment>The title of the figure of --kepler-picture. T² and a³ stay as they are.</extracomment>
+        <translation>케플러 제3법칙: a³에 대한 T²</translation>
+    </message>
+    <message>
+        <source>No run of this family came back to its launch point before it ended, so there is no measured period to plot. Try a longer --duration or the speeds of closed orbits.</source>
+        <extracomment>The words of the figure of --kepler-picture when no run of the family came back to the launch ray before it ended.</extracomment>
+        <translation>이 계열의 어떤 실행도 끝나기 전에 발사 지점으로 돌아오지 않았으므로 그릴 측정된 주기가 없습니다. 더 긴 --duration이나 닫힌 궤도가 되는 속력을 시도해 보세요.</translation>
+    </message>
+    <message>
+        <source>a³, the semi-major axis cubed (%1 m³)</source>
+        <extracomment>The label of the x axis of the figure of --kepler-picture. a³ stays as it is; %1 is a power of ten such as 10²¹, the unit is m³.</extracomment>
+        <translation>a³, 긴반지름의 세제곱 (%1 m³)</translation>
+    </message>
+    <message>
+        <source>T², the period squared (%1 s²)</source>
+        <extracomment>The label of the y axis of the figure of --kepler-picture. T² stays as it is; %1 is a power of ten such as 10⁸, the unit is s².</extracomment>
+        <translation>T², 주기의 제곱 (%1 s²)</translation>
+    </message>
+    <message>
+        <source>%1, from the program&apos;s G and M</source>
+        <extracomment>The legend of the line of the figure of --kepler-picture. %1 is its formula, T² = 4π² a³ / (G M), which stays as it is.</extracomment>
+        <translation>%1, 프로그램의 G와 M으로 구함</translation>
+    </message>
+    <message>
+        <source>a run&apos;s measured period, with its launch speed</source>
+        <extracomment>The legend of the points of the figure of --kepler-picture.</extracomment>
+        <translation>실행의 측정된 주기(표시는 발사 속도)</translation>
+    </message>
+    <message>
+        <source>Launch at %1 km/s: altitude, speed and energy over time</source>
+        <extracomment>The title of the figure of --plot. %1 is the launch speed, a number such as 9.5.</extracomment>
+        <translation>발사 속도 %1 km/s: 시간에 따른 고도, 속력, 에너지</translation>
+    </message>
+    <message>
+        <source>altitude (km)</source>
+        <extracomment>The label of the upper panel of the figure of --plot: the height above the Earth&apos;s surface, in km.</extracomment>
+        <translation>고도 (km)</translation>
+    </message>
+    <message>
+        <source>speed (km/s)</source>
+        <extracomment>The label of the middle panel of the figure of --plot, in km/s.</extracomment>
+        <translation>속력 (km/s)</translation>
+    </message>
+    <message>
+        <source>energy (MJ/kg)</source>
+        <extracomment>The label of the lower panel of the figure of --plot: the specific orbital energy, the energy per kilogram of the satellite, in MJ/kg.</extracomment>
+        <translation>에너지 (MJ/kg)</translation>
+    </message>
+    <message>
+        <source>simulated time (s)</source>
+        <extracomment>The label of the time axis of the figure of --plot, in s.</extracomment>
+        <translation>시뮬레이션 시간 (s)</translation>
+    </message>
+    <message>
+        <source>perigee</source>
+        <extracomment>The legend of the dashed lines of the figure of --plot: the moments of the perigee.</extracomment>
+        <translation>근지점</translation>
+    </message>
+    <message>
+        <source>energy_drift (range of the energy / launch kinetic energy): %1</source>
+        <extracomment>A note under the figure of --plot: how much the energy changes over the run. energy_drift is the name of the summary&apos;s column and stays as it is; %1 is a number.</extracomment>
+        <translation>energy_drift (에너지의 변동 폭 / 발사 시의 운동 에너지): %1</translation>
     </message>
     <message numerus="yes">
         <source>the run had not ended after %n calls (--max-calls) and was stopped</source>

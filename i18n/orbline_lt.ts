@@ -452,14 +452,6 @@ negative</source>
         <translation>paleidimo nulemtos Keplerio orbitos</translation>
     </message>
     <message>
-        <source>(max - min) / |mean| over the calls of the specific
-orbital energy and of the specific angular momentum x vy - y vx,
-both from the position and the leapfrog velocity of the rows, which
-is half a step (5 s) behind; empty when the mean is 0</source>
-        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min) / |mean| stays as it is.</extracomment>
-        <translation>(max - min) / |mean| per visus iškvietimus savitajai orbitinei energijai ir savitajam judesio kiekio momentui x vy - y vx, abu iš eilučių padėties ir leapfrog greičio, kuris atsilieka puse žingsnio (5 s); tuščia, kai vidurkis lygus 0</translation>
-    </message>
-    <message>
         <source>Usage:</source>
         <extracomment>orbline-trace --help, the word before the command lines at its start. One word.</extracomment>
         <translation>Naudojimas:</translation>
@@ -517,6 +509,26 @@ standard error with its speed, and the exit code is 1.</source>
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
         <translation>Išėjimo kodas: 0 po modeliavimo, 1, kai nepavyksta įrašyti eilučių ar paveikslo, 2 esant blogiems argumentams, --picture, kuris nėra paprastas failas, arba uždarytai standartinei išvesčiai.</translation>
+    </message>
+    <message>
+        <source>(max - min) over the calls of the specific orbital
+energy divided by the launch&apos;s kinetic energy v0^2 / 2, and of the
+specific angular momentum x vy - y vx divided by its launch value
+r0 v0; both from the position and the leapfrog velocity of the rows,
+which is half a step (5 s) behind; empty for a launch speed of 0,
+which has neither</source>
+        <extracomment>orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary rows, after the column&apos;s name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they are; the line breaks are the English layout only.</extracomment>
+        <translation>(max - min) per visus iškvietimus savitajai orbitinei energijai, padalytas iš paleidimo kinetinės energijos v0^2 / 2, ir savitajam judesio kiekio momentui x vy - y vx, padalytas iš jo vertės paleidimo metu r0 v0; abu iš eilučių padėties ir leapfrog greičio, kuris atsilieka puse žingsnio (5 s); tuščia, kai paleidimo greitis lygus 0 ir nėra nė vieno iš jų</translation>
+    </message>
+    <message>
+        <source>After a single run (not with --speeds), save a figure of the altitude, the speed and the specific orbital energy over the simulated time, as three panels over one time axis, as a PNG image of 1200 x 900 pixels. Written and refused as --picture is.</source>
+        <extracomment>orbline-trace --help, the description of the option --plot FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds and --picture stay as they are.</extracomment>
+        <translation>Po vieno paleidimo (ne su --speeds) išsaugo aukščio, greičio ir savitosios orbitinės energijos priklausomybės nuo modeliuojamo laiko paveikslą – tris skydelius virš bendros laiko ašies – kaip 1200 x 900 pikselių PNG vaizdą. Rašomas ir atmetamas kaip --picture.</translation>
+    </message>
+    <message>
+        <source>With --speeds, save Kepler&apos;s third law as a PNG image of 1200 x 900 pixels: T^2 against a^3 for every run whose period_s was measured, a = (r_min + r_max) / 2, with the line T^2 = 4 pi^2 a^3 / G M of the program&apos;s G and M. Without such a run the figure says so. Written and refused as --picture is.</source>
+        <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
+        <translation>Su --speeds išsaugo trečiąjį Keplerio dėsnį kaip 1200 x 900 pikselių PNG vaizdą: T^2 priklausomybę nuo a^3 kiekvienam paleidimui, kurio apskriejimo periodas (period_s) buvo išmatuotas, a = (r_min + r_max) / 2, su tiese T^2 = 4 pi^2 a^3 / G M pagal programos G ir M. Jei tokio paleidimo nėra, paveikslas tai pasako. Rašomas ir atmetamas kaip --picture.</translation>
     </message>
 </context>
 <context>
@@ -657,11 +669,6 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <translation>ne paprastas failas</translation>
     </message>
     <message>
-        <source>--picture: &quot;%1&quot; exists and is not a regular file (a device, a pipe or a folder)</source>
-        <extracomment>%1 is the file name as typed.</extracomment>
-        <translation>--picture: &quot;%1&quot; yra, bet nėra paprastas failas (tai įrenginys, kanalas arba aplankas)</translation>
-    </message>
-    <message>
         <source>cannot describe the offscreen screen: %1</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The offscreen screen is the invisible screen on which the picture is drawn without a window; it could not be queried. %1 is the reason.</extracomment>
         <translation>nepavyksta nustatyti nematomo ekrano savybių: %1</translation>
@@ -680,6 +687,96 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <source>%1: &quot;%2&quot; is not a number (use a point: 9.5)</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. The value of an option that takes a number, such as 9,5 typed with a decimal comma: the brackets say that the number is written with a decimal point, whatever the language (keep 9.5). %1 is the option, %2 its value as typed.</extracomment>
         <translation>%1: &quot;%2&quot; nėra skaičius (naudokite tašką: 9.5)</translation>
+    </message>
+    <message>
+        <source>%1: the file name is empty</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the option (--plot, --kepler-picture).</extracomment>
+        <translation>%1: failo pavadinimas tuščias</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 and %2 are options, which stay as they are: the first is only given with the second.</extracomment>
+        <translation>%1 reikalauja %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 and %2 are options, which stay as they are.</extracomment>
+        <translation>%1 ir %2 negalima naudoti kartu</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; exists and is not a regular file (a device, a pipe or a folder)</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the option (--picture, --plot, --kepler-picture), %2 the file name as typed.</extracomment>
+        <translation>%1: &quot;%2&quot; yra, bet nėra paprastas failas (tai įrenginys, kanalas arba aplankas)</translation>
+    </message>
+    <message>
+        <source>%1: no run measured a period; the figure says so</source>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. No run of --speeds came back to the launch ray, so the figure shows no points. %1 is the option (--kepler-picture).</extracomment>
+        <translation>%1: nė vienam paleidimui nebuvo išmatuotas apskriejimo periodas; paveikslas tai pasako</translation>
+    </message>
+    <message>
+        <source>Kepler&apos;s third law: T² against a³</source>
+        <extracomment>The title of the figure of --kepler-picture. T² and a³ stay as they are.</extracomment>
+        <translation>Trečiasis Keplerio dėsnis: T² priklausomybė nuo a³</translation>
+    </message>
+    <message>
+        <source>No run of this family came back to its launch point before it ended, so there is no measured period to plot. Try a longer --duration or the speeds of closed orbits.</source>
+        <extracomment>The words of the figure of --kepler-picture when no run of the family came back to the launch ray before it ended.</extracomment>
+        <translation>Nė vienas šios šeimos paleidimas prieš pasibaigdamas negrįžo į savo paleidimo tašką, todėl nėra ką pavaizduoti: apskriejimo periodas neišmatuotas. Išbandykite ilgesnę --duration arba greičius, kurie duoda uždarą orbitą.</translation>
+    </message>
+    <message>
+        <source>a³, the semi-major axis cubed (%1 m³)</source>
+        <extracomment>The label of the x axis of the figure of --kepler-picture. a³ stays as it is; %1 is a power of ten such as 10²¹, the unit is m³.</extracomment>
+        <translation>a³, didžiojo pusašio kubas (%1 m³)</translation>
+    </message>
+    <message>
+        <source>T², the period squared (%1 s²)</source>
+        <extracomment>The label of the y axis of the figure of --kepler-picture. T² stays as it is; %1 is a power of ten such as 10⁸, the unit is s².</extracomment>
+        <translation>T², apskriejimo periodas kvadratu (%1 s²)</translation>
+    </message>
+    <message>
+        <source>%1, from the program&apos;s G and M</source>
+        <extracomment>The legend of the line of the figure of --kepler-picture. %1 is its formula, T² = 4π² a³ / (G M), which stays as it is.</extracomment>
+        <translation>%1, pagal programos G ir M</translation>
+    </message>
+    <message>
+        <source>a run&apos;s measured period, with its launch speed</source>
+        <extracomment>The legend of the points of the figure of --kepler-picture.</extracomment>
+        <translation>išmatuotas paleidimo apskriejimo periodas, šalia nurodytas paleidimo greitis</translation>
+    </message>
+    <message>
+        <source>Launch at %1 km/s: altitude, speed and energy over time</source>
+        <extracomment>The title of the figure of --plot. %1 is the launch speed, a number such as 9.5.</extracomment>
+        <translation>Paleidimas %1 km/s greičiu: aukštis, greitis ir energija laike</translation>
+    </message>
+    <message>
+        <source>altitude (km)</source>
+        <extracomment>The label of the upper panel of the figure of --plot: the height above the Earth&apos;s surface, in km.</extracomment>
+        <translation>aukštis (km)</translation>
+    </message>
+    <message>
+        <source>speed (km/s)</source>
+        <extracomment>The label of the middle panel of the figure of --plot, in km/s.</extracomment>
+        <translation>greitis (km/s)</translation>
+    </message>
+    <message>
+        <source>energy (MJ/kg)</source>
+        <extracomment>The label of the lower panel of the figure of --plot: the specific orbital energy, the energy per kilogram of the satellite, in MJ/kg.</extracomment>
+        <translation>energija (MJ/kg)</translation>
+    </message>
+    <message>
+        <source>simulated time (s)</source>
+        <extracomment>The label of the time axis of the figure of --plot, in s.</extracomment>
+        <translation>modeliuojamas laikas (s)</translation>
+    </message>
+    <message>
+        <source>perigee</source>
+        <extracomment>The legend of the dashed lines of the figure of --plot: the moments of the perigee.</extracomment>
+        <translation>perigėjus</translation>
+    </message>
+    <message>
+        <source>energy_drift (range of the energy / launch kinetic energy): %1</source>
+        <extracomment>A note under the figure of --plot: how much the energy changes over the run. energy_drift is the name of the summary&apos;s column and stays as it is; %1 is a number.</extracomment>
+        <translation>energy_drift (energijos sklaida / paleidimo kinetinė energija): %1</translation>
     </message>
     <message numerus="yes">
         <source>the run had not ended after %n calls (--max-calls) and was stopped</source>

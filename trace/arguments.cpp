@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "champ/input.h"
@@ -54,6 +55,21 @@ constexpr OptionInfo optionInfos[] = {
              "several --speeds, every orbit is drawn over the same scene in a colour of its "
              "own, with a legend of the speeds. The file is replaced only once the whole "
              "picture is written; a device, a pipe or a folder of that name is refused.")},
+    //: orbline-trace --help, the description of the option --plot FILE.png, wrapped to the help's
+    //: width (no limit of length). --speeds and --picture stay as they are.
+    {"plot", "FILE.png",
+     CP_TEXT("After a single run (not with --speeds), save a figure of the altitude, the speed "
+             "and the specific orbital energy over the simulated time, as three panels over "
+             "one time axis, as a PNG image of 1200 x 900 pixels. Written and refused as "
+             "--picture is.")},
+    //: orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to
+    //: the help's width (no limit of length). --speeds, period_s and --picture stay as they are;
+    //: T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.
+    {"kepler-picture", "FILE.png",
+     CP_TEXT("With --speeds, save Kepler's third law as a PNG image of 1200 x 900 pixels: T^2 "
+             "against a^3 for every run whose period_s was measured, a = (r_min + r_max) / 2, "
+             "with the line T^2 = 4 pi^2 a^3 / G M of the program's G and M. Without such a "
+             "run the figure says so. Written and refused as --picture is.")},
     //: orbline-trace --help, the description of the option --max-calls N, wrapped to the help's
     //: width (no limit of length). Stop is the menu item Simulate > Stop: write its name as the
     //: menu does; the run is stopped the same way.
@@ -92,10 +108,11 @@ constexpr OptionInfo optionInfos[] = {
 };
 
 // The forms of the command line that the synopsis shows, each as its groups of options.
-constexpr const char* commandForms[][8] = {
+constexpr const char* commandForms[][9] = {
     {"[--speed KM_PER_S]", "[--duration S]", "[--one-revolution]", "[--large-scale]", "[--ticks]",
-     "[--picture FILE.png]", "[--max-calls N]", "[--every K]"},
-    {"[--speed KM_PER_S | --speeds LIST [--jobs N]]", "--summary", "..."},
+     "[--picture FILE.png]", "[--plot FILE.png]", "[--max-calls N]", "[--every K]"},
+    {"[--speed KM_PER_S | --speeds LIST [--jobs N]]", "[--kepler-picture FILE.png]", "--summary",
+     "..."},
 };
 
 // A term of the help (names of columns, which the program writes as they are) and what
@@ -172,12 +189,15 @@ constexpr Term summaryColumns[] = {
     //: launch gives.
     {"eccentricity", CP_TEXT("of the Kepler orbit of the launch")},
     //: orbline-trace --help, the meaning of the column energy_drift, momentum_drift of the summary
-    //: rows, after the column's name. (max - min) / |mean| stays as it is.
+    //: rows, after the column's name. (max - min), v0^2 / 2, x vy - y vx and r0 v0 stay as they
+    //: are; the line breaks are the English layout only.
     {"energy_drift, momentum_drift",
-     CP_TEXT("(max - min) / |mean| over the calls of the specific\n"
-             "orbital energy and of the specific angular momentum x vy - y vx,\n"
-             "both from the position and the leapfrog velocity of the rows, which\n"
-             "is half a step (5 s) behind; empty when the mean is 0")},
+     CP_TEXT("(max - min) over the calls of the specific orbital\n"
+             "energy divided by the launch's kinetic energy v0^2 / 2, and of the\n"
+             "specific angular momentum x vy - y vx divided by its launch value\n"
+             "r0 v0; both from the position and the leapfrog velocity of the rows,\n"
+             "which is half a step (5 s) behind; empty for a launch speed of 0,\n"
+             "which has neither")},
 };
 
 // The widths of the help: the option table's lines and the translated paragraphs end by
@@ -446,6 +466,25 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
             //: --picture stays as it is.
             return refuse(message(TRACE_MESSAGE("--picture: the file name is empty")));
     }
+    for (const auto& [name, file] :
+         {std::pair{"plot", &o.plot}, {"kepler-picture", &o.keplerPicture}})
+        if (given.isSet(name)) {
+            *file = given.values.at(name);
+            if (file->empty())
+                //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
+                //: %1 is the option (--plot, --kepler-picture).
+                return refuse(message(TRACE_MESSAGE("%1: the file name is empty"),
+                                      {std::string("--") + name}));
+        }
+    if (given.isSet("kepler-picture") && !given.isSet("speeds"))
+        //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
+        //: %1 and %2 are options, which stay as they are: the first is only given with the second.
+        return refuse(message(TRACE_MESSAGE("%1 needs %2"), {"--kepler-picture", "--speeds"}));
+    if (given.isSet("plot") && given.isSet("speeds"))
+        //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
+        //: %1 and %2 are options, which stay as they are.
+        return refuse(
+            message(TRACE_MESSAGE("%1 and %2 cannot be used together"), {"--plot", "--speeds"}));
     if (given.isSet("speeds")) {
         if (given.isSet("speed"))
             //: A message of orbline-trace on standard error, after "orbline-trace: "; one line. The

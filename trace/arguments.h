@@ -17,6 +17,8 @@ struct Options {
     bool largeScale = false;          // the large scale instead of the small one
     bool ticks = false;               // a tick mark across the path every 500 s
     std::string picture;              // PNG file for the drawing area after the run; empty: none
+    std::string plot;                 // PNG file for the figure of one run over time; empty: none
+    std::string keplerPicture;        // PNG file for the Kepler figure of a family; empty: none
     int64_t maxCalls = 10'000'000;    // calls of step after which a run still going is stopped
     int64_t every = 1;                // write every K-th row, and the last
     bool summary = false;             // one summary row per run instead of the rows of the calls

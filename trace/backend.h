@@ -5,9 +5,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "champ/window.h"
 #include "trace/arguments.h"
+#include "trace/plot_rows.h"
 
 namespace trace {
 
@@ -26,6 +28,11 @@ public:
 // Makes the picture file at path, before the run, so that a file that cannot be made is
 // seen early. Returns null with the reason in error when it cannot.
 std::unique_ptr<PictureTarget> openPicture(const std::string& path, std::string& error);
+
+// Draws the figure of --plot from the rows of a run launched at speed km/s and writes it
+// to path, completely or not at all; false with the reason in error when it cannot.
+bool writePlot(const std::string& path, const std::vector<PlotRow>& rows, float speed,
+               std::string& error);
 
 // Hides the program's window where the backend would show it; it keeps drawing into its
 // bitmap.

@@ -2,21 +2,29 @@
 // orbline-trace on the desktop's Qt backend: the offscreen platform, the hidden window and
 // the PNG picture.
 #include <QFile>
+#include <QImage>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <ostream>
 #include <unistd.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "champ/qt/testing.h"
 #include "trace/backend.h"
 #include "trace/family.h"
 #include "trace/family_picture.h"
+#include "trace/kepler_picture.h"
 #include "trace/messages.h"
 #include "trace/output.h"
 #include "trace/picture.h"
 #include "trace/platform.h"
+#include "trace/plot_picture.h"
 #include "trace/program_window.h"
 #include "trace/stop_signals.h"
 #include "trace/trace.h"
@@ -47,24 +55,74 @@ private:
     PictureFile file_;
 };
 
-// Whether the picture can be written, told before anything runs: exit code 2 for a name
-// that belongs to something else than a regular file, 1 for a file that cannot be made;
-// 0 when it can.
-int checkPicture(const std::string& path) {
+// Whether the picture file of the option can be written, told before anything runs:
+// exit code 2 for a name that belongs to something else than a regular file, 1 for a file
+// that cannot be made; 0 when it can.
+int checkPicture(const char* option, const std::string& path) {
     PictureFile file(QFile::decodeName(path.c_str()));
     if (file.open()) return 0;
     if (file.notRegular()) {
-        //: %1 is the file name as typed.
+        //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
+        //: %1 is the option (--picture, --plot, --kepler-picture), %2 the file name as typed.
         std::fprintf(stderr, "orbline-trace: %s\n",
-                     message(TRACE_MESSAGE("--picture: \"%1\" exists and is not a regular file "
+                     message(TRACE_MESSAGE("%1: \"%2\" exists and is not a regular file "
                                            "(a device, a pipe or a folder)"),
-                             {typedPath(path)})
+                             {option, typedPath(path)})
                          .c_str());
         return 2;
     }
     std::fprintf(stderr, "orbline-trace: %s\n", cannotWritePicture(path, reasonOf(file)).c_str());
     return 1;
 }
+
+// Writes the picture of the file as --picture does; false with the reason in error.
+bool writeFigure(const std::string& path, const QImage& image, std::string& error) {
+    PictureFile file(QFile::decodeName(path.c_str()));
+    if (file.write(image)) return true;
+    error = reasonOf(file);
+    return false;
+}
+
+// The Kepler figure of the family whose summary rows are rows: exit code 0, or 1 when it
+// cannot be written.
+int writeKeplerPicture(const std::string& path, const std::string& rows) {
+    const KeplerFigure figure = keplerFigure(readSummaryRows(rows));
+    if (figure.points.empty())
+        //: A message of orbline-trace on standard error, after "orbline-trace: "; one line. No
+        //: run of --speeds came back to the launch ray, so the figure shows no points.
+        //: %1 is the option (--kepler-picture).
+        std::fprintf(stderr, "orbline-trace: %s\n",
+                     message(TRACE_MESSAGE("%1: no run measured a period; the figure says so"),
+                             {"--kepler-picture"})
+                         .c_str());
+    std::string error;
+    if (writeFigure(path, drawKepler(figure), error)) return 0;
+    std::fprintf(stderr, "orbline-trace: %s\n", cannotWritePicture(path, error).c_str());
+    return 1;
+}
+
+// Standard output, with a copy of everything written kept when keep is set.
+class KeptOutput final : public DescriptorOutput {
+public:
+    KeptOutput(int fd, bool keep) : DescriptorOutput(fd), keep_(keep) {}
+    const std::string& text() const { return text_; }
+
+protected:
+    int overflow(int c) override {
+        const int written = DescriptorOutput::overflow(c);
+        if (keep_ && written != traits_type::eof() && c != traits_type::eof()) text_ += char(c);
+        return written;
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        const std::streamsize written = DescriptorOutput::xsputn(s, n);
+        if (keep_ && written > 0) text_.append(s, size_t(written));
+        return written;
+    }
+
+private:
+    bool keep_;
+    std::string text_;
+};
 
 // The exit code of a family, or its end by the signal that stopped it.
 int finish(const Ending& ending) {
@@ -81,19 +139,28 @@ std::unique_ptr<PictureTarget> openPicture(const std::string& path, std::string&
     return nullptr;
 }
 
+bool writePlot(const std::string& path, const std::vector<PlotRow>& rows, float speed,
+               std::string& error) {
+    return writeFigure(path, drawPlot(plotFigure(rows, speed)), error);
+}
+
 void hideWindow(CPWindow& wnd) { champ::qt::nativeWindow(wnd)->hide(); }
 
 int runOnPlatform(const Options& options, char* program) {
-    if (!options.picture.empty())
-        if (const int refused = checkPicture(options.picture)) return refused;
+    for (const auto& [option, path] : {std::pair{"--picture", &options.picture},
+                                       {"--plot", &options.plot},
+                                       {"--kepler-picture", &options.keplerPicture}})
+        if (!path->empty())
+            if (const int refused = checkPicture(option, *path)) return refused;
 
     // The rows go straight to the descriptor, in large blocks, so that a failed write is
-    // seen with its reason.
-    DescriptorOutput descriptor(STDOUT_FILENO);
+    // seen with its reason; the Kepler figure is drawn from the summary rows written.
+    const bool kepler = !options.keplerPicture.empty();
+    KeptOutput descriptor(STDOUT_FILENO, kepler);
     std::ostream out(&descriptor);
 
-    // A family without a picture only starts and reads its runs: no Qt at all.
-    if (!options.speeds.empty() && options.picture.empty())
+    // A family without a picture or a figure only starts and reads its runs: no Qt at all.
+    if (!options.speeds.empty() && options.picture.empty() && !kepler)
         return finish(executeFamily(options, thisProgram(program), out, std::cerr));
 
     // Qt sees none of the user's arguments, only the offscreen platform with our screen.
@@ -111,8 +178,17 @@ int runOnPlatform(const Options& options, char* program) {
     }
     OffscreenApplication app(program, screen);
 
-    if (!options.speeds.empty())
-        return finish(executeFamilyWithPicture(options, thisProgram(program), out, std::cerr));
+    if (!options.speeds.empty()) {
+        Ending ending =
+            options.picture.empty()
+                ? executeFamily(options, thisProgram(program), out, std::cerr)
+                : executeFamilyWithPicture(options, thisProgram(program), out, std::cerr);
+        // Nothing follows a stop signal or rows that could not be written.
+        if (kepler && ending.signal == 0 && out)
+            ending.exitCode = std::max(
+                ending.exitCode, writeKeplerPicture(options.keplerPicture, descriptor.text()));
+        return finish(ending);
+    }
     return execute(options, out, std::cerr);
 }
 

@@ -25,11 +25,14 @@ std::string quotedField(const std::string& text) {
     return field + '"';
 }
 
-// (max - min) / |mean|, or an empty field when the mean is 0.
-std::string drift(double min, double max, double sum, int64_t count) {
-    const double mean = count > 0 ? sum / double(count) : 0;
-    if (mean == 0 || !std::isfinite(mean)) return {};
-    return significant9((max - min) / std::abs(mean));
+// (max - min) / |scale|: the range of a quantity over the calls against its size at the
+// launch; an empty field when there is no call, or no launch value to divide by (a launch
+// at speed 0 has neither kinetic energy nor angular momentum).
+std::string drift(double min, double max, double scale, int64_t count) {
+    if (count == 0 || scale == 0 || !std::isfinite(scale)) return {};
+    const double ratio = (max - min) / std::abs(scale);
+    if (std::isnan(ratio)) return {};
+    return significant9(ratio);
 }
 
 } // namespace
@@ -39,7 +42,6 @@ void writeSummaryHeader(std::ostream& out) { out << summaryHeader << '\n'; }
 void Summary::Spread::add(double value) {
     min = std::min(min, value);
     max = std::max(max, value);
-    sum += value;
 }
 
 Summary::Summary(float speed)
@@ -90,9 +92,11 @@ void Summary::writeRow(std::ostream& out, const std::string& outcome, int64_t ca
     row += (period_ ? significant9(*period_) : std::string()) + ',';
     if (inverseA > 0)
         row += significant9(2.0 * std::numbers::pi * std::sqrt(std::pow(1.0 / inverseA, 3) / GM));
+    // The drifts against the launch: its kinetic energy v0^2 / 2 and its angular
+    // momentum r0 v0.
     row += ',' + significant9(eccentricity) + ',' +
-           drift(energy_.min, energy_.max, energy_.sum, calls_) + ',' +
-           drift(momentum_.min, momentum_.max, momentum_.sum, calls_) + '\n';
+           drift(energy_.min, energy_.max, v0 * v0 / 2.0, calls_) + ',' +
+           drift(momentum_.min, momentum_.max, launchRadius * v0, calls_) + '\n';
     out << row;
 }
 

@@ -34,11 +34,10 @@ public:
     std::optional<double> period() const { return period_; }
 
 private:
-    // min, max and mean of a quantity over the calls.
+    // The least and greatest value of a quantity over the calls.
     struct Spread {
         double min = std::numeric_limits<double>::infinity();
         double max = -std::numeric_limits<double>::infinity();
-        double sum = 0;
         void add(double value);
     };
 

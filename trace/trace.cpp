@@ -9,6 +9,7 @@
 #include "trace/backend.h"
 #include "trace/messages.h"
 #include "trace/output.h"
+#include "trace/plot_rows.h"
 #include "trace/program_window.h"
 #include "trace/summary.h"
 
@@ -111,9 +112,14 @@ int execute(const Options& options, std::ostream& out, std::ostream& err) {
     }
 
     Summary summary(options.speed);
-    // Only a summary watches every call: the rows need no observer.
+    PlotRecorder plot;
+    // Only a summary and a plot watch every call: the rows need no observer.
     std::function<void()> observe;
-    if (options.summary) observe = [&summary] { summary.observe(); };
+    if (options.summary || !options.plot.empty())
+        observe = [&] {
+            if (options.summary) summary.observe();
+            if (!options.plot.empty()) plot.add(currentPlotRow());
+        };
     const Outcome outcome = run(program, options, out, observe);
     if (options.summary && out) {
         writeSummaryHeader(out);
@@ -132,6 +138,11 @@ int execute(const Options& options, std::ostream& out, std::ostream& err) {
     if (picture && !picture->write(program)) {
         err << "orbline-trace: " << cannotWritePicture(options.picture, picture->errorString())
             << "\n";
+        exitCode = 1;
+    }
+    std::string plotError;
+    if (!options.plot.empty() && !writePlot(options.plot, plot.rows(), options.speed, plotError)) {
+        err << "orbline-trace: " << cannotWritePicture(options.plot, plotError) << "\n";
         exitCode = 1;
     }
     if (outcome.reason == EndReason::stopped)

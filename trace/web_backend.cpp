@@ -32,13 +32,26 @@ std::unique_ptr<PictureTarget> openPicture(const std::string&, std::string& erro
     return nullptr;
 }
 
+// The figures are refused before anything runs (runOnPlatform): no text is drawn here.
+bool writePlot(const std::string&, const std::vector<PlotRow>&, float, std::string& error) {
+    //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
+    //: orbline-trace.js, the build for Node, refuses the option.
+    //: %1 is the option.
+    error = message(TRACE_MESSAGE("%1: not available in the WebAssembly build"), {"--plot"});
+    return false;
+}
+
 // Without a page nothing is shown.
 void hideWindow(CPWindow&) {}
 
 int runOnPlatform(const Options& options, char*) {
-    const char* refused = !options.picture.empty()  ? "--picture"
-                          : !options.speeds.empty() ? "--speeds"
-                                                    : nullptr;
+    // The picture, the figures (whose texts need fonts that this build does not draw
+    // with) and a family are the desktop's.
+    const char* refused = !options.picture.empty()         ? "--picture"
+                          : !options.plot.empty()          ? "--plot"
+                          : !options.keplerPicture.empty() ? "--kepler-picture"
+                          : !options.speeds.empty()        ? "--speeds"
+                                                           : nullptr;
     if (refused) {
         //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
         //: orbline-trace.js, the build for Node, refuses the option.

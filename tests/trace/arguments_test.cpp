@@ -50,6 +50,15 @@ const std::vector<Refused> refused = {
     {"AnOptionAfterTheEndOfOptions", {"--", "--ticks"}, {"--ticks"}},
     {"SpeedAndSpeedsTogether", {"--speed", "8", "--speeds", "7,8"}, {"--speed", "--speeds"}},
     {"ZeroJobs", {"--speeds", "7,8", "--jobs", "0"}, {"--jobs", "0"}},
+    {"AKeplerPictureWithoutSpeeds",
+     {"--kepler-picture", "k.png"},
+     {"--kepler-picture", "--speeds"}},
+    {"AKeplerPictureWithOneSpeed",
+     {"--speed", "8", "--kepler-picture", "k.png"},
+     {"--kepler-picture", "--speeds"}},
+    {"APlotOfAFamily", {"--speeds", "7,8", "--plot", "p.png"}, {"--plot", "--speeds"}},
+    {"AnEmptyPlotName", {"--plot="}, {"--plot"}},
+    {"AnEmptyKeplerPictureName", {"--speeds", "7,8", "--kepler-picture="}, {"--kepler-picture"}},
 };
 
 class RefusedArguments : public ::testing::TestWithParam<Refused> {};
@@ -128,8 +137,9 @@ TEST(TraceArguments, HelpDescribesOptionsAndColumns) {
     const trace_testing::Finished help = trace_testing::runTrace({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.errors.empty());
-    for (const char* option : {"--speed", "--duration", "--one-revolution", "--large-scale",
-                               "--ticks", "--picture", "--max-calls", "--every"})
+    for (const char* option :
+         {"--speed", "--duration", "--one-revolution", "--large-scale", "--ticks", "--picture",
+          "--plot FILE.png", "--kepler-picture FILE.png", "--max-calls", "--every"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     // Each column's line, as the help text begins it, and the unit it must give.
     const std::pair<const char*, const char*> columns[] = {

@@ -107,6 +107,64 @@ TEST(TraceSummary, DefaultSpeedHasAKeplerPeriodJustBeyondTheDefaultDuration) {
                 0.001 * 6690 * (1 + e) / (1 - e));
 }
 
+// The drifts of a run against the same quantities worked out here from its CSV rows: the
+// range of the energy column over the launch's kinetic energy, and the range of x vy - y vx
+// over the launch's r0 v0. A clockwise launch gives the same ratios as its mirror image.
+TEST(TraceSummary, DriftsAreTheRangesOfTheRowsOverTheLaunchValues) {
+    for (const char* speed : {"7.715", "9.5", "-9.5", "10.9"}) {
+        const trace_testing::Finished run = trace_testing::runTrace({"--speed", speed});
+        const trace_testing::Table table = trace_testing::readCsv(run.out);
+        ASSERT_FALSE(table.rows.empty()) << "speed " << speed;
+        double eMin = INFINITY, eMax = -INFINITY, hMin = INFINITY, hMax = -INFINITY;
+        for (const trace_testing::Row& row : table.rows) {
+            const double momentum = double(row.x) * row.vy - double(row.y) * row.vx;
+            eMin = std::min(eMin, row.energy);
+            eMax = std::max(eMax, row.energy);
+            hMin = std::min(hMin, momentum);
+            hMax = std::max(hMax, momentum);
+        }
+        const double v0 = double(float(1000.0 * std::strtod(speed, nullptr)));
+        const double energyDrift = (eMax - eMin) / (v0 * v0 / 2);
+        const double momentumDrift = (hMax - hMin) / std::abs(6690e3 * v0);
+
+        const auto row = summaryOf({"--speed", speed});
+        // The rows' energies have 9 digits; their ranges differ from the summary's by
+        // their rounding, some 0.1 J/kg.
+        EXPECT_NEAR(number(row, "energy_drift"), energyDrift, 1e-8 + 1e-3 * energyDrift)
+            << "speed " << speed;
+        EXPECT_NEAR(number(row, "momentum_drift"), momentumDrift, 1e-6 * momentumDrift)
+            << "speed " << speed;
+    }
+}
+
+// About the escape speed of 10.916 km/s, where the orbital energy is close to 0, the
+// drift against the launch's kinetic energy stays as small as on a closed orbit while the
+// eccentricity crosses 1.
+TEST(TraceSummary, DriftStaysSmallAtTheEscapeSpeed) {
+    const trace_testing::Finished family =
+        trace_testing::runTrace({"--speeds", "10.9,10.916,10.925"});
+    ASSERT_EQ(family.exitCode, 0);
+    const std::vector<std::string> rows = linesOf(family.out);
+    ASSERT_EQ(rows.size(), 4u);
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const auto row = fieldsOf(rows[i]);
+        EXPECT_LT(number(row, "energy_drift"), 0.005) << rows[i];
+        EXPECT_LT(number(row, "momentum_drift"), 1e-5) << rows[i];
+    }
+    EXPECT_LT(number(fieldsOf(rows[1]), "eccentricity"), 1);
+    EXPECT_GT(number(fieldsOf(rows[3]), "eccentricity"), 1);
+}
+
+// A launch at speed 0 has no kinetic energy and no angular momentum to compare with: both
+// drifts are empty fields, not a division by 0.
+TEST(TraceSummary, DriftsOfALaunchAtSpeed0AreEmpty) {
+    const auto row = summaryOf({"--speed", "0"});
+    EXPECT_EQ(row.at("(fields)"), "13");
+    EXPECT_EQ(row.at("outcome"), "\"hit the Earth\"");
+    EXPECT_EQ(row.at("energy_drift"), "");
+    EXPECT_EQ(row.at("momentum_drift"), "");
+}
+
 // A family gives, row for row, what each speed gives alone, whatever the number of runs
 // at once; the outcomes are those of the physics: below the circular speed the
 // satellite falls back, above the escape speed it leaves the plot.

@@ -36,9 +36,16 @@ struct Place {
 
 void PrintTo(const Place& p, std::ostream* os) { *os << p.name; }
 
-// The two ways of drawing a picture: one run, and a family of runs.
-const std::vector<std::vector<std::string>> forms = {{"--max-calls", "5"},
-                                                     {"--speeds", "7,8", "--max-calls", "5"}};
+// The ways of drawing a picture: one run and a family of runs, with the picture of the
+// drawing area and with the figure of each.
+struct Form {
+    std::vector<std::string> arguments;
+    const char* option;
+};
+const std::vector<Form> forms = {{{"--max-calls", "5"}, "--picture"},
+                                 {{"--speeds", "7,8", "--max-calls", "5"}, "--picture"},
+                                 {{"--max-calls", "5"}, "--plot"},
+                                 {{"--speeds", "7,8", "--max-calls", "5"}, "--kepler-picture"}};
 
 struct Ended {
     int status = -1;
@@ -72,8 +79,8 @@ class PictureTarget : public ::testing::TestWithParam<Place> {};
 
 TEST_P(PictureTarget, IsRefusedBeforeTheRunAndLeftAsItWas) {
     const Place& c = GetParam();
-    for (const std::vector<std::string>& form : forms) {
-        SCOPED_TRACE(form.front());
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.arguments.front() + " " + form.option);
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         std::string path = dir.filePath("orbit.png").toStdString();
@@ -96,14 +103,18 @@ TEST_P(PictureTarget, IsRefusedBeforeTheRunAndLeftAsItWas) {
         case Target::longName: path = dir.filePath(QString(300, 'x') + ".png").toStdString(); break;
         }
         const QStringList before = entries(dir.path());
-        std::vector<std::string> arguments = form;
-        arguments.insert(arguments.end(), {"--picture", path});
+        std::vector<std::string> arguments = form.arguments;
+        arguments.insert(arguments.end(), {form.option, path});
         const Ended ended = runTrace(dir, arguments);
 
         ASSERT_TRUE(WIFEXITED(ended.status)) << "status " << ended.status;
         EXPECT_EQ(WEXITSTATUS(ended.status), c.exitCode);
         EXPECT_EQ(ended.out, "") << "the run went ahead";
         EXPECT_NE(ended.errors.find(c.reason), std::string::npos) << ended.errors;
+        if (c.exitCode == 2) {
+            EXPECT_EQ(ended.errors.rfind(std::string("orbline-trace: ") + form.option + ": ", 0), 0)
+                << ended.errors;
+        }
         if (path.size() < 48) {
             EXPECT_NE(ended.errors.find(path), std::string::npos) << ended.errors;
         }
@@ -141,20 +152,20 @@ INSTANTIATE_TEST_SUITE_P(
 // A disk that fills up while the picture is written (here the file-size limit, below a
 // picture's size): the picture that was there stays as it was, and nothing else is left.
 TEST(TracePicture, AFullDiskLeavesTheEarlierPicture) {
-    for (const std::vector<std::string>& form : forms) {
-        SCOPED_TRACE(form.front());
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.arguments.front() + " " + form.option);
         QTemporaryDir dir;
         const std::string path = dir.filePath("orbit.png").toStdString();
         {
-            std::vector<std::string> arguments = form;
-            arguments.insert(arguments.end(), {"--picture", path});
+            std::vector<std::string> arguments = form.arguments;
+            arguments.insert(arguments.end(), {form.option, path});
             ASSERT_EQ(runTrace(dir, arguments).status, 0);
         }
         const std::string earlier = trace_testing::textOf(path);
         ASSERT_GT(earlier.size(), 1000u);
 
-        std::vector<std::string> arguments = form;
-        arguments.insert(arguments.end(), {"--picture", path, "--ticks"});
+        std::vector<std::string> arguments = form.arguments;
+        arguments.insert(arguments.end(), {form.option, path, "--ticks"});
         const Ended ended = runTrace(dir, arguments, {{RLIMIT_FSIZE, 1000}});
         ASSERT_TRUE(WIFEXITED(ended.status)) << "status " << ended.status;
         EXPECT_EQ(WEXITSTATUS(ended.status), 1);

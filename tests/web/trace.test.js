@@ -178,6 +178,8 @@ function messageIn(language, source) {
 const messages = [
   [['--picture', 'orbit.png'], '%1: not available in the WebAssembly build', '--picture'],
   [['--speeds', '7,8,9'], '%1: not available in the WebAssembly build', '--speeds'],
+  [['--plot', 'run.png'], '%1: not available in the WebAssembly build', '--plot'],
+  [['--speeds', '7,8', '--kepler-picture', 'k.png'], '%1: not available in the WebAssembly build', '--kepler-picture'],
   [['--speed', '9,5'], null],
   [['--speeds', '12:6:1'], null],
   [['--every', '0'], null],
