@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "champ/input.h"
 #include "champ/message.h"
 #include "champ/qt/testing.h"
 #include "sim/sim.h"
@@ -201,7 +202,7 @@ TEST_F(OptionsTest, MotionOkOnTheUnchangedValueClosesOnce) {
     DialogScript script;
     QString prompt;
     script.then([&prompt](QDialog* d) {
-        prompt = d->findChild<QLabel*>(QStringLiteral("13002"))->text();
+        prompt = d->findChild<QLabel*>(QString::number(CPInputBase::promptId))->text();
         d->findChild<QPushButton*>(QStringLiteral("1"))->click();
     });
     program.choose(motionItem);
@@ -230,7 +231,7 @@ protected:
     // Notes the line, then types the text and presses OK, or presses Cancel for none.
     DialogScript::Answer answer(const char* text) {
         return [this, text](QDialog* d) {
-            lines.push_back(d->findChild<QLabel*>(QStringLiteral("13003"))->text());
+            lines.push_back(d->findChild<QLabel*>(QString::number(CPInputBase::refusalId))->text());
             if (!text) {
                 d->findChild<QPushButton*>(QStringLiteral("2"))->click();
                 return;

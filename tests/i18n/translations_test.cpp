@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "champ/input.h"
 #include "champ/language.h"
 #include "champ/message.h"
 #include "champ/qt/testing.h"
@@ -436,7 +437,7 @@ TEST_P(InLanguage, CommaKeyIsTheDecimalSignWhereTheLanguageWritesADecimalComma) 
     DialogScript script;
     script
         .then([&typed](QDialog* dialog) {
-            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("13001"));
+            auto* edit = dialog->findChild<QLineEdit*>(QString::number(CPInputBase::editId));
             edit->selectAll();
             QTest::keyClicks(edit, QStringLiteral("9,5"));
             typed = edit->text();
