@@ -24,6 +24,9 @@ void beep();
 int messageBox(const std::string& caption, unsigned flags, const std::string& text);
 void reportFatal(const std::string& text);
 
+// The settings of the print command (CPWindow::setPrintFrame) have changed.
+void printFrameChanged();
+
 // The program's text in the chosen language, in UTF-8: the backend's translation for
 // the context, or the text itself.
 std::string translated(const char* context, const char* text);

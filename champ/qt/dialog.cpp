@@ -164,7 +164,7 @@ void place(DialogPeer& d, CPWindowBase& owner, CP::Corner corner, CPPosition off
 } // namespace
 
 CPDialog::CPDialog(const CPResourceId& templateName, CPSize size)
-    : d_(std::make_unique<DialogPeer>()) {
+    : d_(std::make_unique<DialogPeer>()), record_(d_.get()) {
     d_->tmpl = champ::loadDialogTemplate(templateName.name());
     d_->size = size;
 }
@@ -192,18 +192,14 @@ void CPDialog::close(int code) {
 }
 
 void CPDialog::setAccessibleName(const std::string& name) {
-    d_->accessibleName = QString::fromStdString(name);
-    if (d_->native) d_->native->setAccessibleName(d_->accessibleName);
-}
-
-void CPDialog::presentAsOne(const std::string& name) {
-    d_->accessibleName = QString::fromStdString(name);
-    d_->asOne = true;
+    d_->accessibleName = name;
+    if (d_->native) d_->native->setAccessibleName(QString::fromStdString(name));
 }
 
 void CPDialog::setAccessibleValue(const std::string& value) {
-    d_->accessibleValue = QString::fromStdString(value);
-    if (d_->native && d_->asOne) champ::setAccessibleValue(d_->native, d_->accessibleValue);
+    d_->accessibleValue = value;
+    if (d_->native && d_->asOne)
+        champ::setAccessibleValue(d_->native, QString::fromStdString(value));
 }
 
 void CPDialog::closeRequested() { close(2); }
@@ -352,10 +348,11 @@ QDialog* create(CPDialog& dialog, QWidget* parent, bool modal) {
             champ::labelField(control->peer()->widget, label->peer()->widget);
     }
     if (d.asOne) {
-        champ::presentAsOneElement(dlg, d.accessibleName, QAccessible::StatusBar);
-        champ::setAccessibleValue(dlg, d.accessibleValue);
-    } else if (!d.accessibleName.isEmpty()) {
-        dlg->setAccessibleName(d.accessibleName);
+        champ::presentAsOneElement(dlg, QString::fromStdString(d.accessibleName),
+                                   QAccessible::StatusBar);
+        champ::setAccessibleValue(dlg, QString::fromStdString(d.accessibleValue));
+    } else if (!d.accessibleName.empty()) {
+        dlg->setAccessibleName(QString::fromStdString(d.accessibleName));
     }
     // The dialog opens with the focus on its first tab stop; an edit field there has its
     // text selected, so that typing replaces it.
@@ -409,10 +406,6 @@ void CPModelessDialog::showModeless(CPWindowBase& owner, CP::Corner corner, CPPo
     QDialog* dlg = create(*this, owner.peer().area, false);
     place(peer(), owner, corner, offset);
     dlg->show();
-}
-
-CPControl::CPControl(CPDialog& dialog, int id) : dialog_(&dialog), id_(id) {
-    dialog.peer().controls.push_back(this);
 }
 
 CPControl::~CPControl() {

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "accessibility.h"
+#include "backend.h"
 #include "champ/menu.h"
 #include "champ/message.h"
 #include "menu_model.h"
@@ -34,10 +35,6 @@
 #include "translation.h"
 
 namespace {
-
-CPColor printFrame{0, 0, 0};
-CPColor printFill = CPColor::none();
-bool printWithCaption = false;
 
 // Shows the canvas bitmap; repaints only the rectangle that changed.
 class CanvasWidget : public QWidget {
@@ -372,12 +369,5 @@ bool champ::qt::showText(QLabel* label, const std::string& text) {
     return false;
 }
 
-void CPWindow::setPrintFrame(CPColor frame, CPColor fill, bool withCaption) {
-    printFrame = frame;
-    printFill = fill;
-    printWithCaption = withCaption;
-}
-
-CPColor CPWindow::printFrameColor() { return printFrame; }
-CPColor CPWindow::printFillColor() { return printFill; }
-bool CPWindow::printCaption() { return printWithCaption; }
+// The print command reads the settings when it prints.
+void champ::backend::printFrameChanged() {}
