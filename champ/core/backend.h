@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "champ/window.h"
+#include "champ/bitmap.h"
 
 namespace champ::backend {
 

@@ -81,8 +81,8 @@ TEST_F(OptionsTest, LargeScaleTwiceReturnsToTheSmallScaleWithoutTrajectory) {
     EXPECT_FALSE(checked(largeItem));
     EXPECT_TRUE(enabled(ticksItem));
     EXPECT_EQ(labels(), smallLabels);
-    EXPECT_EQ(wnd._xLeft, -31000.0);
-    EXPECT_EQ(wnd._yTop, 15000.0);
+    EXPECT_EQ(wnd.mapping().xLeft, -31000.0);
+    EXPECT_EQ(wnd.mapping().yTop, 15000.0);
     EXPECT_EQ(picture(), scene) << "the static scene alone, at the small scale";
 }
 
@@ -116,7 +116,7 @@ TEST_F(OptionsTest, LargeScaleWithTicksOnShowsTheOptionErrorAndChangesNothing) {
     EXPECT_TRUE(checked(ticksItem));
     EXPECT_TRUE(enabled(ticksItem));
     EXPECT_EQ(labels(), smallLabels);
-    EXPECT_EQ(wnd._xLeft, -31000.0);
+    EXPECT_EQ(wnd.mapping().xLeft, -31000.0);
     EXPECT_EQ(picture(), before);
 }
 
