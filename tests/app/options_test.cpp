@@ -300,7 +300,7 @@ TEST_F(OptionsTest, AboutBoxShowsItsTextsAndTheLogo) {
         EXPECT_EQ(texts[1].count('\n'), 1) << texts[1].toStdString();
         for (const char* tool : {"C++", "Qt", "Champ"})
             EXPECT_TRUE(texts[1].contains(tool)) << tool;
-        EXPECT_EQ(texts[2], "Version 2.05\nJuly 2004");
+        EXPECT_EQ(texts[2], "Version " ORBLINE_VERSION "\nJuly 2004") << "the project's version";
 
         ASSERT_NE(icon, nullptr);
         const QImage logo(QStringLiteral(":/resources/icon/IDI_CHAMP.xpm"));

@@ -242,6 +242,7 @@ TEST_P(TranslatedLanguage, EveryGatheredTextIsTranslated) {
         ++entries;
         QString text = m.captured(2);
         text.replace(QLatin1String("@ORBLINE_CONTACT_EMAIL@"), QLatin1String(ORBLINE_CONTACT_EMAIL))
+            .replace(QLatin1String("@PROJECT_VERSION@"), QLatin1String(ORBLINE_VERSION))
             .replace(QLatin1String("\\n"), QLatin1String("\n"))
             .replace(QLatin1String("\\\""), QLatin1String("\""))
             .replace(QLatin1String("\\\\"), QLatin1String("\\"));

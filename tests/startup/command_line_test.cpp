@@ -68,12 +68,12 @@ std::vector<std::string> withToolkitOptions(std::vector<std::string> texts) {
 }
 
 const std::vector<Answered> answered = {
-    {"Version", ORBLINE_BINARY, {"--version"}, "orbline 2.05\n", {}},
-    {"ShortVersion", ORBLINE_BINARY, {"-v"}, "orbline 2.05\n", {}},
+    {"Version", ORBLINE_BINARY, {"--version"}, "orbline " ORBLINE_VERSION "\n", {}},
+    {"ShortVersion", ORBLINE_BINARY, {"-v"}, "orbline " ORBLINE_VERSION "\n", {}},
     {"VersionAfterAToolkitOptionWithItsValue",
      ORBLINE_BINARY,
      {"-platform", "xcb", "--version"},
-     "orbline 2.05\n",
+     "orbline " ORBLINE_VERSION "\n",
      {}},
     {"Help",
      ORBLINE_BINARY,
@@ -91,7 +91,11 @@ const std::vector<Answered> answered = {
      {"-style", "Fusion", "stray", "--help"},
      "Usage: orbline [options]\n",
      {}},
-    {"TraceVersion", ORBLINE_TRACE_BINARY, {"--version"}, "orbline-trace 2.05\n", {}},
+    {"TraceVersion",
+     ORBLINE_TRACE_BINARY,
+     {"--version"},
+     "orbline-trace " ORBLINE_VERSION "\n",
+     {}},
     {"TraceHelp",
      ORBLINE_TRACE_BINARY,
      {"--help"},
