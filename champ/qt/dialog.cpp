@@ -20,6 +20,7 @@
 #include "champ/message.h"
 #include "champ/numbers.h"
 #include "champ/window.h"
+#include "close_request.h"
 #include "comma_key.h"
 #include "qt_backend.h"
 #include "translation.h"
@@ -391,6 +392,11 @@ void place(DialogPeer& d, CPWindowBase& owner, CP::Corner corner, CPPosition off
 } // namespace
 
 int CPModalDialog::showModal(CPWindowBase& owner, CP::Corner corner, CPPosition position) {
+    // The main window is closing: the dialog closes at once, as its close button would.
+    if (champ::qt::closeRequestPending()) {
+        closeRequested();
+        return 2;
+    }
     const QPointer<QWidget> previous =
         QApplication::activeWindow() ? QApplication::activeWindow() : owner.peer().frame;
     QDialog* dlg = create(*this, owner.peer().frame, true);

@@ -29,6 +29,7 @@
 #include "backend.h"
 #include "champ/menu.h"
 #include "champ/message.h"
+#include "close_request.h"
 #include "menu_model.h"
 #include "picture_menu.h"
 #include "qt_backend.h"
@@ -322,6 +323,7 @@ CPWindow::~CPWindow() {
     champ::MenuModel& model = w_->menu->model();
     model.changed = nullptr;
     model.owner = nullptr;
+    champ::qt::watchCloseRequests(w_->frame->winId(), nullptr);
     delete w_->frame;
 }
 
@@ -330,6 +332,7 @@ champ::WindowPeer& CPWindow::peer() const { return *w_; }
 
 void CPWindow::registerClose(void (*onClose)()) {
     static_cast<MainWindow*>(w_->frame)->onClose = onClose;
+    champ::qt::watchCloseRequests(w_->frame->winId(), onClose);
 }
 
 void CPWindow::setPictureName(const std::string& name) {
