@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas operations of the drawing area: the mapping, clearing, fill colour, ellipse,
-// text and lines in pixels, the palette, and which operations dispatch pending messages.
+// text and lines in pixels, the colours of the scene, and which operations dispatch pending
+// messages.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -114,18 +115,22 @@ TEST_F(Canvas, WindowOfZeroWidthOrHeightIsAFatalError) {
             << name;
 }
 
-TEST(Palette, NamesTheColoursThatTheProgramUses) {
-    const struct {
-        int16_t number;
-        CPColor colour;
-    } rows[] = {{15, {255, 255, 255}}, {7, {192, 192, 192}}, {0, {0, 0, 0}}};
-    for (const auto& row : rows) {
-        const CPColor c = CPColor::toRGB(row.number);
-        EXPECT_EQ(c, row.colour) << "colour " << row.number;
-        EXPECT_FALSE(c.isNone()) << "colour " << row.number;
-    }
-    EXPECT_TRUE(CPColor::toRGB(-1).isNone());
-    EXPECT_NE(CPColor::toRGB(-1), CPColor::toRGB(0));
+// The colour numbers of the scene paint their pixels: the white background (15), the
+// Earth's grey (7) outlined in black and black (0); -1 fills nothing.
+TEST_F(Canvas, TheScenesColourNumbersPaintTheirPixels) {
+    usePixelWindow();
+    wnd.clear(CPColor::toRGB(15));
+    EXPECT_EQ(wnd.pixel(5, 5), 0xffffffffu) << "white";
+    wnd.fillColor(CPColor::toRGB(7));
+    wnd._ellipse(10, 10, 50, 50);
+    EXPECT_EQ(wnd.pixel(30, 30), 0xffc0c0c0u) << "the Earth's grey";
+    EXPECT_EQ(wnd.pixel(10, 30), 0xff000000u) << "its black outline";
+    wnd.fillColor(CPColor::toRGB(-1));
+    wnd._ellipse(60, 10, 100, 50);
+    EXPECT_EQ(wnd.pixel(80, 30), 0xffffffffu) << "no fill";
+    EXPECT_EQ(wnd.pixel(60, 30), 0xff000000u) << "the outline alone";
+    wnd.clear(CPColor::toRGB(0));
+    EXPECT_EQ(wnd.pixel(5, 5), 0xff000000u) << "black";
 }
 
 TEST_F(Canvas, ClearFillsTheWholeAreaAndKeepsPenFillPointAndMapping) {
