@@ -16,6 +16,7 @@
 #include "bench/program.h"
 #include "bench/usage.h"
 #include "champ/entry.h"
+#include "champ/qt/wake_lateness.h"
 #include "champ/timer.h"
 #include "plot/plot.h"
 #include "sim/sim.h"
@@ -78,7 +79,7 @@ CP_ENTRY {
         bench::report("cpu_run" + suffix, bench::median(cpuShares), "%", cpuTarget(request.speed));
     }
     // The alarm wait's own measure of how late this machine wakes: its latest sleeps.
-    const CP::WakeLateness& lateness = CPAlarmTimer::wakeLateness();
+    const CP::WakeLateness& lateness = CP::alarmWakeLateness();
     bench::report("alarm_wake_late_median", double(lateness.percentileNs(50)) / 1000.0, "us", "-");
     bench::report("alarm_wake_late_p90", double(lateness.percentileNs(90)) / 1000.0, "us", "-");
 }

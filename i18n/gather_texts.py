@@ -12,6 +12,7 @@ text with a count (CP_COUNT_TEXT, or a marker given with --count-marker) as a
 QT_TRANSLATE_N_NOOP entry, which gets a form for each plural form of a language."""
 
 import argparse
+import fnmatch
 import json
 import os
 import re
@@ -125,6 +126,13 @@ def main():
                         help='a JSON template; its texts get its name as context')
     parser.add_argument('--code', action='append', default=[], metavar='CONTEXT=FILE',
                         help='a source file whose CP_TEXT texts get the context')
+    parser.add_argument('--search', action='append', default=[], metavar='FILE',
+                        help='a source file whose marked texts, if any, are gathered; its '
+                        'CP_TEXT texts get the context of the first --context pattern that '
+                        'its path within --root matches')
+    parser.add_argument('--root', default='.', help='the tree that --context patterns match in')
+    parser.add_argument('--context', action='append', default=[], metavar='PATTERN=CONTEXT',
+                        help='the context of CP_TEXT in the files that the pattern matches')
     parser.add_argument('--marker', action='append', default=[], metavar='NAME=CONTEXT',
                         help='texts marked with NAME get the context, in every file')
     parser.add_argument('--count-marker', action='append', default=[], metavar='NAME=CONTEXT',
@@ -154,6 +162,14 @@ def main():
         if not texts:
             sys.exit('%s: no marked text found' % path)
         for marker, text, comment in texts:
+            entries.append((contexts.get(marker, context), text, comment, marker in counted))
+    rules = [c.partition('=')[::2] for c in args.context]
+    for path in sorted(args.search):
+        relative = os.path.relpath(path, args.root).replace(os.sep, '/')
+        context = next((c for pattern, c in rules if fnmatch.fnmatchcase(relative, pattern)), None)
+        for marker, text, comment in marked_texts(path, ['CP_TEXT', 'CP_COUNT_TEXT'] + list(contexts)):
+            if marker in ('CP_TEXT', 'CP_COUNT_TEXT') and context is None:
+                sys.exit('%s: no --context pattern matches this file' % path)
             entries.append((contexts.get(marker, context), text, comment, marker in counted))
 
     # A text marked in several places is one message, with the comments of all of them.

@@ -36,10 +36,10 @@ WebAssembly with Emscripten</source>
 till WebAssembly med Emscripten</translation>
     </message>
     <message>
-        <source>Version 2.05
+        <source>Version @PROJECT_VERSION@
 July 2004</source>
-        <extracomment>Third paragraph of the about box: the version and its date, beside the program&apos;s icon; translate the word Version and the month. Keep the line break. Room for 2 lines of about 12 characters.</extracomment>
-        <translation>Version 2.05
+        <extracomment>Third paragraph of the about box: the version and its date, beside the program&apos;s icon; translate the word Version and the month; the build fills in the version number. Keep the line break. Room for 2 lines of about 12 characters.</extracomment>
+        <translation>Version @PROJECT_VERSION@
 Juli 2004</translation>
     </message>
 </context>

@@ -36,10 +36,10 @@ WebAssembly with Emscripten</source>
 编译为 WebAssembly</translation>
     </message>
     <message>
-        <source>Version 2.05
+        <source>Version @PROJECT_VERSION@
 July 2004</source>
-        <extracomment>Third paragraph of the about box: the version and its date, beside the program&apos;s icon; translate the word Version and the month. Keep the line break. Room for 2 lines of about 12 characters.</extracomment>
-        <translation>版本 2.05
+        <extracomment>Third paragraph of the about box: the version and its date, beside the program&apos;s icon; translate the word Version and the month; the build fills in the version number. Keep the line break. Room for 2 lines of about 12 characters.</extracomment>
+        <translation>版本 @PROJECT_VERSION@
 2004年7月</translation>
     </message>
 </context>

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n python3
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "app/app.h"
+#include "champ/input.h"
 #include "plot/plot.h"
 #include "sim/sim.h"
 
@@ -57,7 +58,7 @@ QPushButton* button(QDialog* dialog, int id) {
 
 DialogScript& DialogScript::enter(const QString& text) {
     return then([text](QDialog* dialog) {
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("13001"));
+        auto* edit = dialog->findChild<QLineEdit*>(QString::number(CPInputBase::editId));
         edit->selectAll();
         edit->insert(text);
         button(dialog, 1)->click();
@@ -79,7 +80,7 @@ void DialogScript::poll() {
     QPointer<QDialog> guard(dialog);
     ++opened_;
     titles_.push_back(dialog->windowTitle());
-    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("13001"));
+    auto* edit = dialog->findChild<QLineEdit*>(QString::number(CPInputBase::editId));
     texts_.push_back(edit ? edit->text() : QString());
     if (answers_.empty()) {
         ++unexpected_;

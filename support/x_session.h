@@ -9,6 +9,8 @@
 
 #include <sys/types.h>
 
+#include "champ/canvas.h"
+
 namespace testing_support {
 
 // Runs xdotool with the arguments and returns what it printed, trimmed.
@@ -19,6 +21,23 @@ QString waitForWindow(const QString& name, int timeoutMs = 10000);
 
 // Focuses the window and presses the keys, blank-separated xdotool key names, in turn.
 void pressKeys(const QString& window, const QString& keys);
+
+// Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW);
+// false when the X server could not be reached.
+bool requestClose(const QString& window);
+
+// A run's picture on the screen against the same run drawn in this process: the row of the
+// screenshot where the drawing area starts, found by the frame's top left corner (-1 when
+// the frame is not there), the pixels that the run drew in the reference (black in
+// expected, not in the scene before the run) and how many of them are not black on the
+// screen.
+struct TrajectoryOnScreen {
+    int top = -1;
+    int trajectory = 0;
+    int missing = 0;
+};
+TrajectoryOnScreen trajectoryOnScreen(const QImage& shot, const QImage& scene,
+                                      const QImage& expected, const CPCanvas& wnd);
 
 // The whole screen, as ImageMagick's import takes it.
 QImage screenshot();

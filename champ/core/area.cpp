@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "champ/window.h"
+#include "champ/area.h"
 
 namespace CP {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "champ/window.h"
+#include "champ/bitmap.h"
 
 namespace champ::backend {
 
@@ -23,6 +23,9 @@ void waitForEvents();
 void beep();
 int messageBox(const std::string& caption, unsigned flags, const std::string& text);
 void reportFatal(const std::string& text);
+
+// The settings of the print command (CPWindow::setPrintFrame) have changed.
+void printFrameChanged();
 
 // The program's text in the chosen language, in UTF-8: the backend's translation for
 // the context, or the text itself.

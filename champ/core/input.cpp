@@ -20,13 +20,13 @@ CPInputBase::CPInputBase(const char* title, const char* prompt)
     : CPModalDialog("CP_INPUTDIALOG", CPSize{}),
       // The check reads the field's digits and decimal signs as ASCII, whatever the
       // keyboard gave; the field itself keeps what was typed.
-      myEditP(*this, 13001,
+      myEditP(*this, editId,
               [this](const std::string& s, bool f) {
                   const std::string ascii = CP::numberCharacters(s, CP::commaAccepted());
                   return f ? validate(ascii, f) : checkChange(ascii);
               }),
-      myStaticP(*this, 13002), myOkButtonP(*this, 1, [this] { okButtonProc(); }),
-      myCancelButtonP(*this, 2, [this] { cancelButtonProc(); }), myRefusalP(*this, 13003) {
+      myStaticP(*this, promptId), myOkButtonP(*this, 1, [this] { okButtonProc(); }),
+      myCancelButtonP(*this, 2, [this] { cancelButtonProc(); }), myRefusalP(*this, refusalId) {
     setTitle(title);
     myStaticP.setText(prompt);
     myEditP.setLabel(myStaticP);

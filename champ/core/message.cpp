@@ -7,6 +7,7 @@
 #include <string>
 
 #include "backend.h"
+#include "champ/language.h"
 #include "yield_scope.h"
 
 namespace {
@@ -46,14 +47,11 @@ void yield() {
 
 void waitAndYield() { champ::backend::waitForEvents(); }
 
-int msgBox(const char* caption, unsigned flags, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    const std::string translatedFormat = champ::backend::translated("program", format);
-    const std::string text = formatText(translatedFormat.c_str(), args);
-    va_end(args);
+int msgBox(const char* caption, unsigned flags, const char* text,
+           std::initializer_list<std::string> values) {
+    const std::string shown = fillIn(champ::backend::translated("program", text), values);
     beep();
-    return champ::backend::messageBox(champ::backend::translated("program", caption), flags, text);
+    return champ::backend::messageBox(champ::backend::translated("program", caption), flags, shown);
 }
 
 void error(const char* format, ...) {

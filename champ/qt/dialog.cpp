@@ -20,6 +20,7 @@
 #include "champ/message.h"
 #include "champ/numbers.h"
 #include "champ/window.h"
+#include "close_request.h"
 #include "comma_key.h"
 #include "qt_backend.h"
 #include "translation.h"
@@ -164,7 +165,7 @@ void place(DialogPeer& d, CPWindowBase& owner, CP::Corner corner, CPPosition off
 } // namespace
 
 CPDialog::CPDialog(const CPResourceId& templateName, CPSize size)
-    : d_(std::make_unique<DialogPeer>()) {
+    : d_(std::make_unique<DialogPeer>()), record_(d_.get()) {
     d_->tmpl = champ::loadDialogTemplate(templateName.name());
     d_->size = size;
 }
@@ -192,18 +193,14 @@ void CPDialog::close(int code) {
 }
 
 void CPDialog::setAccessibleName(const std::string& name) {
-    d_->accessibleName = QString::fromStdString(name);
-    if (d_->native) d_->native->setAccessibleName(d_->accessibleName);
-}
-
-void CPDialog::presentAsOne(const std::string& name) {
-    d_->accessibleName = QString::fromStdString(name);
-    d_->asOne = true;
+    d_->accessibleName = name;
+    if (d_->native) d_->native->setAccessibleName(QString::fromStdString(name));
 }
 
 void CPDialog::setAccessibleValue(const std::string& value) {
-    d_->accessibleValue = QString::fromStdString(value);
-    if (d_->native && d_->asOne) champ::setAccessibleValue(d_->native, d_->accessibleValue);
+    d_->accessibleValue = value;
+    if (d_->native && d_->asOne)
+        champ::setAccessibleValue(d_->native, QString::fromStdString(value));
 }
 
 void CPDialog::closeRequested() { close(2); }
@@ -352,10 +349,11 @@ QDialog* create(CPDialog& dialog, QWidget* parent, bool modal) {
             champ::labelField(control->peer()->widget, label->peer()->widget);
     }
     if (d.asOne) {
-        champ::presentAsOneElement(dlg, d.accessibleName, QAccessible::StatusBar);
-        champ::setAccessibleValue(dlg, d.accessibleValue);
-    } else if (!d.accessibleName.isEmpty()) {
-        dlg->setAccessibleName(d.accessibleName);
+        champ::presentAsOneElement(dlg, QString::fromStdString(d.accessibleName),
+                                   QAccessible::StatusBar);
+        champ::setAccessibleValue(dlg, QString::fromStdString(d.accessibleValue));
+    } else if (!d.accessibleName.empty()) {
+        dlg->setAccessibleName(QString::fromStdString(d.accessibleName));
     }
     // The dialog opens with the focus on its first tab stop; an edit field there has its
     // text selected, so that typing replaces it.
@@ -394,6 +392,11 @@ void place(DialogPeer& d, CPWindowBase& owner, CP::Corner corner, CPPosition off
 } // namespace
 
 int CPModalDialog::showModal(CPWindowBase& owner, CP::Corner corner, CPPosition position) {
+    // The main window is closing: the dialog closes at once, as its close button would.
+    if (champ::qt::closeRequestPending()) {
+        closeRequested();
+        return 2;
+    }
     const QPointer<QWidget> previous =
         QApplication::activeWindow() ? QApplication::activeWindow() : owner.peer().frame;
     QDialog* dlg = create(*this, owner.peer().frame, true);
@@ -409,10 +412,6 @@ void CPModelessDialog::showModeless(CPWindowBase& owner, CP::Corner corner, CPPo
     QDialog* dlg = create(*this, owner.peer().area, false);
     place(peer(), owner, corner, offset);
     dlg->show();
-}
-
-CPControl::CPControl(CPDialog& dialog, int id) : dialog_(&dialog), id_(id) {
-    dialog.peer().controls.push_back(this);
 }
 
 CPControl::~CPControl() {

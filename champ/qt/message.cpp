@@ -7,6 +7,7 @@
 #include "accessibility.h"
 #include "backend.h"
 #include "champ/message.h"
+#include "close_request.h"
 #include "translation.h"
 
 namespace {
@@ -27,12 +28,25 @@ namespace champ::backend {
 
 void beep() { QApplication::beep(); }
 
-void processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void processEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    champ::qt::deliverCloseRequest();
+}
 
-void waitForEvents() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
+void waitForEvents() {
+    // A standing close request is not waited on: the program hears of it at once.
+    if (champ::qt::deliverCloseRequest()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    champ::qt::deliverCloseRequest();
+}
 
 int messageBox(const std::string& caption, unsigned flags, const std::string& text) {
     const bool withCancel = (flags & 0x0f) == CP::okCancel;
+    // The main window is closing: the box closes at once, as its close button would.
+    if (champ::qt::closeRequestPending()) return withCancel ? 2 : 1;
     QMessageBox box(iconOf(flags), QString::fromUtf8(caption), QString::fromUtf8(text),
                     withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);

@@ -13,7 +13,7 @@
 #include "champ/dialog.h"
 #include "champ/qt/testing.h"
 #include "champ/window.h"
-#include "templates.h"
+#include "dialog_record.h"
 
 class QDialog;
 class QImage;
@@ -37,22 +37,12 @@ public:
     QWidget* widget = nullptr;
 };
 
-class DialogPeer {
+class DialogPeer : public DialogRecord {
 public:
-    DialogTemplate tmpl;
     CPSize size;
     QString title;
     bool titleSet = false;
-    QString accessibleName;  // for assistive technology, in place of the caption
-    bool asOne = false;      // presented as one element named accessibleName
-    QString accessibleValue; // that element's value
-    std::vector<CPControl*> controls;
-    std::vector<std::unique_ptr<ControlPeer>> bound; // the peers of the bound controls
     QPointer<QDialog> native;
-    // Dialog units, in pixels: x per quarter of the average character width, y per
-    // eighth of the character height.
-    double unitX = 1.5;
-    double unitY = 1.625;
 };
 
 namespace qt {

@@ -26,18 +26,16 @@
 #include <vector>
 
 #include "accessibility.h"
+#include "backend.h"
 #include "champ/menu.h"
 #include "champ/message.h"
+#include "close_request.h"
 #include "menu_model.h"
 #include "picture_menu.h"
 #include "qt_backend.h"
 #include "translation.h"
 
 namespace {
-
-CPColor printFrame{0, 0, 0};
-CPColor printFill = CPColor::none();
-bool printWithCaption = false;
 
 // Shows the canvas bitmap; repaints only the rectangle that changed.
 class CanvasWidget : public QWidget {
@@ -325,6 +323,7 @@ CPWindow::~CPWindow() {
     champ::MenuModel& model = w_->menu->model();
     model.changed = nullptr;
     model.owner = nullptr;
+    champ::qt::watchCloseRequests(w_->frame->winId(), nullptr);
     delete w_->frame;
 }
 
@@ -333,6 +332,7 @@ champ::WindowPeer& CPWindow::peer() const { return *w_; }
 
 void CPWindow::registerClose(void (*onClose)()) {
     static_cast<MainWindow*>(w_->frame)->onClose = onClose;
+    champ::qt::watchCloseRequests(w_->frame->winId(), onClose);
 }
 
 void CPWindow::setPictureName(const std::string& name) {
@@ -372,12 +372,5 @@ bool champ::qt::showText(QLabel* label, const std::string& text) {
     return false;
 }
 
-void CPWindow::setPrintFrame(CPColor frame, CPColor fill, bool withCaption) {
-    printFrame = frame;
-    printFill = fill;
-    printWithCaption = withCaption;
-}
-
-CPColor CPWindow::printFrameColor() { return printFrame; }
-CPColor CPWindow::printFillColor() { return printFill; }
-bool CPWindow::printCaption() { return printWithCaption; }
+// The print command reads the settings when it prints.
+void champ::backend::printFrameChanged() {}

@@ -206,7 +206,8 @@ void place(DialogPeer& d, CPWindowBase& owner, CP::Corner corner, CPPosition off
 
 } // namespace
 
-CPDialog::CPDialog(const CPResourceId& templateName, CPSize) : d_(std::make_unique<DialogPeer>()) {
+CPDialog::CPDialog(const CPResourceId& templateName, CPSize)
+    : d_(std::make_unique<DialogPeer>()), record_(d_.get()) {
     d_->tmpl = champ::loadDialogTemplate(templateName.name());
     d_->title = champ::templateText(d_->tmpl.name, d_->tmpl.caption);
 }
@@ -225,11 +226,6 @@ void CPDialog::setAccessibleName(const std::string& name) {
     d_->accessibleName = name;
     if (d_->handle)
         champ::web::setDialogAccessible(d_->handle, name, d_->asOne, d_->accessibleValue);
-}
-
-void CPDialog::presentAsOne(const std::string& name) {
-    d_->accessibleName = name;
-    d_->asOne = true;
 }
 
 void CPDialog::setAccessibleValue(const std::string& value) {
@@ -284,10 +280,6 @@ int CPModalDialog::showModal(CPWindowBase& owner, CP::Corner corner, CPPosition 
 void CPModelessDialog::showModeless(CPWindowBase& owner, CP::Corner corner, CPPosition offset) {
     create(*this, false);
     place(peer(), owner, corner, offset);
-}
-
-CPControl::CPControl(CPDialog& dialog, int id) : dialog_(&dialog), id_(id) {
-    dialog.peer().controls.push_back(this);
 }
 
 CPControl::~CPControl() {

@@ -22,17 +22,27 @@ namespace {
 int64_t nowNs() { return int64_t(emscripten_get_now() * 1e6); }
 
 champ::AlarmRow row{2'000'000'000}; // the pace of the pacing loop's passes
-int waitsAtStart = 0;               // the program's event waits when the alarm started
 
 } // namespace
 
-CPAlarmTimer::CPAlarmTimer(uint32_t periodMs, bool startNow) : period_(periodMs) {
+namespace champ {
+
+struct AlarmPeer {
+    int waitsAtStart = 0; // the program's event waits when the alarm started
+};
+
+} // namespace champ
+
+CPAlarmTimer::CPAlarmTimer(uint32_t periodMs, bool startNow)
+    : period_(periodMs), a_(std::make_unique<champ::AlarmPeer>()) {
     if (startNow) start();
 }
 
+CPAlarmTimer::~CPAlarmTimer() = default;
+
 void CPAlarmTimer::start() {
     startNs_ = row.start(nowNs(), int64_t(period_) * 1'000'000);
-    waitsAtStart = champ::web::eventWaits();
+    a_->waitsAtStart = champ::web::eventWaits();
 }
 
 bool CPAlarmTimer::isRunning() const {
@@ -40,7 +50,7 @@ bool CPAlarmTimer::isRunning() const {
     const auto elapsedMs = uint32_t((now - startNs_) / 1'000'000);
     if (elapsedMs < period_) return true;
     const int64_t periodNs = int64_t(period_) * 1'000'000;
-    const bool held = champ::web::eventWaits() != waitsAtStart;
+    const bool held = champ::web::eventWaits() != a_->waitsAtStart;
     row.due(startNs_, periodNs, held ? periodNs : 0, now);
     return false;
 }

@@ -8,7 +8,7 @@
 
 #include "champ/dialog.h"
 #include "champ/window.h"
-#include "templates.h"
+#include "dialog_record.h"
 
 namespace champ {
 
@@ -30,22 +30,12 @@ public:
     std::string lastGood; // an edit field's last text that passed its check
 };
 
-class DialogPeer {
+class DialogPeer : public DialogRecord {
 public:
-    DialogTemplate tmpl;
     std::string title;
-    std::vector<CPControl*> controls;
-    std::vector<std::unique_ptr<ControlPeer>> bound; // the peers of the bound controls
-    int handle = 0;                                  // the page's element, 0 while none exists
-    std::string accessibleName; // what assistive technology calls it, when not its title
-    bool asOne = false;         // presented as one element whose value is accessibleValue
-    std::string accessibleValue;
+    int handle = 0; // the page's element, 0 while none exists
     bool closed = false;
     int code = 0;
-    // Dialog units, in pixels: x per quarter of the average character width, y per
-    // eighth of the character height.
-    double unitX = 1.5;
-    double unitY = 1.875;
 };
 
 // A template's text in the chosen language; the template's name in upper case is the

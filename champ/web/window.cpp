@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "backend.h"
 #include "bridge.h"
 #include "champ/language.h"
 #include "champ/menu.h"
@@ -27,9 +28,6 @@ constexpr int pageMargin = 8;
 // 800-pixel screen (web/page/glue.js scales it by the same reference).
 constexpr int referenceWidth = 720;
 
-CPColor printFrame{0, 0, 0};
-CPColor printFill = CPColor::none();
-bool printWithCaption = false;
 std::string shownTitle; // the title of the window on the page, once there is one
 
 // A colour as CSS writes it, or an empty text for none.
@@ -43,8 +41,9 @@ std::string cssColor(CPColor c) {
 // The page's print style sheet frames and captions the picture as these settings say.
 void showPrintFrame() {
     if (shownTitle.empty()) return;
-    champ::web::setPrintFrame(cssColor(printFrame), cssColor(printFill),
-                              printWithCaption ? shownTitle : std::string());
+    champ::web::setPrintFrame(cssColor(CPWindow::printFrameColor()),
+                              cssColor(CPWindow::printFillColor()),
+                              CPWindow::printCaption() ? shownTitle : std::string());
 }
 
 // Shows the menu's model in the page's menu bar, once; item changes follow it there.
@@ -170,12 +169,4 @@ void CPWindow::changed(const CPRect& r) {
     }
 }
 
-void CPWindow::setPrintFrame(CPColor frame, CPColor fill, bool withCaption) {
-    printFrame = frame;
-    printFill = fill;
-    printWithCaption = withCaption;
-    showPrintFrame();
-}
-CPColor CPWindow::printFrameColor() { return printFrame; }
-CPColor CPWindow::printFillColor() { return printFill; }
-bool CPWindow::printCaption() { return printWithCaption; }
+void champ::backend::printFrameChanged() { showPrintFrame(); }

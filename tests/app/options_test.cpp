@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "champ/input.h"
 #include "champ/message.h"
 #include "champ/qt/testing.h"
 #include "sim/sim.h"
@@ -80,8 +81,8 @@ TEST_F(OptionsTest, LargeScaleTwiceReturnsToTheSmallScaleWithoutTrajectory) {
     EXPECT_FALSE(checked(largeItem));
     EXPECT_TRUE(enabled(ticksItem));
     EXPECT_EQ(labels(), smallLabels);
-    EXPECT_EQ(wnd._xLeft, -31000.0);
-    EXPECT_EQ(wnd._yTop, 15000.0);
+    EXPECT_EQ(wnd.mapping().xLeft, -31000.0);
+    EXPECT_EQ(wnd.mapping().yTop, 15000.0);
     EXPECT_EQ(picture(), scene) << "the static scene alone, at the small scale";
 }
 
@@ -115,7 +116,7 @@ TEST_F(OptionsTest, LargeScaleWithTicksOnShowsTheOptionErrorAndChangesNothing) {
     EXPECT_TRUE(checked(ticksItem));
     EXPECT_TRUE(enabled(ticksItem));
     EXPECT_EQ(labels(), smallLabels);
-    EXPECT_EQ(wnd._xLeft, -31000.0);
+    EXPECT_EQ(wnd.mapping().xLeft, -31000.0);
     EXPECT_EQ(picture(), before);
 }
 
@@ -201,7 +202,7 @@ TEST_F(OptionsTest, MotionOkOnTheUnchangedValueClosesOnce) {
     DialogScript script;
     QString prompt;
     script.then([&prompt](QDialog* d) {
-        prompt = d->findChild<QLabel*>(QStringLiteral("13002"))->text();
+        prompt = d->findChild<QLabel*>(QString::number(CPInputBase::promptId))->text();
         d->findChild<QPushButton*>(QStringLiteral("1"))->click();
     });
     program.choose(motionItem);
@@ -230,7 +231,7 @@ protected:
     // Notes the line, then types the text and presses OK, or presses Cancel for none.
     DialogScript::Answer answer(const char* text) {
         return [this, text](QDialog* d) {
-            lines.push_back(d->findChild<QLabel*>(QStringLiteral("13003"))->text());
+            lines.push_back(d->findChild<QLabel*>(QString::number(CPInputBase::refusalId))->text());
             if (!text) {
                 d->findChild<QPushButton*>(QStringLiteral("2"))->click();
                 return;
@@ -299,7 +300,7 @@ TEST_F(OptionsTest, AboutBoxShowsItsTextsAndTheLogo) {
         EXPECT_EQ(texts[1].count('\n'), 1) << texts[1].toStdString();
         for (const char* tool : {"C++", "Qt", "Champ"})
             EXPECT_TRUE(texts[1].contains(tool)) << tool;
-        EXPECT_EQ(texts[2], "Version 2.05\nJuly 2004");
+        EXPECT_EQ(texts[2], "Version " ORBLINE_VERSION "\nJuly 2004") << "the project's version";
 
         ASSERT_NE(icon, nullptr);
         const QImage logo(QStringLiteral(":/resources/icon/IDI_CHAMP.xpm"));

@@ -119,13 +119,13 @@ TEST_P(InputDialogField, IsNamedByItsPromptAndTheDialogByItsTitle) {
     QString fieldName, dialogName;
     bool labelled = false;
     script.then([&](QDialog* d) {
-        auto* field = d->findChild<QLineEdit*>(QStringLiteral("13001"));
+        auto* field = d->findChild<QLineEdit*>(QString::number(CPInputBase::editId));
         QAccessibleInterface* f = QAccessible::queryAccessibleInterface(field);
         fieldName = f->text(QAccessible::Name);
         dialogName = QAccessible::queryAccessibleInterface(d)->text(QAccessible::Name);
         for (const auto& [other, relation] : f->relations(QAccessible::Label))
-            labelled =
-                labelled || other->object() == d->findChild<QLabel*>(QStringLiteral("13002"));
+            labelled = labelled || other->object() == d->findChild<QLabel*>(
+                                                          QString::number(CPInputBase::promptId));
         d->reject();
     });
     dialog.showModal(wnd);

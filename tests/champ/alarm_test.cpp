@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "champ/qt/wake_lateness.h"
 #include "champ/timer.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST(WakeLateness, MarginFollowsTheLatenessWithinItsBounds) {
 
 TEST(WakeLateness, MeasuredBeforeTheFirstAlarmStarts) {
     const CPAlarmTimer timer(1, false);
-    EXPECT_GE(CPAlarmTimer::wakeLateness().count(), 8);
+    EXPECT_GE(CP::alarmWakeLateness().count(), 8);
 }
 
 // A row of passes as the pacing loop makes them: alarm, work, wait. extraNs[k] is spent

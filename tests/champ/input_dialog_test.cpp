@@ -37,7 +37,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QLineEdit* editField(QDialog* dialog) {
-    return dialog->findChild<QLineEdit*>(QStringLiteral("13001"));
+    return dialog->findChild<QLineEdit*>(QString::number(CPInputBase::editId));
 }
 
 QPushButton* button(QDialog* dialog, int id) {
@@ -46,7 +46,7 @@ QPushButton* button(QDialog* dialog, int id) {
 
 // The line under the field that says what it takes.
 QString refusalLine(QDialog* dialog) {
-    return dialog->findChild<QLabel*>(QStringLiteral("13003"))->text();
+    return dialog->findChild<QLabel*>(QString::number(CPInputBase::refusalId))->text();
 }
 
 // An int dialog on a variable that holds 100, as Motion shows it.
@@ -131,8 +131,8 @@ TEST_F(InputDialogTest, ARefusalShowsALineUntilTheNextChangeThatPasses) {
             EXPECT_EQ(edit->text(), "100");
             EXPECT_EQ(refusalLine(d), "Type a whole number");
             // A screen reader finds it as the field's description and an alert.
-            QAccessibleInterface* line =
-                QAccessible::queryAccessibleInterface(d->findChild<QLabel*>("13003"));
+            QAccessibleInterface* line = QAccessible::queryAccessibleInterface(
+                d->findChild<QLabel*>(QString::number(CPInputBase::refusalId)));
             EXPECT_EQ(line->role(), QAccessible::AlertMessage);
             EXPECT_EQ(line->text(QAccessible::Name), "Type a whole number");
             EXPECT_EQ(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description),
@@ -290,7 +290,7 @@ TEST_P(OpeningTest, ShowsTitlePromptAndInitialText) {
     DialogScript script;
     script.then([&](QDialog* d) {
         title = d->windowTitle();
-        prompt = d->findChild<QLabel*>(QStringLiteral("13002"))->text();
+        prompt = d->findChild<QLabel*>(QString::number(CPInputBase::promptId))->text();
         text = editField(d)->text();
         button(d, 2)->click();
     });
@@ -330,42 +330,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The template's geometry in dialog units, which are the same for every control.
 TEST_F(InputDialogTest, FollowsItsTemplateInDialogUnits) {
-    EXPECT_EQ(
-        show([this](QDialog* d, QLineEdit*) {
-            const double ux = d->width() / 194.0, uy = d->height() / 119.0;
-            const QPoint area = champ::qt::drawingArea(program.window())->mapToGlobal(QPoint(0, 0));
-            EXPECT_NEAR(d->x() - area.x(), 51 * ux, 1.0);
-            EXPECT_NEAR(d->y() - area.y(), 64 * uy, 1.0);
+    EXPECT_EQ(show([this](QDialog* d, QLineEdit*) {
+                  const double ux = d->width() / 194.0, uy = d->height() / 119.0;
+                  const QPoint area =
+                      champ::qt::drawingArea(program.window())->mapToGlobal(QPoint(0, 0));
+                  EXPECT_NEAR(d->x() - area.x(), 51 * ux, 1.0);
+                  EXPECT_NEAR(d->y() - area.y(), 64 * uy, 1.0);
 
-            struct Control {
-                int id;
-                int x, y, width, height;
-            };
-            for (const Control& c : {Control{13001, 19, 58, 156, 12}, Control{1, 33, 91, 50, 14},
-                                     Control{2, 110, 90, 50, 14}, Control{13002, 20, 20, 156, 25},
-                                     Control{13003, 19, 72, 156, 17}}) {
-                const QWidget* w = d->findChild<QWidget*>(QString::number(c.id));
-                ASSERT_NE(w, nullptr) << c.id;
-                EXPECT_NEAR(w->x(), c.x * ux, 1.0) << c.id;
-                EXPECT_NEAR(w->y(), c.y * uy, 1.0) << c.id;
-                EXPECT_NEAR(w->width(), c.width * ux, 1.0) << c.id;
-                EXPECT_NEAR(w->height(), c.height * uy, 1.0) << c.id;
-            }
-            EXPECT_GT(button(d, 1)->y(), button(d, 2)->y()) << "OK sits one unit lower";
-            EXPECT_FALSE(button(d, 1)->isDefault());
-            EXPECT_EQ(button(d, 1)->text(), "OK");
-            EXPECT_EQ(button(d, 2)->text(), "Cancel");
+                  struct Control {
+                      int id;
+                      int x, y, width, height;
+                  };
+                  for (const Control& c : {Control{CPInputBase::editId, 19, 58, 156, 12},
+                                           Control{1, 33, 91, 50, 14}, Control{2, 110, 90, 50, 14},
+                                           Control{CPInputBase::promptId, 20, 20, 156, 25},
+                                           Control{CPInputBase::refusalId, 19, 72, 156, 17}}) {
+                      const QWidget* w = d->findChild<QWidget*>(QString::number(c.id));
+                      ASSERT_NE(w, nullptr) << c.id;
+                      EXPECT_NEAR(w->x(), c.x * ux, 1.0) << c.id;
+                      EXPECT_NEAR(w->y(), c.y * uy, 1.0) << c.id;
+                      EXPECT_NEAR(w->width(), c.width * ux, 1.0) << c.id;
+                      EXPECT_NEAR(w->height(), c.height * uy, 1.0) << c.id;
+                  }
+                  EXPECT_GT(button(d, 1)->y(), button(d, 2)->y()) << "OK sits one unit lower";
+                  EXPECT_FALSE(button(d, 1)->isDefault());
+                  EXPECT_EQ(button(d, 1)->text(), "OK");
+                  EXPECT_EQ(button(d, 2)->text(), "Cancel");
 
-            // Tab order: the template order of the controls that take the focus.
-            QWidget* w = editField(d);
-            for (const char* next : {"1", "2", "13001"}) {
-                do w = w->nextInFocusChain();
-                while (!(w->focusPolicy() & Qt::TabFocus));
-                EXPECT_EQ(w->objectName(), next);
-            }
-            button(d, 2)->click();
-        }),
-        2);
+                  // Tab order: the template order of the controls that take the focus.
+                  QWidget* w = editField(d);
+                  for (const int next : {1, 2, CPInputBase::editId}) {
+                      do w = w->nextInFocusChain();
+                      while (!(w->focusPolicy() & Qt::TabFocus));
+                      EXPECT_EQ(w->objectName(), QString::number(next));
+                  }
+                  button(d, 2)->click();
+              }),
+              2);
 }
 
 // Sets or removes LC_ALL, LC_NUMERIC and LANG for the life of the object.

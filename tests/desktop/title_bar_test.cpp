@@ -286,8 +286,9 @@ TEST(LongTitle, DialogGrowsToShowIt) {
         DialogScript script;
         script.then([&](QDialog* dlg) {
             opened.shown = showTitle(dlg);
-            for (const char* id : {"13001", "1", "2", "13002"})
-                opened.controls.push_back(dlg->findChild<QWidget*>(QLatin1String(id))->geometry());
+            for (const int id : {CPInputBase::editId, 1, 2, CPInputBase::promptId})
+                opened.controls.push_back(
+                    dlg->findChild<QWidget*>(QString::number(id))->geometry());
             dlg->reject();
         });
         dialog.showModal(program.window());

@@ -362,7 +362,7 @@ class ScreenReader(unittest.TestCase):
         self.assertIsNotNone(about, "the about box is named")
         labels = [a.name for a in pyatspi.findAllDescendants(about,
                                                              lambda a: a.getRoleName() == "label")]
-        self.assertIn("Version 2.05\nJuly 2004", labels)
+        self.assertIn("Version %s\nJuly 2004" % os.environ["ORBLINE_VERSION"], labels)
         self.assertTrue(any(l.startswith("ORBLINE\nEarth satellite simulation") for l in labels),
                         labels)
         ok = find(about, "push button", "OK")

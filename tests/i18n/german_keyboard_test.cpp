@@ -25,8 +25,6 @@ using testing_support::waitForWindow;
 
 QString programPath;
 
-bool isBlack(QRgb c) { return (c & 0xffffff) == 0; }
-
 TEST(GermanKeyboard, RunThroughTheGermanMenuWithADecimalComma) {
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under xvfb-run";
     QProcess orbline;
@@ -64,24 +62,12 @@ TEST(GermanKeyboard, RunThroughTheGermanMenuWithADecimalComma) {
     while (state == running || state == closed) step(wnd);
     const QImage expected = champ::qt::imageOf(wnd);
 
-    const int frameColumn = wnd.deviceX(-30000), frameTop = wnd.deviceY(12000);
-    int top = -1;
-    for (int row = 0; row + frameTop < shot.height() && top < 0; ++row)
-        if (isBlack(shot.pixel(frameColumn, row + frameTop)) &&
-            isBlack(shot.pixel(frameColumn + 20, row + frameTop)) &&
-            isBlack(shot.pixel(frameColumn, row + frameTop + 20)))
-            top = row;
-    ASSERT_GE(top, 0) << "the frame is on the screen";
-
-    int trajectory = 0, missing = 0;
-    for (int r = 0; r < expected.height(); ++r)
-        for (int c = 0; c < expected.width(); ++c) {
-            if (!isBlack(expected.pixel(c, r)) || isBlack(scene.pixel(c, r))) continue;
-            ++trajectory;
-            if (!isBlack(shot.pixel(c, r + top))) ++missing;
-        }
-    EXPECT_GT(trajectory, 500) << "the orbit is drawn in the reference";
-    EXPECT_EQ(missing, 0) << "of " << trajectory << " trajectory pixels of the 7.9 km/s run";
+    const testing_support::TrajectoryOnScreen found =
+        testing_support::trajectoryOnScreen(shot, scene, expected, wnd);
+    ASSERT_GE(found.top, 0) << "the frame is on the screen";
+    EXPECT_GT(found.trajectory, 500) << "the orbit is drawn in the reference";
+    EXPECT_EQ(found.missing, 0) << "of " << found.trajectory
+                                << " trajectory pixels of the 7.9 km/s run";
 
     pressKeys(main, QStringLiteral("alt+d b"));
     ASSERT_TRUE(orbline.waitForFinished(20000)) << "Datei, Beenden ends the program";

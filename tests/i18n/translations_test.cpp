@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "champ/input.h"
 #include "champ/language.h"
 #include "champ/message.h"
 #include "champ/qt/testing.h"
@@ -241,6 +242,7 @@ TEST_P(TranslatedLanguage, EveryGatheredTextIsTranslated) {
         ++entries;
         QString text = m.captured(2);
         text.replace(QLatin1String("@ORBLINE_CONTACT_EMAIL@"), QLatin1String(ORBLINE_CONTACT_EMAIL))
+            .replace(QLatin1String("@PROJECT_VERSION@"), QLatin1String(ORBLINE_VERSION))
             .replace(QLatin1String("\\n"), QLatin1String("\n"))
             .replace(QLatin1String("\\\""), QLatin1String("\""))
             .replace(QLatin1String("\\\\"), QLatin1String("\\"));
@@ -436,7 +438,7 @@ TEST_P(InLanguage, CommaKeyIsTheDecimalSignWhereTheLanguageWritesADecimalComma) 
     DialogScript script;
     script
         .then([&typed](QDialog* dialog) {
-            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("13001"));
+            auto* edit = dialog->findChild<QLineEdit*>(QString::number(CPInputBase::editId));
             edit->selectAll();
             QTest::keyClicks(edit, QStringLiteral("9,5"));
             typed = edit->text();

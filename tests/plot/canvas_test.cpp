@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas operations of the drawing area: the mapping, clearing, fill colour, ellipse,
-// text and lines in pixels, the palette, and which operations dispatch pending messages.
+// text and lines in pixels, the colours of the scene, and which operations dispatch pending
+// messages.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -41,19 +42,19 @@ TEST_F(Canvas, WindowSetsTheMappingAndKeepsPictureAndCurrentPoint) {
     wnd.move(3, 250);
     const QImage before = champ::qt::imageOf(wnd).copy();
     wnd.window(-10, 10, 100, 400);
-    EXPECT_EQ(wnd._xLeft, -10);
-    EXPECT_EQ(wnd._xRight, 10);
-    EXPECT_EQ(wnd._yBottom, 100);
-    EXPECT_EQ(wnd._yTop, 400);
+    EXPECT_EQ(wnd.mapping().xLeft, -10);
+    EXPECT_EQ(wnd.mapping().xRight, 10);
+    EXPECT_EQ(wnd.mapping().yBottom, 100);
+    EXPECT_EQ(wnd.mapping().yTop, 400);
     // 599 pixels across 20 units and 449 down 300, each scale on its own; the origin is
     // half a pixel outside the window's top left corner.
-    EXPECT_DOUBLE_EQ(wnd._dScaleX, 29.95);
-    EXPECT_DOUBLE_EQ(wnd._dScaleY, -1.4966666666666666);
-    EXPECT_DOUBLE_EQ(wnd._dOrgX, -10.016694490818030);
-    EXPECT_DOUBLE_EQ(wnd._dOrgY, 400.33407572383073);
+    EXPECT_DOUBLE_EQ(wnd.mapping().scaleX, 29.95);
+    EXPECT_DOUBLE_EQ(wnd.mapping().scaleY, -1.4966666666666666);
+    EXPECT_DOUBLE_EQ(wnd.mapping().orgX, -10.016694490818030);
+    EXPECT_DOUBLE_EQ(wnd.mapping().orgY, 400.33407572383073);
     EXPECT_EQ(champ::qt::imageOf(wnd), before);
-    EXPECT_EQ(wnd._userX, 3);
-    EXPECT_EQ(wnd._userY, 250);
+    EXPECT_EQ(wnd.mapping().userX, 3);
+    EXPECT_EQ(wnd.mapping().userY, 250);
 }
 
 struct MappingCase {
@@ -114,32 +115,36 @@ TEST_F(Canvas, WindowOfZeroWidthOrHeightIsAFatalError) {
             << name;
 }
 
-TEST(Palette, NamesTheColoursThatTheProgramUses) {
-    const struct {
-        int16_t number;
-        CPColor colour;
-    } rows[] = {{15, {255, 255, 255}}, {7, {192, 192, 192}}, {0, {0, 0, 0}}};
-    for (const auto& row : rows) {
-        const CPColor c = CPColor::toRGB(row.number);
-        EXPECT_EQ(c, row.colour) << "colour " << row.number;
-        EXPECT_FALSE(c.isNone()) << "colour " << row.number;
-    }
-    EXPECT_TRUE(CPColor::toRGB(-1).isNone());
-    EXPECT_NE(CPColor::toRGB(-1), CPColor::toRGB(0));
+// The colour numbers of the scene paint their pixels: the white background (15), the
+// Earth's grey (7) outlined in black and black (0); -1 fills nothing.
+TEST_F(Canvas, TheScenesColourNumbersPaintTheirPixels) {
+    usePixelWindow();
+    wnd.clear(CPColor::toRGB(15));
+    EXPECT_EQ(wnd.pixel(5, 5), 0xffffffffu) << "white";
+    wnd.fillColor(CPColor::toRGB(7));
+    wnd._ellipse(10, 10, 50, 50);
+    EXPECT_EQ(wnd.pixel(30, 30), 0xffc0c0c0u) << "the Earth's grey";
+    EXPECT_EQ(wnd.pixel(10, 30), 0xff000000u) << "its black outline";
+    wnd.fillColor(CPColor::toRGB(-1));
+    wnd._ellipse(60, 10, 100, 50);
+    EXPECT_EQ(wnd.pixel(80, 30), 0xffffffffu) << "no fill";
+    EXPECT_EQ(wnd.pixel(60, 30), 0xff000000u) << "the outline alone";
+    wnd.clear(CPColor::toRGB(0));
+    EXPECT_EQ(wnd.pixel(5, 5), 0xff000000u) << "black";
 }
 
 TEST_F(Canvas, ClearFillsTheWholeAreaAndKeepsPenFillPointAndMapping) {
     usePixelWindow();
     wnd.move(100, 100);
-    const double scaleX = wnd._dScaleX, orgY = wnd._dOrgY;
+    const double scaleX = wnd.mapping().scaleX, orgY = wnd.mapping().orgY;
     wnd.clear(CPColor::toRGB(9));
     for (int r = 0; r < H; ++r)
         for (int c = 0; c < W; ++c)
             ASSERT_EQ(wnd.pixel(c, r), 0xff0000ffu) << "column " << c << ", row " << r;
-    EXPECT_EQ(wnd._userX, 100);
-    EXPECT_EQ(wnd._userY, 100);
-    EXPECT_EQ(wnd._dScaleX, scaleX);
-    EXPECT_EQ(wnd._dOrgY, orgY);
+    EXPECT_EQ(wnd.mapping().userX, 100);
+    EXPECT_EQ(wnd.mapping().userY, 100);
+    EXPECT_EQ(wnd.mapping().scaleX, scaleX);
+    EXPECT_EQ(wnd.mapping().orgY, orgY);
     // The line from the current point is drawn in black, the ellipse filled in grey.
     wnd.draw(200, 100);
     EXPECT_TRUE(isBlack(wnd.pixel(100, 100)));
@@ -209,8 +214,8 @@ TEST_P(Ellipse, CoversExactlyItsBoxOutlinedAndFilled) {
         expectColour(b.left, b.bottom, isWhite, "corner");
         expectColour(b.right, b.bottom, isWhite, "corner");
     }
-    EXPECT_EQ(wnd._userX, 17);
-    EXPECT_EQ(wnd._userY, 19);
+    EXPECT_EQ(wnd.mapping().userX, 17);
+    EXPECT_EQ(wnd.mapping().userY, 19);
 }
 
 INSTANTIATE_TEST_SUITE_P(Plot, Ellipse,
@@ -256,8 +261,8 @@ TEST_F(Canvas, TextIsBlackOnAnOpaqueWhiteBoxFromTheCurrentPointsBaseline) {
     const QImage digit =
         image.copy(100, box.top, metrics.horizontalAdvance('0'), box.bottom - box.top + 1);
     EXPECT_EQ(box.top + plot_test::boundingBox(digit, isBlack).bottom, 199);
-    EXPECT_EQ(wnd._userX, 100);
-    EXPECT_EQ(wnd._userY, 200);
+    EXPECT_EQ(wnd.mapping().userX, 100);
+    EXPECT_EQ(wnd.mapping().userY, 200);
 }
 
 struct LineCase {

@@ -55,8 +55,8 @@ protected:
 
     // The pixel of a world point, in coordinates that are never narrowed to 16 bits.
     QPointF pixelOf(double x, double y) const {
-        return {std::trunc((x - wnd._dOrgX) * wnd._dScaleX),
-                std::trunc((y - wnd._dOrgY) * wnd._dScaleY)};
+        return {std::trunc((x - wnd.mapping().orgX) * wnd.mapping().scaleX),
+                std::trunc((y - wnd.mapping().orgY) * wnd.mapping().scaleY)};
     }
 };
 
@@ -84,8 +84,8 @@ TEST_P(FarEnds, DrawTheVisiblePartOfTheTrueSegment) {
     const FarCase& c = GetParam();
     smallscale(wnd);
     const std::vector<QPoint> drawn = drawOnWhite(c.world);
-    EXPECT_EQ(wnd._userX, c.world.x1);
-    EXPECT_EQ(wnd._userY, c.world.y1);
+    EXPECT_EQ(wnd.mapping().userX, c.world.x1);
+    EXPECT_EQ(wnd.mapping().userY, c.world.y1);
     if (!c.visible) {
         EXPECT_TRUE(drawn.empty()) << c.world;
         return;
@@ -195,7 +195,7 @@ TEST_P(NonFiniteEnds, DrawNothingButMoveTheCurrentPoint) {
     };
     wnd.move(1000, 2000);
     wnd.draw(c.x, c.y);
-    EXPECT_TRUE(same(wnd._userX, c.x) && same(wnd._userY, c.y)) << c.name;
+    EXPECT_TRUE(same(wnd.mapping().userX, c.x) && same(wnd.mapping().userY, c.y)) << c.name;
     wnd.text("x"); // at a point that has no pixel
     wnd.draw(3000, -4000);
     EXPECT_TRUE(unchanged()) << c.name;

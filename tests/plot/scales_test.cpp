@@ -83,19 +83,19 @@ TEST_P(Scale, StoresItsNumbersAndLabelsAfterTheOtherScale) {
     EXPECT_EQ(std::string(txmin).find('-'), std::string::npos);
     EXPECT_EQ(tymin[0], '-');
 
-    EXPECT_EQ(wnd._xLeft, double(s.xmin));
-    EXPECT_EQ(wnd._xRight, double(s.xmax));
-    EXPECT_EQ(wnd._yBottom, double(s.ymin));
-    EXPECT_EQ(wnd._yTop, double(s.ymax));
-    EXPECT_NEAR(wnd._dScaleX, s.pixelsPerKmX, 1e-7 * std::abs(s.pixelsPerKmX));
-    EXPECT_NEAR(wnd._dScaleY, s.pixelsPerKmY, 1e-6 * std::abs(s.pixelsPerKmY));
-    EXPECT_NEAR(wnd._dOrgX, s.orgX, 1e-9 * std::abs(s.orgX));
-    EXPECT_NEAR(wnd._dOrgY, s.orgY, 1e-9 * std::abs(s.orgY));
+    EXPECT_EQ(wnd.mapping().xLeft, double(s.xmin));
+    EXPECT_EQ(wnd.mapping().xRight, double(s.xmax));
+    EXPECT_EQ(wnd.mapping().yBottom, double(s.ymin));
+    EXPECT_EQ(wnd.mapping().yTop, double(s.ymax));
+    EXPECT_NEAR(wnd.mapping().scaleX, s.pixelsPerKmX, 1e-7 * std::abs(s.pixelsPerKmX));
+    EXPECT_NEAR(wnd.mapping().scaleY, s.pixelsPerKmY, 1e-6 * std::abs(s.pixelsPerKmY));
+    EXPECT_NEAR(wnd.mapping().orgX, s.orgX, 1e-9 * std::abs(s.orgX));
+    EXPECT_NEAR(wnd.mapping().orgY, s.orgY, 1e-9 * std::abs(s.orgY));
 
     // A scale draws nothing and leaves the current point alone.
     EXPECT_EQ(champ::qt::imageOf(wnd), before);
-    EXPECT_EQ(wnd._userX, 1234);
-    EXPECT_EQ(wnd._userY, -567);
+    EXPECT_EQ(wnd.mapping().userX, 1234);
+    EXPECT_EQ(wnd.mapping().userY, -567);
 }
 
 TEST_P(Scale, MapsTheLandmarksOntoTheirPixels) {

@@ -61,7 +61,7 @@ public:
 
 protected:
     void changed(const CPRect& rect) override {
-        log.push_back({Event::paint, _userX, _userY, rect});
+        log.push_back({Event::paint, mapping().userX, mapping().userY, rect});
         CPWindow::changed(rect);
     }
 
@@ -71,7 +71,8 @@ private:
         explicit Probe(RecordingWindow& owner) : owner_(owner) {}
         bool event(QEvent* e) override {
             if (e->type() != QEvent::User) return QObject::event(e);
-            owner_.log.push_back({Event::yield, owner_._userX, owner_._userY, {}});
+            owner_.log.push_back(
+                {Event::yield, owner_.mapping().userX, owner_.mapping().userY, {}});
             QCoreApplication::postEvent(this, new QEvent(QEvent::User));
             return true;
         }
@@ -175,8 +176,8 @@ TEST_P(Scene, ClearScreenClearsThenDrawsEarthFrameLabelsAndAxesInOrder) {
     EXPECT_EQ((PixelBox{whole.left, whole.top, whole.right, whole.bottom}),
               (PixelBox{0, 0, W - 1, H - 1}));
     EXPECT_EQ((PixelBox{disc.left, disc.top, disc.right, disc.bottom}), s.earth);
-    EXPECT_EQ(wnd._userX, 0);
-    EXPECT_EQ(wnd._userY, y1);
+    EXPECT_EQ(wnd.mapping().userX, 0);
+    EXPECT_EQ(wnd.mapping().userY, y1);
 }
 
 class SceneOnProgram : public Scene {

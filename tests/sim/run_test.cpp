@@ -111,8 +111,8 @@ TEST_F(RunTest, StartSetsTheLaunchStateAndLeavesTheDisplay) {
     EXPECT_EQ(vx, 0.0f);
     EXPECT_EQ(vy, 7250.0f);
     EXPECT_EQ(t1, 5000.0f);
-    EXPECT_EQ(wnd._userX, 6690.0);
-    EXPECT_EQ(wnd._userY, 0.0);
+    EXPECT_EQ(wnd.mapping().userX, 6690.0);
+    EXPECT_EQ(wnd.mapping().userY, 0.0);
     EXPECT_EQ(program.timeText(), "       123");
 }
 

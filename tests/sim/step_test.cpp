@@ -82,10 +82,10 @@ TEST_F(StepTest, FirstThreeCallsAt9500MetresPerSecondAreExact) {
     for (int call = 1; call <= 3; ++call) {
         const Row& row = rows[call - 1];
         step(wnd);
-        EXPECT_EQ(wnd._userX, double(extended(prevX) / 1000.0L)) << "call " << call;
-        EXPECT_EQ(wnd._userY, double(extended(prevY) / 1000.0L)) << "call " << call;
-        EXPECT_NEAR(wnd._userX, row.segX, 1e-9) << "call " << call;
-        EXPECT_NEAR(wnd._userY, row.segY, 1e-9) << "call " << call;
+        EXPECT_EQ(wnd.mapping().userX, double(extended(prevX) / 1000.0L)) << "call " << call;
+        EXPECT_EQ(wnd.mapping().userY, double(extended(prevY) / 1000.0L)) << "call " << call;
+        EXPECT_NEAR(wnd.mapping().userX, row.segX, 1e-9) << "call " << call;
+        EXPECT_NEAR(wnd.mapping().userY, row.segY, 1e-9) << "call " << call;
         EXPECT_EQ(vx, row.vx) << "call " << call;
         EXPECT_EQ(vy, row.vy) << "call " << call;
         EXPECT_EQ(x, row.x) << "call " << call;
@@ -117,11 +117,11 @@ TEST_F(StepTest, DurationRunEndsAfter1602CallsWith33Ticks) {
     std::vector<float> tickTimes;
     while (state == running) {
         const float before = t;
-        const int c0 = wnd.deviceX(wnd._userX), r0 = wnd.deviceY(wnd._userY);
+        const int c0 = wnd.deviceX(wnd.mapping().userX), r0 = wnd.deviceY(wnd.mapping().userY);
         const std::vector<uint32_t> pixels = around(wnd, c0, r0, reach);
         step(wnd);
         ++calls;
-        const int c1 = wnd.deviceX(wnd._userX), r1 = wnd.deviceY(wnd._userY);
+        const int c1 = wnd.deviceX(wnd.mapping().userX), r1 = wnd.deviceY(wnd.mapping().userY);
         if (drewBeyondTheSegment(wnd, pixels, c0, r0, c1, r1, reach)) tickTimes.push_back(before);
         if (before == 16000) {
             EXPECT_EQ(state, running) << "the duration test is strict";
@@ -133,8 +133,8 @@ TEST_F(StepTest, DurationRunEndsAfter1602CallsWith33Ticks) {
     for (float time = 0; time <= 16000; time += 500) every500s.push_back(time);
     EXPECT_EQ(tickTimes, every500s);
     EXPECT_EQ(state, finished);
-    EXPECT_NEAR(wnd._userX, 6539.182, 1e-9);
-    EXPECT_NEAR(wnd._userY, -1744.482375, 1e-9);
+    EXPECT_NEAR(wnd.mapping().userX, 6539.182, 1e-9);
+    EXPECT_NEAR(wnd.mapping().userY, -1744.482375, 1e-9);
     EXPECT_EQ(x, 6554913.0f);
     EXPECT_EQ(y, -1651487.625f);
     EXPECT_EQ(t, 16020.0f);
@@ -161,8 +161,8 @@ TEST_F(StepTest, OneRevolutionClosesAt16150AndEndsAfter1617Calls) {
     // The closing call began at t = 16150 and put the satellite on the launch point.
     EXPECT_EQ(state, closed);
     EXPECT_EQ(t, 16160.0f);
-    EXPECT_EQ(wnd._userX, 6690.0);
-    EXPECT_EQ(wnd._userY, 0.0);
+    EXPECT_EQ(wnd.mapping().userX, 6690.0);
+    EXPECT_EQ(wnd.mapping().userY, 0.0);
     EXPECT_EQ(xold, 6690000.0f);
     EXPECT_EQ(yold, 0.0f);
     EXPECT_EQ(x, 6693555.5f);
@@ -170,8 +170,8 @@ TEST_F(StepTest, OneRevolutionClosesAt16150AndEndsAfter1617Calls) {
     step(wnd);
     ++calls;
     EXPECT_EQ(state, finished);
-    EXPECT_NEAR(wnd._userX, 6693.5555, 1e-9);
-    EXPECT_NEAR(wnd._userY, 94.8434765625, 1e-9);
+    EXPECT_NEAR(wnd.mapping().userX, 6693.5555, 1e-9);
+    EXPECT_NEAR(wnd.mapping().userY, 94.8434765625, 1e-9);
     EXPECT_EQ(x, 6696222.5f);
     EXPECT_EQ(y, 189674.359375f);
     EXPECT_EQ(calls, 1617);
@@ -341,8 +341,8 @@ TEST_F(StepTest, FirstTickIsHorizontalFromOutsideToTheLaunchPoint) {
             }
     EXPECT_GE(changed, c7190 - c6690);
     // Ends at the satellite: the next segment starts at the launch point.
-    EXPECT_EQ(wnd._userX, 6690.0);
-    EXPECT_EQ(wnd._userY, 0.0);
+    EXPECT_EQ(wnd.mapping().userX, 6690.0);
+    EXPECT_EQ(wnd.mapping().userY, 0.0);
 }
 
 struct BoundCase {

@@ -4,23 +4,19 @@
 // line and exit code 1.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/process_run.h"
+
 namespace {
 
-struct Finished {
-    int exitCode = -1;
-    std::string out;
-    std::vector<std::string> errors; // lines of standard error
-};
+using testing_support::Finished;
 
 // Runs the program without a display, with the variables given set ("NAME=VALUE").
 Finished runWithoutDisplay(const char* binary, const QStringList& arguments,
@@ -29,17 +25,8 @@ Finished runWithoutDisplay(const char* binary, const QStringList& arguments,
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
     for (const QString& v : variables) environment.insert(v.section('=', 0, 0), v.section('=', 1));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QString::fromLocal8Bit(binary), arguments);
-    Finished finished;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return finished;
-    finished.exitCode = process.exitCode();
-    finished.out = process.readAllStandardOutput().toStdString();
-    std::istringstream err(process.readAllStandardError().toStdString());
-    for (std::string line; std::getline(err, line);) finished.errors.push_back(line);
-    return finished;
+    return testing_support::runProgram(QString::fromLocal8Bit(binary), arguments, environment,
+                                       60000);
 }
 
 struct Answered {
@@ -68,12 +55,12 @@ std::vector<std::string> withToolkitOptions(std::vector<std::string> texts) {
 }
 
 const std::vector<Answered> answered = {
-    {"Version", ORBLINE_BINARY, {"--version"}, "orbline 2.05\n", {}},
-    {"ShortVersion", ORBLINE_BINARY, {"-v"}, "orbline 2.05\n", {}},
+    {"Version", ORBLINE_BINARY, {"--version"}, "orbline " ORBLINE_VERSION "\n", {}},
+    {"ShortVersion", ORBLINE_BINARY, {"-v"}, "orbline " ORBLINE_VERSION "\n", {}},
     {"VersionAfterAToolkitOptionWithItsValue",
      ORBLINE_BINARY,
      {"-platform", "xcb", "--version"},
-     "orbline 2.05\n",
+     "orbline " ORBLINE_VERSION "\n",
      {}},
     {"Help",
      ORBLINE_BINARY,
@@ -91,7 +78,11 @@ const std::vector<Answered> answered = {
      {"-style", "Fusion", "stray", "--help"},
      "Usage: orbline [options]\n",
      {}},
-    {"TraceVersion", ORBLINE_TRACE_BINARY, {"--version"}, "orbline-trace 2.05\n", {}},
+    {"TraceVersion",
+     ORBLINE_TRACE_BINARY,
+     {"--version"},
+     "orbline-trace " ORBLINE_VERSION "\n",
+     {}},
     {"TraceHelp",
      ORBLINE_TRACE_BINARY,
      {"--help"},

@@ -355,7 +355,7 @@ TEST(TraceFamily, HelpAndVersion) {
 
     const trace_testing::Finished version = trace_testing::runTrace({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "orbline-trace 2.05\n");
+    EXPECT_EQ(version.out, "orbline-trace " ORBLINE_VERSION "\n");
 }
 
 } // namespace

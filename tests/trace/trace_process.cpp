@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trace_process.h"
 
-#include <QProcess>
-
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -21,17 +19,8 @@ extern char** environ;
 namespace trace_testing {
 
 Finished runTrace(const QStringList& arguments, const QProcessEnvironment& environment) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ORBLINE_TRACE_BINARY), arguments);
-    Finished finished;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return finished;
-    finished.exitCode = process.exitCode();
-    finished.out = process.readAllStandardOutput().toStdString();
-    std::istringstream err(process.readAllStandardError().toStdString());
-    for (std::string line; std::getline(err, line);) finished.errors.push_back(line);
-    return finished;
+    return testing_support::runProgram(QStringLiteral(ORBLINE_TRACE_BINARY), arguments, environment,
+                                       120000);
 }
 
 std::vector<std::string> csvFields(const std::string& line) {

@@ -13,13 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "support/process_run.h"
+
 namespace trace_testing {
 
-struct Finished {
-    int exitCode = -1;
-    std::string out;                 // standard output
-    std::vector<std::string> errors; // lines of standard error
-};
+using testing_support::Finished;
 
 // Runs the binary with the arguments in the given environment and waits for it.
 Finished

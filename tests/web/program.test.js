@@ -27,6 +27,9 @@ after(async () => {
 });
 
 const { ITEM } = u;
+// The project's version, where the build takes it from.
+const version = fs.readFileSync(path.join(__dirname, '../../CMakeLists.txt'), 'utf8')
+  .match(/project\(orbline VERSION ([0-9.]+)/)[1];
 const idleItems = [101, 102, 104, 105, 106, 109, 110, 111].sort((a, b) => a - b);
 const runningItems = [101, 103, 109];
 const stoppedItems = [101, 107, 108, 109];
@@ -228,11 +231,12 @@ test('Motion asks again until the speed is in 1..100', async () => {
   await page.close();
 });
 
-test('About shows the box with its logo, also during a run, which waits for it', async () => {
+test('About shows the box with its logo and the version, also during a run, which waits for it', async () => {
   const page = await u.open(browser, site.url);
   await u.chooseByMouse(page, 'File', ITEM.about);
   let d = await u.dialog(page);
   assert.match(d.texts[0], /^ORBLINE\n/);
+  assert.equal(d.texts[2], `Version ${version}\nJuly 2004`);
   assert.equal(d.icons, 1);
   assert.deepEqual(d.buttons, ['OK']);
   await page.keyboard.press('Enter');

@@ -13,7 +13,9 @@ class CPWindowBase;
 class CPControl;
 
 namespace champ {
-// The platform's side of a dialog and of a control, defined by the backend.
+// What champ keeps of a dialog on every platform, and the platform's side of a dialog
+// (such a record) and of a control, defined by the backend.
+struct DialogRecord;
 class DialogPeer;
 class ControlPeer;
 } // namespace champ
@@ -42,14 +44,16 @@ public:
     // Sets that value and tells assistive technology of the change.
     void setAccessibleValue(const std::string& value);
 
-    // The backend's side of the dialog.
+    // The backend's side of the dialog, and the part of it that every backend keeps.
     champ::DialogPeer& peer() const { return *d_; }
+    champ::DialogRecord& record() const { return *record_; }
 
     // Called when the windowing system asks the dialog to close (system menu, Escape).
     virtual void closeRequested();
 
 private:
     std::unique_ptr<champ::DialogPeer> d_;
+    champ::DialogRecord* record_; // d_ as the record it is
 };
 
 class CPModalDialog : public CPDialog {

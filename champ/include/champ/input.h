@@ -21,6 +21,12 @@ class CPInputBase : public CPModalDialog {
 public:
     CPInputBase(const char* title, const char* prompt);
 
+    // The ids of the template's controls: the edit field, the prompt above it and the
+    // line under it that says why a text is refused. OK and Cancel are 1 and 2.
+    static constexpr int editId = 13001;
+    static constexpr int promptId = 13002;
+    static constexpr int refusalId = 13003;
+
     // The longest text the edit field takes, in bytes: a change that makes it longer is
     // refused whole, as any other change that fails the check.
     static constexpr std::size_t maxTextLength = 100000;

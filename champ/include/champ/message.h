@@ -2,6 +2,9 @@
 // Message processing, message boxes and the framework's fatal error.
 #pragma once
 
+#include <initializer_list>
+#include <string>
+
 namespace CP {
 
 // Dispatches every pending window message; returns at once when none is pending.
@@ -32,10 +35,11 @@ enum MsgBoxFlags : unsigned {
     iconInformation = 0x40,
 };
 
-// Beeps, shows a task-modal box with a printf-style text and returns the button chosen
-// (1 OK, 2 Cancel).
-int msgBox(const char* caption, unsigned flags, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+// Beeps, shows a task-modal box with the caption and the text in the chosen language and
+// returns the button chosen (1 OK, 2 Cancel). %1, %2, ... in the text stand for the
+// values, as in every other text of the program; any other % is shown as it is.
+int msgBox(const char* caption, unsigned flags, const char* text,
+           std::initializer_list<std::string> values = {});
 
 // Reports a fatal error of the framework in a message box and ends the process with
 // exit code 1.

@@ -1,4 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop's alarm reads CLOCK_MONOTONIC and sleeps to an absolute deadline, a margin
+// before the due instant that follows how late this machine wakes, and watches the clock
+// for the rest. A row of alarms holds while the work of each pass, up to its wait or up to
+// the moment it was found due, took less processor time than its period and the row is
+// less than 50 ms behind: the time the machine kept a pass waiting is taken back, a pass
+// that worked its whole period, a dialog that held it or a stopped process is not.
 #include "champ/timer.h"
 
 #include <algorithm>
@@ -7,6 +13,7 @@
 #include <time.h>
 
 #include "alarm_row.h"
+#include "champ/qt/wake_lateness.h"
 
 namespace {
 
@@ -77,17 +84,31 @@ int64_t WakeLateness::marginNs(int64_t periodNs) const {
     return std::min({wanted, periodNs / 10, int64_t(250'000)});
 }
 
+const WakeLateness& alarmWakeLateness() { return lateness; }
+
 } // namespace CP
 
-CPAlarmTimer::CPAlarmTimer(uint32_t periodMs, bool startNow) : period_(periodMs) {
+namespace champ {
+
+struct AlarmPeer {
+    int64_t workNs = 0;      // the thread's processor time at start(), ns
+    int64_t waitWorkNs = -1; // the same when the wait began, ns; -1 before it
+};
+
+} // namespace champ
+
+CPAlarmTimer::CPAlarmTimer(uint32_t periodMs, bool startNow)
+    : period_(periodMs), a_(std::make_unique<champ::AlarmPeer>()) {
     measureOnce();
     if (startNow) start();
 }
 
+CPAlarmTimer::~CPAlarmTimer() = default;
+
 void CPAlarmTimer::start() {
     // The processor time first: the start instant is the last thing read.
-    workNs_ = workNs();
-    waitWorkNs_ = -1;
+    a_->workNs = workNs();
+    a_->waitWorkNs = -1;
     startNs_ = row.start(nowNs(), int64_t(period_) * 1'000'000);
 }
 
@@ -98,18 +119,16 @@ bool CPAlarmTimer::isRunning() const {
     // Due: the next alarm may start from here when the work of this pass, up to its wait
     // or up to now, took less than the period.
     const int64_t periodNs = int64_t(period_) * 1'000'000;
-    const int64_t workEnd = waitWorkNs_ >= 0 ? waitWorkNs_ : workNs();
-    row.due(startNs_, periodNs, workEnd - workNs_, now);
+    const int64_t workEnd = a_->waitWorkNs >= 0 ? a_->waitWorkNs : workNs();
+    row.due(startNs_, periodNs, workEnd - a_->workNs, now);
     return false;
 }
 
 void CPAlarmTimer::sleepUntilDue() const {
     const int64_t periodNs = int64_t(period_) * 1'000'000;
-    if (waitWorkNs_ < 0) waitWorkNs_ = workNs();
+    if (a_->waitWorkNs < 0) a_->waitWorkNs = workNs();
     const int64_t late = sleepUntil(startNs_ + periodNs - lateness.marginNs(periodNs));
     if (late >= 0) lateness.add(late);
     while (isRunning()) {
     }
 }
-
-const CP::WakeLateness& CPAlarmTimer::wakeLateness() { return lateness; }
