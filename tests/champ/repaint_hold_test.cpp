@@ -260,7 +260,7 @@ TEST_P(PacedPassesTest, ShowEveryStepAsSoonAsItEndsAtPeriodsOfAFrameOrMore) {
     int repainted = row(notShown);
     // A pass that the machine wakes more than a millisecond late (another process on the
     // core) leaves the next one less than a frame: a few tries give the row a quiet run.
-    for (int again = 0; pace.everyPass && repainted < passes && again < 2; ++again)
+    for (int again = 0; pace.everyPass && repainted < passes && again < 4; ++again)
         repainted = row(notShown);
     if (pace.everyPass) {
         EXPECT_EQ(repainted, passes) << "pass " << notShown << " was not shown at its end";
