@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page in the classroom, beside the glue: the drawing area's context menu with the
+// The page in the classroom, beside champ's half of the backend (champ/web/page/): the drawing area's context menu with the
 // picture commands (copy, save as PNG, print), opened on a touch screen by a long press
 // or a button beside the menu bar, focus that returns after a dialog, the time display
 // for screen readers, and the offline copy of the site.
@@ -7,10 +7,12 @@
   'use strict';
   if (typeof document === 'undefined') return;
   const champ = Module.champ;
+  const ids = Module.ids;
   const hooks = champ.hooks;
 
   let canvas = null;
   let area = null;
+  let description = null; // the paragraph #picture-description, which the backend makes
 
   // ---- The page's texts ----------------------------------------------------------------------
   // The picture commands and their messages have the context of the desktop's picture
@@ -122,55 +124,22 @@
   };
 
   // ---- The time display, for screen readers -----------------------------------------------
-  // The display changes with every step; a live region beside it says the time at most
-  // every few seconds during a run, and at once when the program waits again (the run
-  // has ended, is stopped or was reset).
-  const announceEvery = 5000; // ms
+  // The display changes with every step; a live region beside it says the time when the
+  // program announces it (at most every few seconds during a run, and at once when the run
+  // ends, is stopped or was reset). The announcement comes before the display shows the new
+  // time, which it then says once the program has returned to the page.
   let live = null;
-  let lastAnnounced = 0;
   function displayedTime() {
-    const t = document.querySelector('.modeless [data-id="1001"]');
-    return t ? t.textContent.trim() : '';
+    const t = document.querySelector(`.modeless [data-id="${ids.timeDisplay}"]`);
+    return t ? t.textContent.trim() : "";
   }
-  function announce(force) {
-    const now = performance.now();
-    if (!live || (!force && now - lastAnnounced < announceEvery)) return;
+  function announce() {
     const value = displayedTime();
-    if (!value) return;
+    if (!live || !value) return;
     const text = pageText("Time: %1 s", value);
-    if (text === live.textContent) return;
-    lastAnnounced = now;
-    live.textContent = text;
+    if (text !== live.textContent) live.textContent = text;
   }
-  // The display's changes are watched only when one may be said: after a change the
-  // watch pauses until the spacing has passed, so that a run costs one callback every
-  // few seconds, not one per step; an idle page has no timer.
-  let watch = null;
-  let resume = 0;
-  function watchTime() {
-    resume = 0;
-    if (area) watch.observe(area, { subtree: true, characterData: true, childList: true });
-  }
-  function timeChanged() {
-    announce(false);
-    watch.disconnect();
-    resume = setTimeout(watchTime, Math.max(0, lastAnnounced + announceEvery - performance.now()));
-  }
-  hooks.idle = () => {
-    announce(true);
-    if (resume) {
-      clearTimeout(resume);
-      watchTime();
-    }
-  };
-
-  // ---- The picture's description ----------------------------------------------------------
-  // The program's own description of the picture replaces this text once the backend
-  // passes it (describePicture below); until then the page says what the area is.
-  let description = null;
-  function describePicture(text) {
-    if (description) description.textContent = text;
-  }
+  hooks.announced = () => queueMicrotask(announce);
 
   // ---- Context menu of the drawing area -------------------------------------------------
   const commands = [
@@ -380,15 +349,14 @@
   }
 
   // ---- The drawing area: its context menu, description, and the window's changes ---------
-  hooks.areaCreated = (a, c) => {
+  hooks.areaCreated = (a, c, d) => {
     area = a;
     canvas = c;
+    description = d;
     canvas.tabIndex = 0;
-    description = el('p', 'sr-only', area);
-    description.id = 'picture-description';
+    // Until the program describes the picture, the page says what the area is.
     description.textContent =
       pageText("The orbit plot: the Earth, the plot frame with its scale, and the paths drawn.");
-    canvas.setAttribute('aria-describedby', description.id);
     canvas.addEventListener('contextmenu', canvasMenuRequest);
     canvas.addEventListener('keydown', canvasKey);
     canvas.addEventListener('pointerdown', pressStart);
@@ -413,13 +381,9 @@
     live.setAttribute('role', 'status');
     live.setAttribute('aria-live', 'polite');
     live.setAttribute('aria-atomic', 'true');
-    watch = new MutationObserver(timeChanged);
-    watchTime();
   };
   hooks.ended = () => {
     closeMenu(false);
-    if (watch) watch.disconnect();
-    clearTimeout(resume);
     for (const e of document.querySelectorAll('.print-caption')) e.remove();
     clearTimeout(press.timer);
     canvas = area = live = description = caption = pictureButton = null;
@@ -442,7 +406,6 @@
     navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(() => {});
   }
 
-  champ.describePicture = describePicture;
   champ.setPrintFrame = setPrintFrame;
   champ.pictureFileName = pictureFileName;
 })();
