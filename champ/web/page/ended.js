@@ -15,16 +15,16 @@
     champ.teardownMenuBar();
     champ.destroyDialogs();
     const r = root();
-    r.dataset.state = 'ended';
+    r.dataset.state = "ended";
     r.dataset.exitCode = String(code);
-    const box = el('div', 'ended', r);
-    box.setAttribute('role', 'status');
-    const p = el('p', null, box);
-    p.textContent = pageText('The simulation has ended.');
-    const again = el('button', 'button default', box);
-    again.type = 'button';
-    again.textContent = pageText('Start again');
-    again.addEventListener('click', () => location.reload());
+    const box = el("div", "ended", r);
+    box.setAttribute("role", "status");
+    const p = el("p", null, box);
+    p.textContent = pageText("The simulation has ended.");
+    const again = el("button", "button default", box);
+    again.type = "button";
+    again.textContent = pageText("Start again");
+    again.addEventListener("click", () => location.reload());
     again.focus();
   }
 

@@ -15,15 +15,15 @@
   // The button, where the browser offers full screen at all.
   function addFullScreenButton(tools) {
     if (document.fullscreenEnabled) {
-        const full = el('button', 'tool fullscreen', tools);
-        full.type = 'button';
-        full.textContent = pageText('Full screen');
-        full.title = pageText('Full screen') + ' (F11)';
-        full.setAttribute('aria-pressed', 'false');
-        full.addEventListener('click', toggleFullScreen);
-        document.addEventListener('fullscreenchange', () => {
-          full.setAttribute('aria-pressed', document.fullscreenElement ? 'true' : 'false');
-        });
+      const full = el("button", "tool fullscreen", tools);
+      full.type = "button";
+      full.textContent = pageText("Full screen");
+      full.title = pageText("Full screen") + " (F11)";
+      full.setAttribute("aria-pressed", "false");
+      full.addEventListener("click", toggleFullScreen);
+      document.addEventListener("fullscreenchange", () => {
+        full.setAttribute("aria-pressed", document.fullscreenElement ? "true" : "false");
+      });
     }
   }
 

@@ -85,8 +85,7 @@
     // An installed app takes its name and description in the page's language.
     const manifest = document.querySelector('link[rel="manifest"]');
     if (manifest)
-      manifest.href =
-        chosen === "en" ? "manifest.webmanifest" : `manifest-${chosen}.webmanifest`;
+      manifest.href = chosen === "en" ? "manifest.webmanifest" : `manifest-${chosen}.webmanifest`;
     const browser =
       navigator.languages && navigator.languages.length
         ? Array.from(navigator.languages)

@@ -10,16 +10,19 @@
   const textBoxes = []; // where texts were drawn, for comparisons of the picture without text
   function textFont(scale) {
     if (!textContext) {
-      const c = document.createElement('canvas');
-      textContext = c.getContext('2d', { willReadFrequently: true });
+      const c = document.createElement("canvas");
+      textContext = c.getContext("2d", { willReadFrequently: true });
     }
     textContext.font = `${Math.round(13 * (scale || 1))}px sans-serif`;
     return textContext;
   }
   function measureText(text, scale) {
     const m = textFont(scale).measureText(text);
-    return { advance: Math.round(m.width), ascent: Math.ceil(m.fontBoundingBoxAscent || 11),
-             descent: Math.ceil(m.fontBoundingBoxDescent || 3) };
+    return {
+      advance: Math.round(m.width),
+      ascent: Math.ceil(m.fontBoundingBoxAscent || 11),
+      descent: Math.ceil(m.fontBoundingBoxDescent || 3),
+    };
   }
   function drawText(ptr, width, height, x, y, text, scale) {
     const { advance, ascent, descent } = measureText(text, scale);
@@ -32,10 +35,10 @@
       tc.canvas.height = Math.max(tc.canvas.height, h);
       tc = textFont(scale);
     }
-    tc.fillStyle = '#fff';
+    tc.fillStyle = "#fff";
     tc.fillRect(0, 0, advance, h);
-    tc.fillStyle = '#000';
-    tc.textBaseline = 'alphabetic';
+    tc.fillStyle = "#000";
+    tc.textBaseline = "alphabetic";
     tc.fillText(text, 0, ascent);
     const src = tc.getImageData(0, 0, advance, h).data;
     const dst = HEAPU32;
