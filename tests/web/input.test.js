@@ -405,8 +405,10 @@ for (const row of digits) {
       await page.keyboard.press("Enter");
       await u.noDialog(page);
       // The run has begun once its first step has taken the time display on from the 0 of
-      // the reset before it; until then the description is still that of the run reset,
-      // which was launched at the same speed.
+      // the reset before it. Until the launch, a moment after the dialog has gone, the
+      // description is still that of the run reset, launched at the same speed, and Start
+      // is still offered: endRun would find no run to stop, and the next Start, typed
+      // once the launch has greyed it, would open no dialog.
       await u.until(
         page,
         (display) => document.querySelector(display).textContent.trim() !== "0",
