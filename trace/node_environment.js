@@ -3,5 +3,5 @@
 // --help speaks the language of LANGUAGE, LC_ALL, LC_MESSAGES or LANG as the desktop's
 // does. A variable the process lacks is left unset, also Emscripten's own LANG=C.UTF-8.
 Module.preRun = [].concat(Module.preRun || [], () => {
-  for (const name of ['LANGUAGE', 'LC_ALL', 'LC_MESSAGES', 'LANG']) ENV[name] = process.env[name];
+  for (const name of ["LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"]) ENV[name] = process.env[name];
 });

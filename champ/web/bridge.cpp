@@ -13,10 +13,9 @@ EM_JS(int, champ_next_event, (int* out), {
     const e = Module.champ.next();
     if (!e) return 0;
     Module.champ.takenText = e.text || "";
-    HEAP32[out >> 2] = e.a || 0;
-    HEAP32[(out >> 2) + 1] = e.b || 0;
-    HEAP32[(out >> 2) + 2] = e.caret || 0;
-    HEAP32[(out >> 2) + 3] = lengthBytesUTF8(Module.champ.takenText);
+    const numbers = Module.champ.eventNumbers;
+    numbers.forEach((name, i) => { HEAP32[(out >> 2) + i] = e[name] || 0; });
+    HEAP32[(out >> 2) + numbers.length] = lengthBytesUTF8(Module.champ.takenText);
     return e.kind;
 });
 EM_JS(void, champ_taken_text, (char* text, int size), {
@@ -24,7 +23,7 @@ EM_JS(void, champ_taken_text, (char* text, int size), {
     Module.champ.takenText = "";
 });
 EM_JS(void, champ_post, (int target, int kind, int control), {
-    Module.champ.post({kind: kind, a: target, b: control});
+    Module.champ.post({kind: kind, target: target, control: control});
 });
 EM_ASYNC_JS(void, champ_tick, (), { await Module.champ.tick(); });
 EM_ASYNC_JS(void, champ_wait, (), { await Module.champ.waitForEvent(); });
@@ -99,12 +98,8 @@ EM_JS(void, champ_create_dialog, (int handle, int modal, const char* title, int 
     if (Module.champ.hasDom)
         Module.champ.createDialog(handle, !!modal, UTF8ToString(title), 0, 0, width, height, !!caption);
 });
-EM_JS(void, champ_add_control, (int handle, const char* kind, int id, const char* text, int x, int y,
-                                int width, int height, const char* align, int isDefault,
-                                const uint32_t* icon, int iconWidth, int iconHeight), {
-    if (Module.champ.hasDom)
-        Module.champ.addControl(handle, UTF8ToString(kind), id, UTF8ToString(text), x, y, width,
-                                height, UTF8ToString(align), !!isDefault, icon, iconWidth, iconHeight);
+EM_JS(void, champ_add_control, (int handle, const void* record), {
+    if (Module.champ.hasDom) Module.champ.addControl(handle, Module.champ.readControl(record));
 });
 EM_JS(void, champ_show_dialog, (int handle, int x, int y), {
     if (Module.champ.hasDom) Module.champ.showDialog(handle, x, y);
@@ -128,7 +123,7 @@ EM_JS(void, champ_message_box, (int handle, const char* caption, const char* tex
     if (Module.champ.hasDom)
         Module.champ.messageBox(handle, UTF8ToString(caption), UTF8ToString(text), !!withCancel);
     else
-        Module.champ.post({kind: 2, a: handle, b: 1});
+        Module.champ.post({kind: Module.champ.Kind.button, target: handle, control: 1});
 });
 EM_JS(int, champ_wanted_languages, (char* out, int size), {
     if (!Module.champ.hasDom) return 0;
@@ -160,16 +155,16 @@ bool hasPage() { return champ_has_page() != 0; }
 void post(int target, int kind, int control) { champ_post(target, kind, control); }
 
 bool nextEvent(Event& event) {
-    int fields[4];
+    // The event's numbers, then the length of its text.
+    int fields[eventNumberCount + 1];
     const int kind = champ_next_event(fields);
     if (kind == Event::none) return false;
     event.kind = kind;
-    event.target = fields[0];
-    event.control = fields[1];
-    event.caret = fields[2];
-    std::vector<char> text(std::size_t(fields[3]) + 1);
+    setEventNumbers(event, fields);
+    const auto length = std::size_t(fields[eventNumberCount]);
+    std::vector<char> text(length + 1);
     champ_taken_text(text.data(), int(text.size()));
-    event.text.assign(text.data(), std::size_t(fields[3]));
+    event.text.assign(text.data(), length);
     return true;
 }
 
@@ -253,12 +248,7 @@ void createDialog(int handle, bool modal, const std::string& title, int width, i
     champ_create_dialog(handle, modal, title.c_str(), width, height, caption);
 }
 
-void addControl(int handle, const std::string& kind, int id, const std::string& text, int x, int y,
-                int width, int height, const std::string& align, bool isDefault,
-                const uint32_t* icon, int iconWidth, int iconHeight) {
-    champ_add_control(handle, kind.c_str(), id, text.c_str(), x, y, width, height, align.c_str(),
-                      isDefault, icon, iconWidth, iconHeight);
-}
+void addControl(int handle, const ControlRecord& control) { champ_add_control(handle, &control); }
 
 void showDialog(int handle, int x, int y) { champ_show_dialog(handle, x, y); }
 void destroyDialog(int handle) { champ_destroy_dialog(handle); }

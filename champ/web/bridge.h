@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The calls between champ's browser backend and the page's glue (web/page/glue.js).
+// The calls between champ's browser backend and its page's half (champ/web/page/), in the
+// messages of messages.json (messages.h, written by the build).
 // Every DOM element, canvas and sound is reached through these functions and nowhere
 // else. Without a document (under Node) the page functions do nothing.
 #pragma once
@@ -8,17 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace champ::web {
+#include "messages.h"
 
-// An event of the page, as the program takes it when it processes messages.
-struct Event {
-    enum Kind { none = 0, menu = 1, button = 2, edit = 3, closeRequest = 4 };
-    int kind = none;
-    int target = 0;   // menu: item id; otherwise the dialog's handle
-    int control = 0;  // control id of a button or edit event
-    int caret = 0;    // edit: the caret position after the change
-    std::string text; // edit: the field's text after the change
-};
+namespace champ::web {
 
 bool hasPage();
 // Queues an event as the page does.
@@ -80,9 +73,7 @@ void drawText(uint32_t* pixels, int width, int height, int x, int y, const std::
 
 void createDialog(int handle, bool modal, const std::string& title, int width, int height,
                   bool caption);
-void addControl(int handle, const std::string& kind, int id, const std::string& text, int x, int y,
-                int width, int height, const std::string& align, bool isDefault,
-                const uint32_t* icon, int iconWidth, int iconHeight);
+void addControl(int handle, const ControlRecord& control);
 void showDialog(int handle, int x, int y);
 void destroyDialog(int handle);
 void setDialogTitle(int handle, const std::string& title);

@@ -146,10 +146,20 @@ void create(CPDialog& dialog, bool modal) {
                                      : champ::templateText(d.tmpl.name, c.text);
         Icon icon;
         if (c.kind == DialogTemplate::Control::picture) icon = loadIcon(c.icon);
-        champ::web::addControl(
-            d.handle, kindName(c), c.hasId ? c.id : 0, text, px(d, c.x), py(d, c.y), px(d, c.width),
-            py(d, c.height), c.align.empty() ? "left" : c.align, c.hasStyle("default"),
-            icon.pixels.empty() ? nullptr : icon.pixels.data(), icon.width, icon.height);
+        champ::web::ControlRecord record;
+        record.kind = kindName(c);
+        record.id = c.hasId ? c.id : 0;
+        record.text = text.c_str();
+        record.x = px(d, c.x);
+        record.y = py(d, c.y);
+        record.width = px(d, c.width);
+        record.height = py(d, c.height);
+        record.align = c.align.empty() ? "left" : c.align.c_str();
+        record.isDefault = c.hasStyle("default");
+        record.icon = icon.pixels.empty() ? nullptr : icon.pixels.data();
+        record.iconWidth = icon.width;
+        record.iconHeight = icon.height;
+        champ::web::addControl(d.handle, record);
     }
     for (CPControl* c : d.controls) {
         auto peer = std::make_unique<champ::ControlPeer>();

@@ -25,7 +25,7 @@ namespace {
 // The page's margins around the drawing area, px (web/page/orbline.css).
 constexpr int pageMargin = 8;
 // The width of the area as the page lays it out, CSS px: the desktop's area on an
-// 800-pixel screen (web/page/glue.js scales it by the same reference).
+// 800-pixel screen (champ/web/page/area.js scales it by the same reference).
 constexpr int referenceWidth = 720;
 
 std::string shownTitle; // the title of the window on the page, once there is one
@@ -68,7 +68,7 @@ void showMenu(CPMenu& menu) {
 }
 
 // The bitmap's size: the device pixels of the largest 4:3 box beside the menu bar, as
-// the page computes the box (glue.js, layout). A multiple of 4 device pixels wide, the
+// the page computes the box (area.js, layout). A multiple of 4 device pixels wide, the
 // bitmap is exactly 4:3, so that the page shows each row and column of it whole.
 CP::AreaSize bitmapForPage(CPMenu& menu) {
     // The menu bar comes first, so that its height is known.

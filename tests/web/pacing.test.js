@@ -3,26 +3,16 @@
 // frames and runs the steps due at each frame together, carries on in a hidden tab (no
 // animation frames there) to the same picture and time, and still takes Stop at once.
 // The site is served as a plain server does, without the cross-origin isolation headers.
-'use strict';
+"use strict";
 
-const { test, before, after } = require('node:test');
-const assert = require('node:assert/strict');
-const path = require('node:path');
-const { launch, serve } = require('./browser');
-const u = require('./user');
+const { test } = require("node:test");
+const assert = require("node:assert/strict");
+const { useBrowser } = require("./browser");
+const u = require("./user");
 
-const build = path.resolve(process.env.ORBLINE_WEB_BUILD || path.join(__dirname, '../../build-web'));
-
-let browser;
-let site;
-before(async () => {
-  site = await serve(build, { 'Cross-Origin-Opener-Policy': 'unsafe-none',
-                              'Cross-Origin-Embedder-Policy': 'unsafe-none' });
-  browser = await launch();
-});
-after(async () => {
-  await browser.close();
-  site.close();
+const session = useBrowser({
+  "Cross-Origin-Opener-Policy": "unsafe-none",
+  "Cross-Origin-Embedder-Policy": "unsafe-none",
 });
 
 // Before the page's scripts: the animation frames, timer callbacks and message-port turns
@@ -31,65 +21,80 @@ function instrument() {
   const c = { frames: 0, timers: 0, turns: 0, turnsSinceFrame: 0, mostTurnsPerFrame: 0 };
   window.__calls = c;
   const raf = window.requestAnimationFrame.bind(window);
-  window.requestAnimationFrame = (fn) => raf((t) => {
-    c.frames += 1;
-    c.mostTurnsPerFrame = Math.max(c.mostTurnsPerFrame, c.turnsSinceFrame);
-    c.turnsSinceFrame = 0;
-    return fn(t);
-  });
+  window.requestAnimationFrame = (fn) =>
+    raf((t) => {
+      c.frames += 1;
+      c.mostTurnsPerFrame = Math.max(c.mostTurnsPerFrame, c.turnsSinceFrame);
+      c.turnsSinceFrame = 0;
+      return fn(t);
+    });
   const timeout = window.setTimeout.bind(window);
-  window.setTimeout = (fn, ...rest) => timeout((...a) => { c.timers += 1; return fn(...a); }, ...rest);
-  const onmessage = Object.getOwnPropertyDescriptor(MessagePort.prototype, 'onmessage');
-  Object.defineProperty(MessagePort.prototype, 'onmessage', {
+  window.setTimeout = (fn, ...rest) =>
+    timeout(
+      (...a) => {
+        c.timers += 1;
+        return fn(...a);
+      },
+      ...rest,
+    );
+  const onmessage = Object.getOwnPropertyDescriptor(MessagePort.prototype, "onmessage");
+  Object.defineProperty(MessagePort.prototype, "onmessage", {
     set(fn) {
       onmessage.set.call(this, (e) => {
         c.turns += 1;
-        if (document.visibilityState === 'visible') c.turnsSinceFrame += 1;
+        if (document.visibilityState === "visible") c.turnsSinceFrame += 1;
         return fn(e);
       });
     },
-    get() { return onmessage.get.call(this); },
+    get() {
+      return onmessage.get.call(this);
+    },
   });
 }
 
 async function openInstrumented() {
-  const page = await browser.newPage();
+  const page = await session.browser.newPage();
   await page.setViewport({ width: 800, height: 640 });
   await page.evaluateOnNewDocument(instrument);
-  await page.goto(site.url);
+  await page.goto(session.site.url);
   await u.waitStarted(page);
   return page;
 }
 
 // Start with the default answers: 9.5 km/s for 16000 s, at Motion 100 (1 ms steps).
 async function startDefaultRun(page) {
-  await u.chooseByKeyboard(page, 's', 's');
-  await u.dialog(page, u.SPEED);
-  await page.keyboard.press('Enter');
-  await u.dialog(page, u.DURATION);
-  await page.keyboard.press('Enter');
+  await u.startRun(page);
 }
 
 const calls = (page) => page.evaluate(() => ({ ...window.__calls }));
 const time = async (page) => Number(await u.timeDisplay(page));
 
-test('A run at Motion 100 gets animation frames and sleeps between them', async () => {
+test("A run at Motion 100 gets animation frames and sleeps between them", async () => {
   const page = await openInstrumented();
   const before = await calls(page);
   await startDefaultRun(page);
   await u.waitTimeAbove(page, 0);
   await u.waitIdle(page);
   const after = await calls(page);
-  assert.equal(await u.timeDisplay(page), '16020', 'the run reached its end');
+  assert.equal(await u.timeDisplay(page), "16020", "the run reached its end");
   // 1602 steps of 1 ms: about a hundred frames at 60 Hz.
-  assert.ok(after.frames - before.frames >= 10, `${after.frames - before.frames} frames during the run`);
+  assert.ok(
+    after.frames - before.frames >= 10,
+    `${after.frames - before.frames} frames during the run`,
+  );
   // A wait that watched the clock would turn the event loop hundreds of times a frame.
-  assert.ok(after.mostTurnsPerFrame < 100, `${after.mostTurnsPerFrame} port turns between two frames`);
-  assert.ok(after.turns - before.turns < 1602, `${after.turns - before.turns} port turns for 1602 steps`);
+  assert.ok(
+    after.mostTurnsPerFrame < 100,
+    `${after.mostTurnsPerFrame} port turns between two frames`,
+  );
+  assert.ok(
+    after.turns - before.turns < 1602,
+    `${after.turns - before.turns} port turns for 1602 steps`,
+  );
   await page.close();
 });
 
-test('A run in a hidden tab carries on to the same picture and time', async () => {
+test("A run in a hidden tab carries on to the same picture and time", async () => {
   // The same run in a tab that stays in front, for the picture it ends with.
   const shown = await openInstrumented();
   await startDefaultRun(shown);
@@ -101,45 +106,61 @@ test('A run in a hidden tab carries on to the same picture and time', async () =
   const page = await openInstrumented();
   await startDefaultRun(page);
   await u.waitTimeAbove(page, 2000);
-  const other = await browser.newPage();
+  const other = await session.browser.newPage();
   await other.bringToFront();
-  assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
+  assert.equal(await page.evaluate(() => document.visibilityState), "hidden");
   const hiddenAt = { calls: await calls(page), time: await time(page) };
   await u.waitIdle(page);
   const ended = { calls: await calls(page), time: await time(page) };
-  assert.equal(ended.time, 16020, 'the hidden run reached its end');
-  assert.ok(hiddenAt.time < 16020, 'the tab was hidden before the run ended');
+  assert.equal(ended.time, 16020, "the hidden run reached its end");
+  assert.ok(hiddenAt.time < 16020, "the tab was hidden before the run ended");
   // Without frames the wait sleeps on timers, a few callbacks a step, not a spin.
   const steps = (ended.time - hiddenAt.time) / 10;
-  assert.equal(ended.calls.frames, hiddenAt.calls.frames, 'no animation frame while hidden');
-  assert.ok(ended.calls.turns - hiddenAt.calls.turns < 4 * steps,
-            `${ended.calls.turns - hiddenAt.calls.turns} port turns for ${steps} steps`);
+  assert.equal(ended.calls.frames, hiddenAt.calls.frames, "no animation frame while hidden");
+  assert.ok(
+    ended.calls.turns - hiddenAt.calls.turns < 4 * steps,
+    `${ended.calls.turns - hiddenAt.calls.turns} port turns for ${steps} steps`,
+  );
   await page.bringToFront();
   await other.close();
-  assert.equal(await page.evaluate(() => document.visibilityState), 'visible');
-  assert.ok((await u.canvasPixels(page)).data.equals(expected.data), 'the whole picture');
+  assert.equal(await page.evaluate(() => document.visibilityState), "visible");
+  assert.ok((await u.canvasPixels(page)).data.equals(expected.data), "the whole picture");
   await page.close();
 });
 
-test('Stop chosen during a run at Motion 100 stops it within a few frames', async () => {
+test("Stop chosen during a run at Motion 100 stops it within a few frames", async () => {
   const page = await openInstrumented();
   // The time shown when the click on Stop reaches the page.
-  await page.evaluate(() => {
-    window.addEventListener('click', (e) => {
-      if (e.target.closest('.menuitem[data-id="103"]'))
-        window.__timeAtStop = Number(document.querySelector('.modeless [data-id="1001"]').textContent);
-    }, true);
-  });
+  await page.evaluate(
+    (stop, display) => {
+      window.addEventListener(
+        "click",
+        (e) => {
+          if (e.target.closest(`.menuitem[data-id="${stop}"]`))
+            window.__timeAtStop = Number(document.querySelector(display).textContent);
+        },
+        true,
+      );
+    },
+    u.ITEM.stop,
+    u.TIME_DISPLAY,
+  );
   await startDefaultRun(page);
   await u.waitTimeAbove(page, 2000);
-  await u.chooseByMouse(page, 'Simulate', u.ITEM.stop);
-  await u.until(page, (id) => document.querySelector(`.menuitem[data-id="${id}"]`)
-    .getAttribute('aria-disabled') === 'false', {}, u.ITEM.resume);
+  await u.chooseByMouse(page, "Simulate", u.ITEM.stop);
+  await u.until(
+    page,
+    (id) =>
+      document.querySelector(`.menuitem[data-id="${id}"]`).getAttribute("aria-disabled") ===
+      "false",
+    {},
+    u.ITEM.resume,
+  );
   const stoppedAt = await time(page);
   await new Promise((r) => setTimeout(r, 300));
-  assert.equal(await time(page), stoppedAt, 'no step runs while stopped');
+  assert.equal(await time(page), stoppedAt, "no step runs while stopped");
   const clickedAt = await page.evaluate(() => window.__timeAtStop);
-  assert.ok(stoppedAt < 16020, 'stopped before the end');
+  assert.ok(stoppedAt < 16020, "stopped before the end");
   // 200 steps are 200 ms at 1 ms a step, a dozen frames.
   assert.ok(stoppedAt - clickedAt <= 2000, `clicked at ${clickedAt} s, stopped at ${stoppedAt} s`);
   await page.close();

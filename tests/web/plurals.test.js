@@ -2,25 +2,27 @@
 // The plural rules compiled into the browser edition and orbline-trace.js agree with the
 // browser's own (Intl.PluralRules, CLDR's cardinal rules) in every language, and the texts
 // with a count take the form of the count there as on the desktop.
-'use strict';
+"use strict";
 
-const { test, after } = require('node:test');
-const assert = require('node:assert/strict');
-const { execFile } = require('node:child_process');
-const fs = require('node:fs');
-const path = require('node:path');
-const { promisify } = require('node:util');
+const { test, after } = require("node:test");
+const assert = require("node:assert/strict");
+const { execFile } = require("node:child_process");
+const fs = require("node:fs");
+const path = require("node:path");
+const { promisify } = require("node:util");
 
-const build = path.resolve(process.env.ORBLINE_WEB_BUILD || path.join(__dirname, '../../build-web'));
+const build = path.resolve(
+  process.env.ORBLINE_WEB_BUILD || path.join(__dirname, "../../build-web"),
+);
 const desktopCounts = process.env.ORBLINE_COUNT_TEXTS;
-const webCounts = path.join(build, 'count-texts.js');
-const traceJs = path.join(build, 'orbline-trace.js');
+const webCounts = path.join(build, "count-texts.js");
+const traceJs = path.join(build, "orbline-trace.js");
 const execute = promisify(execFile);
-const { launch, serve } = require('./browser');
-const u = require('./user');
+const { launch, serve } = require("./browser");
+const u = require("./user");
 
 const languages = /set\(ORBLINE_LANGUAGES ([^)]*)\)/
-  .exec(fs.readFileSync(path.join(__dirname, '../../i18n/CMakeLists.txt'), 'utf8'))[1]
+  .exec(fs.readFileSync(path.join(__dirname, "../../i18n/CMakeLists.txt"), "utf8"))[1]
   .trim()
   .split(/\s+/);
 
@@ -28,23 +30,24 @@ const languages = /set\(ORBLINE_LANGUAGES ([^)]*)\)/
 async function countTexts(command, args) {
   const { stdout } = await execute(command, [...args, ...languages], { maxBuffer: 64 << 20 });
   const rows = new Map();
-  for (const line of stdout.trimEnd().split('\n')) {
-    const [language, count, category, form, message, description] = line.split('\t');
+  for (const line of stdout.trimEnd().split("\n")) {
+    const [language, count, category, form, message, description] = line.split("\t");
     rows.set(`${language} ${count}`, { category, form: Number(form), message, description });
   }
   return rows;
 }
 
 let web;
-const webTexts = () => (web ??= countTexts(process.execPath, ['--no-experimental-fetch', webCounts]));
+const webTexts = () =>
+  (web ??= countTexts(process.execPath, ["--no-experimental-fetch", webCounts]));
 
-test('the compiled rule is CLDR\'s, as Intl.PluralRules gives it, for every language', async () => {
+test("the compiled rule is CLDR's, as Intl.PluralRules gives it, for every language", async () => {
   const rows = await webTexts();
   let compared = 0;
   for (const language of languages) {
-    const rules = new Intl.PluralRules(language.replace('_', '-'));
+    const rules = new Intl.PluralRules(language.replace("_", "-"));
     for (const [key, row] of rows) {
-      const [code, count] = key.split(' ');
+      const [code, count] = key.split(" ");
       if (code !== language) continue;
       assert.equal(row.category, rules.select(Number(count)), `${language} ${count}`);
       ++compared;
@@ -53,7 +56,7 @@ test('the compiled rule is CLDR\'s, as Intl.PluralRules gives it, for every lang
   assert.ok(compared >= languages.length * 201, `${compared} counts compared`);
 });
 
-test('each plural category of a language takes one form, and every form is taken', async () => {
+test("each plural category of a language takes one form, and every form is taken", async () => {
   const rows = await webTexts();
   for (const language of languages) {
     const formOf = new Map();
@@ -68,8 +71,8 @@ test('each plural category of a language takes one form, and every form is taken
   }
 });
 
-test('the Node build and the desktop write the same texts with a count', async () => {
-  assert.ok(desktopCounts, 'ORBLINE_COUNT_TEXTS names the desktop count-texts');
+test("the Node build and the desktop write the same texts with a count", async () => {
+  assert.ok(desktopCounts, "ORBLINE_COUNT_TEXTS names the desktop count-texts");
   assert.deepEqual(await webTexts(), await countTexts(desktopCounts, []));
 });
 
@@ -91,41 +94,62 @@ const samples = {
 
 // The forms of the texts with a count in a language's .ts file, by source text.
 function tsForms(language) {
-  const ts = fs.readFileSync(path.join(__dirname, `../../i18n/orbline_${language}.ts`), 'utf8');
-  const unescape = (s) => s.replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&lt;/g, '<')
-    .replace(/&gt;/g, '>').replace(/&amp;/g, '&');
+  const ts = fs.readFileSync(path.join(__dirname, `../../i18n/orbline_${language}.ts`), "utf8");
+  const unescape = (s) =>
+    s
+      .replace(/&quot;/g, '"')
+      .replace(/&apos;/g, "'")
+      .replace(/&lt;/g, "<")
+      .replace(/&gt;/g, ">")
+      .replace(/&amp;/g, "&");
   const forms = new Map();
-  const message = /<message numerus="yes">\s*<source>([^<]*)<\/source>[\s\S]*?<translation>([\s\S]*?)<\/translation>/g;
+  const message =
+    /<message numerus="yes">\s*<source>([^<]*)<\/source>[\s\S]*?<translation>([\s\S]*?)<\/translation>/g;
   for (const m of ts.matchAll(message))
-    forms.set(unescape(m[1]), [...m[2].matchAll(/<numerusform>([^<]*)<\/numerusform>/g)].map((f) => unescape(f[1])));
+    forms.set(
+      unescape(m[1]),
+      [...m[2].matchAll(/<numerusform>([^<]*)<\/numerusform>/g)].map((f) => unescape(f[1])),
+    );
   return forms;
 }
 
-test('the texts with a count take the form of the count in languages of every shape', async () => {
+test("the texts with a count take the form of the count in languages of every shape", async () => {
   const rows = await webTexts();
   for (const [language, expected] of Object.entries(samples)) {
     const forms = tsForms(language);
-    const calls = forms.get('the run had not ended after %n calls (--max-calls) and was stopped');
-    const paths = forms.get('The paths of %n earlier runs are also drawn.');
+    const calls = forms.get("the run had not ended after %n calls (--max-calls) and was stopped");
+    const paths = forms.get("The paths of %n earlier runs are also drawn.");
     assert.ok(calls && paths, language);
     sampleCounts.forEach((n, i) => {
       const row = rows.get(`${language} ${n}`);
       assert.equal(row.form, expected[i], `${language} ${n}`);
-      assert.equal(row.message, calls[expected[i]].replace('%n', n), `${language} ${n}`);
-      assert.equal(row.description, paths[expected[i]].replace('%n', n), `${language} ${n}`);
+      assert.equal(row.message, calls[expected[i]].replace("%n", n), `${language} ${n}`);
+      assert.equal(row.description, paths[expected[i]].replace("%n", n), `${language} ${n}`);
     });
   }
 });
 
 // orbline-trace.js itself, stopped by --max-calls, in Russian, whose forms for 1, 21 and
 // 101 differ from those for 2 and 22 and for 5, 11 and 111.
-test('orbline-trace.js says how many calls with the form of the count', async () => {
-  const calls = tsForms('ru').get('the run had not ended after %n calls (--max-calls) and was stopped');
-  for (const [n, form] of [[1, 0], [2, 1], [5, 2], [11, 2], [21, 0], [22, 1]]) {
-    const result = await execute(process.execPath, ['--no-experimental-fetch', traceJs, '--max-calls', `${n}`],
-      { env: { ...process.env, LANGUAGE: '', LC_ALL: 'ru_RU.UTF-8' }, maxBuffer: 64 << 20 }).catch((e) => e);
-    const line = result.stderr.split('\n').find((l) => l.startsWith('orbline-trace: '));
-    assert.equal(line, `orbline-trace: ${calls[form].replace('%n', n)}`, `${n} calls`);
+test("orbline-trace.js says how many calls with the form of the count", async () => {
+  const calls = tsForms("ru").get(
+    "the run had not ended after %n calls (--max-calls) and was stopped",
+  );
+  for (const [n, form] of [
+    [1, 0],
+    [2, 1],
+    [5, 2],
+    [11, 2],
+    [21, 0],
+    [22, 1],
+  ]) {
+    const result = await execute(
+      process.execPath,
+      ["--no-experimental-fetch", traceJs, "--max-calls", `${n}`],
+      { env: { ...process.env, LANGUAGE: "", LC_ALL: "ru_RU.UTF-8" }, maxBuffer: 64 << 20 },
+    ).catch((e) => e);
+    const line = result.stderr.split("\n").find((l) => l.startsWith("orbline-trace: "));
+    assert.equal(line, `orbline-trace: ${calls[form].replace("%n", n)}`, `${n} calls`);
   }
 });
 
@@ -138,41 +162,69 @@ after(async () => {
   if (site) site.close();
 });
 
-test('the page describes the earlier paths with the form of their count', async () => {
+test("the page describes the earlier paths with the form of their count", async () => {
   site = await serve(build);
   browser = await launch();
   const page = await u.open(browser, `${site.url}?lang=ru`);
-  const ts = fs.readFileSync(path.join(__dirname, '../../i18n/orbline_ru.ts'), 'utf8');
-  const menu = /<source>&amp;Simulate<\/source>[\s\S]*?<translation>([^<]*)<\/translation>/.exec(ts)[1]
-    .replace('&amp;', '');
-  const one = /<source>The path of an earlier run is also drawn.<\/source>[\s\S]*?<translation>([^<]*)<\/translation>/
-    .exec(ts)[1];
-  const paths = tsForms('ru').get('The paths of %n earlier runs are also drawn.');
-  const description = () => page.$eval('canvas.picture',
-    (c) => document.getElementById(c.getAttribute('aria-describedby')).textContent);
+  const ts = fs.readFileSync(path.join(__dirname, "../../i18n/orbline_ru.ts"), "utf8");
+  const menu = /<source>&amp;Simulate<\/source>[\s\S]*?<translation>([^<]*)<\/translation>/
+    .exec(ts)[1]
+    .replace("&amp;", "");
+  const one =
+    /<source>The path of an earlier run is also drawn.<\/source>[\s\S]*?<translation>([^<]*)<\/translation>/.exec(
+      ts,
+    )[1];
+  const paths = tsForms("ru").get("The paths of %n earlier runs are also drawn.");
+  const description = () =>
+    page.$eval(
+      "canvas.picture",
+      (c) => document.getElementById(c.getAttribute("aria-describedby")).textContent,
+    );
   // After the run of each row, the sentence that ends the description.
-  const expected = [null, null, one, paths[1].replace('%n', 2), paths[1].replace('%n', 3),
-    paths[1].replace('%n', 4), paths[2].replace('%n', 5)];
+  const expected = [
+    null,
+    null,
+    one,
+    paths[1].replace("%n", 2),
+    paths[1].replace("%n", 3),
+    paths[1].replace("%n", 4),
+    paths[2].replace("%n", 5),
+  ];
   for (let run = 1; run < expected.length; ++run) {
     await u.chooseByMouse(page, menu, u.ITEM.start);
     await u.dialog(page);
-    await u.typeAnswer(page, '8');
-    await page.keyboard.press('Enter');
-    await u.until(page, () => document.querySelectorAll('dialog[open] input').length === 1 &&
-      document.querySelector('dialog[open] input').value !== '8');
-    await u.typeAnswer(page, '20');
-    await page.keyboard.press('Enter');
+    await u.typeAnswer(page, "8");
+    await page.keyboard.press("Enter");
+    await u.until(
+      page,
+      () =>
+        document.querySelectorAll("dialog[open] input").length === 1 &&
+        document.querySelector("dialog[open] input").value !== "8",
+    );
+    await u.typeAnswer(page, "20");
+    await page.keyboard.press("Enter");
     await u.noDialog(page);
     await u.waitIdle(page);
     // The description follows the run's end a moment later.
     if (expected[run]) {
-      await u.until(page, (e) => document.getElementById(document.querySelector('canvas.picture')
-        .getAttribute('aria-describedby')).textContent.endsWith(e), { timeout: 10000 }, ` ${expected[run]}`)
+      await u
+        .until(
+          page,
+          (e) =>
+            document
+              .getElementById(
+                document.querySelector("canvas.picture").getAttribute("aria-describedby"),
+              )
+              .textContent.endsWith(e),
+          { timeout: 10000 },
+          ` ${expected[run]}`,
+        )
         .catch(() => {});
     }
     const said = await description();
     if (expected[run]) assert.ok(said.endsWith(` ${expected[run]}`), `after run ${run}: ${said}`);
-    else assert.ok(!said.includes(one) && !paths.some((f) => said.includes(f.split('%n')[0])), said);
+    else
+      assert.ok(!said.includes(one) && !paths.some((f) => said.includes(f.split("%n")[0])), said);
   }
   assert.deepEqual(page.errors, []);
 });

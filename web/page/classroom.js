@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page in the classroom, beside the glue: the drawing area's context menu with the
+// The page in the classroom, beside champ's half of the backend (champ/web/page/): the drawing area's context menu with the
 // picture commands (copy, save as PNG, print), opened on a touch screen by a long press
 // or a button beside the menu bar, focus that returns after a dialog, the time display
 // for screen readers, and the offline copy of the site.
 (function () {
-  'use strict';
-  if (typeof document === 'undefined') return;
+  "use strict";
+  if (typeof document === "undefined") return;
   const champ = Module.champ;
+  const ids = Module.ids;
   const hooks = champ.hooks;
 
   let canvas = null;
   let area = null;
+  let description = null; // the paragraph #picture-description, which the backend makes
 
   // ---- The page's texts ----------------------------------------------------------------------
   // The picture commands and their messages have the context of the desktop's picture
@@ -18,7 +20,7 @@
   // translation tools, CP_TEXT the others, of the context "page".
   const CP_TEXT = (text) => text;
   const PICTURE_TEXT = (text) => text;
-  const pageText = champ.texts('page', [
+  const pageText = champ.texts("page", [
     //: The browser edition: the description of the drawing area for screen readers before the
     //: program has described the picture. One sentence.
     CP_TEXT("The orbit plot: the Earth, the plot frame with its scale, and the paths drawn."),
@@ -27,7 +29,7 @@
     CP_TEXT("Time: %1 s"),
     CP_TEXT("OK"),
   ]);
-  const pictureText = champ.texts('CPPicture', [
+  const pictureText = champ.texts("CPPicture", [
     //: The browser edition: the name of the drawing area's context menu (the picture
     //: commands) for screen readers, and the button that opens it on a touch screen. One
     //: word.
@@ -67,50 +69,56 @@
   let answers = [];
   let newCommand = false;
   const lastButton = new WeakMap(); // dialog element -> id of the last button pressed
-  hooks.menuChosen = () => { newCommand = true; };
+  hooks.menuChosen = () => {
+    newCommand = true;
+  };
   function noteButton(e) {
-    const dialog = e.target.closest && e.target.closest('dialog');
+    const dialog = e.target.closest && e.target.closest("dialog");
     if (!dialog) return;
-    if (e.type === 'click' && e.target.dataset.id) lastButton.set(dialog, Number(e.target.dataset.id));
-    if (e.type === 'keydown' && e.key === 'Escape') lastButton.set(dialog, 2);
-    if (e.type === 'keydown' && e.key === 'Enter') {
+    if (e.type === "click" && e.target.dataset.id)
+      lastButton.set(dialog, Number(e.target.dataset.id));
+    if (e.type === "keydown" && e.key === "Escape") lastButton.set(dialog, 2);
+    if (e.type === "keydown" && e.key === "Enter") {
       const b = document.activeElement;
-      lastButton.set(dialog, b && b.tagName === 'BUTTON' ? Number(b.dataset.id || 0) : 1);
+      lastButton.set(dialog, b && b.tagName === "BUTTON" ? Number(b.dataset.id || 0) : 1);
     }
   }
-  document.addEventListener('click', noteButton, true);
-  document.addEventListener('keydown', noteButton, true);
+  document.addEventListener("click", noteButton, true);
+  document.addEventListener("keydown", noteButton, true);
   const initialText = new WeakMap();
   // The number as the program's check reads it, so that the name is the same whatever the
   // keyboard and the language: Arabic-Indic and Persian digits as 0-9, the Arabic decimal
   // separator and a decimal comma (which the field keeps only where it is taken) as the point.
   function asciiNumber(text) {
-    return text.replace(/[\u0660-\u0669]/g, (d) => String(d.charCodeAt(0) - 0x660))
+    return text
+      .replace(/[\u0660-\u0669]/g, (d) => String(d.charCodeAt(0) - 0x660))
       .replace(/[\u06f0-\u06f9]/g, (d) => String(d.charCodeAt(0) - 0x6f0))
-      .replace(/[\u066b,]/g, '.');
+      .replace(/[\u066b,]/g, ".");
   }
   function recordAnswer(dialog) {
-    const input = dialog.querySelector('input');
+    const input = dialog.querySelector("input");
     if (!input) return;
     const value = lastButton.get(dialog) === 1 ? input.value : initialText.get(dialog);
-    const prompt = Array.from(dialog.querySelectorAll('.static')).map((s) => s.textContent).join(' ');
+    const prompt = Array.from(dialog.querySelectorAll(".static"))
+      .map((s) => s.textContent)
+      .join(" ");
     const unit = /(?:^|\s)([A-Za-z]{1,3}(?:\/[A-Za-z]{1,3})?)\s*$/.exec(prompt);
     if (!unit) return;
     if (newCommand) {
       answers = [];
       newCommand = false;
     }
-    answers.push(asciiNumber(String(value)).trim() + unit[1].replace(/[^A-Za-z0-9]/g, ''));
+    answers.push(asciiNumber(String(value)).trim() + unit[1].replace(/[^A-Za-z0-9]/g, ""));
   }
   function pictureFileName() {
-    const safe = answers.map((a) => a.replace(/[^A-Za-z0-9.+-]/g, ''));
-    return ['orbit', ...safe].join('-') + '.png';
+    const safe = answers.map((a) => a.replace(/[^A-Za-z0-9.+-]/g, ""));
+    return ["orbit", ...safe].join("-") + ".png";
   }
 
   // ---- Focus: back where it was when a dialog closes -------------------------------------
   const returnTo = new WeakMap();
   hooks.dialogShown = (dialog) => {
-    const input = dialog.querySelector('input');
+    const input = dialog.querySelector("input");
     if (input) initialText.set(dialog, input.value);
     const from = document.activeElement;
     returnTo.set(dialog, from && from !== document.body ? from : canvas);
@@ -118,59 +126,26 @@
   hooks.dialogClosed = (dialog) => {
     recordAnswer(dialog);
     const target = returnTo.get(dialog);
-    if (target && target.isConnected && !document.querySelector('dialog[open]')) target.focus();
+    if (target && target.isConnected && !document.querySelector("dialog[open]")) target.focus();
   };
 
   // ---- The time display, for screen readers -----------------------------------------------
-  // The display changes with every step; a live region beside it says the time at most
-  // every few seconds during a run, and at once when the program waits again (the run
-  // has ended, is stopped or was reset).
-  const announceEvery = 5000; // ms
+  // The display changes with every step; a live region beside it says the time when the
+  // program announces it (at most every few seconds during a run, and at once when the run
+  // ends, is stopped or was reset). The announcement comes before the display shows the new
+  // time, which it then says once the program has returned to the page.
   let live = null;
-  let lastAnnounced = 0;
   function displayedTime() {
-    const t = document.querySelector('.modeless [data-id="1001"]');
-    return t ? t.textContent.trim() : '';
+    const t = document.querySelector(`.modeless [data-id="${ids.timeDisplay}"]`);
+    return t ? t.textContent.trim() : "";
   }
-  function announce(force) {
-    const now = performance.now();
-    if (!live || (!force && now - lastAnnounced < announceEvery)) return;
+  function announce() {
     const value = displayedTime();
-    if (!value) return;
+    if (!live || !value) return;
     const text = pageText("Time: %1 s", value);
-    if (text === live.textContent) return;
-    lastAnnounced = now;
-    live.textContent = text;
+    if (text !== live.textContent) live.textContent = text;
   }
-  // The display's changes are watched only when one may be said: after a change the
-  // watch pauses until the spacing has passed, so that a run costs one callback every
-  // few seconds, not one per step; an idle page has no timer.
-  let watch = null;
-  let resume = 0;
-  function watchTime() {
-    resume = 0;
-    if (area) watch.observe(area, { subtree: true, characterData: true, childList: true });
-  }
-  function timeChanged() {
-    announce(false);
-    watch.disconnect();
-    resume = setTimeout(watchTime, Math.max(0, lastAnnounced + announceEvery - performance.now()));
-  }
-  hooks.idle = () => {
-    announce(true);
-    if (resume) {
-      clearTimeout(resume);
-      watchTime();
-    }
-  };
-
-  // ---- The picture's description ----------------------------------------------------------
-  // The program's own description of the picture replaces this text once the backend
-  // passes it (describePicture below); until then the page says what the area is.
-  let description = null;
-  function describePicture(text) {
-    if (description) description.textContent = text;
-  }
+  hooks.announced = () => queueMicrotask(announce);
 
   // ---- Context menu of the drawing area -------------------------------------------------
   const commands = [
@@ -187,20 +162,20 @@
   function openMenu(x, y) {
     closeMenu(false);
     if (!offered()) return;
-    menu = el('div', 'contextmenu', document.getElementById('orbline'));
-    menu.setAttribute('role', 'menu');
-    menu.setAttribute('aria-label', pictureText("Picture"));
+    menu = el("div", "contextmenu", document.getElementById("orbline"));
+    menu.setAttribute("role", "menu");
+    menu.setAttribute("aria-label", pictureText("Picture"));
     for (const c of commands) {
-      const item = el('div', 'menuitem', menu);
-      item.setAttribute('role', 'menuitem');
+      const item = el("div", "menuitem", menu);
+      item.setAttribute("role", "menuitem");
       item.tabIndex = -1;
       item.textContent = pictureText(c.text);
-      item.addEventListener('click', () => choose(c));
-      item.addEventListener('mouseenter', () => item.focus());
+      item.addEventListener("click", () => choose(c));
+      item.addEventListener("mouseenter", () => item.focus());
     }
-    menu.addEventListener('keydown', menuKey);
+    menu.addEventListener("keydown", menuKey);
     // F10 or Tab takes the focus to another element: the menu goes.
-    menu.addEventListener('focusout', (e) => {
+    menu.addEventListener("focusout", (e) => {
       if (menu && e.relatedTarget && !menu.contains(e.relatedTarget)) closeMenu(false);
     });
     // At the point, inside the window; left and top count from the page's element.
@@ -208,16 +183,16 @@
     const origin = menu.offsetParent.getBoundingClientRect();
     const left = Math.max(0, Math.min(x, window.innerWidth - box.width));
     const top = Math.max(0, Math.min(y, window.innerHeight - box.height));
-    menu.style.left = Math.round(left - origin.left) + 'px';
-    menu.style.top = Math.round(top - origin.top) + 'px';
+    menu.style.left = Math.round(left - origin.left) + "px";
+    menu.style.top = Math.round(top - origin.top) + "px";
     menu.firstChild.focus();
-    document.addEventListener('mousedown', outside, true);
+    document.addEventListener("mousedown", outside, true);
   }
   function closeMenu(refocus) {
     if (!menu) return;
     menu.remove();
     menu = null;
-    document.removeEventListener('mousedown', outside, true);
+    document.removeEventListener("mousedown", outside, true);
     if (refocus && canvas && canvas.isConnected) canvas.focus();
   }
   function outside(e) {
@@ -232,14 +207,14 @@
   function menuKey(e) {
     const entries = Array.from(menu.children);
     const pos = entries.indexOf(document.activeElement);
-    if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
+    if (e.key === "ArrowDown" || e.key === "ArrowUp") {
       const n = entries.length;
-      entries[pos < 0 ? 0 : (pos + (e.key === 'ArrowDown' ? 1 : n - 1)) % n].focus();
-    } else if (e.key === 'Home' || e.key === 'End') {
-      entries[e.key === 'Home' ? 0 : entries.length - 1].focus();
-    } else if (e.key === 'Enter' || e.key === ' ') {
+      entries[pos < 0 ? 0 : (pos + (e.key === "ArrowDown" ? 1 : n - 1)) % n].focus();
+    } else if (e.key === "Home" || e.key === "End") {
+      entries[e.key === "Home" ? 0 : entries.length - 1].focus();
+    } else if (e.key === "Enter" || e.key === " ") {
       if (pos >= 0) choose(commands[pos]);
-    } else if (e.key === 'Escape' || e.key === 'Tab') {
+    } else if (e.key === "Escape" || e.key === "Tab") {
       closeMenu(true);
     } else {
       return;
@@ -252,10 +227,10 @@
     e.preventDefault();
     // A touch browser's own long press comes after the page's: the menu is open already.
     if (menu && performance.now() - press.opened < 1500) return;
-    if (e.type === 'keydown') {
+    if (e.type === "keydown") {
       const r = canvas.getBoundingClientRect();
       openMenu(r.left + r.width / 2, r.top + r.height / 2);
-    } else if (e.button === 2 || e.type === 'contextmenu') {
+    } else if (e.button === 2 || e.type === "contextmenu") {
       const r = canvas.getBoundingClientRect();
       // The Menu key fires contextmenu at the element's corner, without a mouse position.
       const mouse = e.clientX > 0 || e.clientY > 0;
@@ -269,7 +244,7 @@
   const press = { timer: 0, x: 0, y: 0, opened: 0, fired: false };
   let pictureButton = null;
   function pressStart(e) {
-    if (e.pointerType === 'mouse' || !e.isPrimary) return;
+    if (e.pointerType === "mouse" || !e.isPrimary) return;
     clearTimeout(press.timer);
     press.x = e.clientX;
     press.y = e.clientY;
@@ -294,7 +269,7 @@
     press.fired = false;
   }
   function canvasKey(e) {
-    if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey && !e.altKey && !e.ctrlKey)) {
+    if (e.key === "ContextMenu" || (e.key === "F10" && e.shiftKey && !e.altKey && !e.ctrlKey)) {
       e.stopPropagation();
       canvasMenuRequest(e);
     }
@@ -302,25 +277,29 @@
 
   // ---- The picture commands --------------------------------------------------------------
   // The canvas holds champ's bitmap pixel for pixel, so its PNG is the picture.
-  const png = () => new Promise((resolve, reject) => {
-    canvas.toBlob((b) => (b ? resolve(b) : reject(new Error(pictureText("the browser made no image")))), 'image/png');
-  });
+  const png = () =>
+    new Promise((resolve, reject) => {
+      canvas.toBlob(
+        (b) => (b ? resolve(b) : reject(new Error(pictureText("the browser made no image")))),
+        "image/png",
+      );
+    });
 
   let notice = null;
   function tell(title, text) {
     if (notice) notice.remove();
-    notice = el('dialog', 'dialog notice', document.body);
-    notice.setAttribute('aria-labelledby', 'notice-caption');
-    notice.setAttribute('aria-describedby', 'notice-text');
-    const cap = el('div', 'caption', notice);
-    cap.id = 'notice-caption';
+    notice = el("dialog", "dialog notice", document.body);
+    notice.setAttribute("aria-labelledby", "notice-caption");
+    notice.setAttribute("aria-describedby", "notice-text");
+    const cap = el("div", "caption", notice);
+    cap.id = "notice-caption";
     cap.textContent = title;
-    const p = el('p', 'msgtext', notice);
-    p.id = 'notice-text';
+    const p = el("p", "msgtext", notice);
+    p.id = "notice-text";
     p.textContent = text;
-    const row = el('div', 'msgbuttons', notice);
-    const ok = el('button', 'button default', row);
-    ok.type = 'button';
+    const row = el("div", "msgbuttons", notice);
+    const ok = el("button", "button default", row);
+    ok.type = "button";
     ok.textContent = pageText("OK");
     const done = () => {
       notice.close();
@@ -328,39 +307,56 @@
       notice = null;
       if (canvas && canvas.isConnected) canvas.focus();
     };
-    ok.addEventListener('click', done);
-    notice.addEventListener('cancel', (e) => { e.preventDefault(); done(); });
+    ok.addEventListener("click", done);
+    notice.addEventListener("cancel", (e) => {
+      e.preventDefault();
+      done();
+    });
     notice.showModal();
     ok.focus();
   }
 
   function copyPicture() {
-    if (!navigator.clipboard || typeof ClipboardItem === 'undefined') {
-      tell(pictureText("Copy to clipboard"),
-           pictureText("This browser does not let a page put pictures on the clipboard."));
+    if (!navigator.clipboard || typeof ClipboardItem === "undefined") {
+      tell(
+        pictureText("Copy to clipboard"),
+        pictureText("This browser does not let a page put pictures on the clipboard."),
+      );
       return;
     }
     // The item is handed over at once, inside the user's action; its PNG follows.
-    navigator.clipboard.write([new ClipboardItem({ 'image/png': png() })]).then(
-      () => { document.body.dataset.copied = String(Number(document.body.dataset.copied || 0) + 1); },
-      (err) => tell(pictureText("Copy to clipboard"),
-                    pictureText("The picture could not be copied:\n%1", err.message)));
+    navigator.clipboard.write([new ClipboardItem({ "image/png": png() })]).then(
+      () => {
+        document.body.dataset.copied = String(Number(document.body.dataset.copied || 0) + 1);
+      },
+      (err) =>
+        tell(
+          pictureText("Copy to clipboard"),
+          pictureText("The picture could not be copied:\n%1", err.message),
+        ),
+    );
   }
 
   function savePicture() {
     const name = pictureFileName();
-    png().then((blob) => {
-      const url = URL.createObjectURL(blob);
-      const a = el('a', null, document.body);
-      a.href = url;
-      a.download = name;
-      a.hidden = true;
-      a.click();
-      a.remove();
-      // The download has taken the data once the click has been handled.
-      setTimeout(() => URL.revokeObjectURL(url), 60000);
-    }, (err) => tell(pictureText("Save picture as"),
-                     pictureText("The picture could not be saved:\n%1", err.message)));
+    png().then(
+      (blob) => {
+        const url = URL.createObjectURL(blob);
+        const a = el("a", null, document.body);
+        a.href = url;
+        a.download = name;
+        a.hidden = true;
+        a.click();
+        a.remove();
+        // The download has taken the data once the click has been handled.
+        setTimeout(() => URL.revokeObjectURL(url), 60000);
+      },
+      (err) =>
+        tell(
+          pictureText("Save picture as"),
+          pictureText("The picture could not be saved:\n%1", err.message),
+        ),
+    );
   }
 
   // The print style sheet (classroom.css) shows only the caption and the framed picture.
@@ -373,54 +369,50 @@
   let caption = null;
   function setPrintFrame(frame, fill, text) {
     if (!area) return;
-    area.style.setProperty('--print-frame', frame || 'transparent');
-    area.style.setProperty('--print-fill', fill || 'transparent');
+    area.style.setProperty("--print-frame", frame || "transparent");
+    area.style.setProperty("--print-fill", fill || "transparent");
     caption.textContent = text;
-    caption.classList.toggle('empty', !text);
+    caption.classList.toggle("empty", !text);
   }
 
   // ---- The drawing area: its context menu, description, and the window's changes ---------
-  hooks.areaCreated = (a, c) => {
+  hooks.areaCreated = (a, c, d) => {
     area = a;
     canvas = c;
+    description = d;
     canvas.tabIndex = 0;
-    description = el('p', 'sr-only', area);
-    description.id = 'picture-description';
-    description.textContent =
-      pageText("The orbit plot: the Earth, the plot frame with its scale, and the paths drawn.");
-    canvas.setAttribute('aria-describedby', description.id);
-    canvas.addEventListener('contextmenu', canvasMenuRequest);
-    canvas.addEventListener('keydown', canvasKey);
-    canvas.addEventListener('pointerdown', pressStart);
-    canvas.addEventListener('pointermove', pressMove);
-    canvas.addEventListener('pointerup', pressEnd);
-    canvas.addEventListener('pointercancel', pressEnd);
-    canvas.addEventListener('touchend', pressLifted, { passive: false });
+    // Until the program describes the picture, the page says what the area is.
+    description.textContent = pageText(
+      "The orbit plot: the Earth, the plot frame with its scale, and the paths drawn.",
+    );
+    canvas.addEventListener("contextmenu", canvasMenuRequest);
+    canvas.addEventListener("keydown", canvasKey);
+    canvas.addEventListener("pointerdown", pressStart);
+    canvas.addEventListener("pointermove", pressMove);
+    canvas.addEventListener("pointerup", pressEnd);
+    canvas.addEventListener("pointercancel", pressEnd);
+    canvas.addEventListener("touchend", pressLifted, { passive: false });
     // On a touch screen a button beside the menu bar offers the same menu (orbline.css
     // shows it on a coarse pointer only).
-    pictureButton = champ.addTool('picture', pictureText("Picture"), () => {
+    pictureButton = champ.addTool("picture", pictureText("Picture"), () => {
       const r = pictureButton.getBoundingClientRect();
       openMenu(r.right, r.bottom);
     });
-    pictureButton.setAttribute('aria-haspopup', 'menu');
+    pictureButton.setAttribute("aria-haspopup", "menu");
 
-    caption = el('p', 'print-caption', null);
-    caption.setAttribute('aria-hidden', 'true');
+    caption = el("p", "print-caption", null);
+    caption.setAttribute("aria-hidden", "true");
     area.parentNode.insertBefore(caption, area);
 
-    live = el('div', 'sr-only', area);
-    live.id = 'elapsed-time';
-    live.setAttribute('role', 'status');
-    live.setAttribute('aria-live', 'polite');
-    live.setAttribute('aria-atomic', 'true');
-    watch = new MutationObserver(timeChanged);
-    watchTime();
+    live = el("div", "sr-only", area);
+    live.id = "elapsed-time";
+    live.setAttribute("role", "status");
+    live.setAttribute("aria-live", "polite");
+    live.setAttribute("aria-atomic", "true");
   };
   hooks.ended = () => {
     closeMenu(false);
-    if (watch) watch.disconnect();
-    clearTimeout(resume);
-    for (const e of document.querySelectorAll('.print-caption')) e.remove();
+    for (const e of document.querySelectorAll(".print-caption")) e.remove();
     clearTimeout(press.timer);
     canvas = area = live = description = caption = pictureButton = null;
   };
@@ -430,19 +422,33 @@
   // A new version takes over on the first visit with the network after it was put on
   // the server: the page reloads into it unless the user has begun to work with it.
   let used = false;
-  document.addEventListener('mousedown', () => { used = true; }, true);
-  document.addEventListener('keydown', () => { used = true; }, true);
-  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol) &&
-      document.querySelector('link[rel="manifest"]')) {
+  document.addEventListener(
+    "mousedown",
+    () => {
+      used = true;
+    },
+    true,
+  );
+  document.addEventListener(
+    "keydown",
+    () => {
+      used = true;
+    },
+    true,
+  );
+  if (
+    "serviceWorker" in navigator &&
+    /^https?:$/.test(location.protocol) &&
+    document.querySelector('link[rel="manifest"]')
+  ) {
     let controlled = !!navigator.serviceWorker.controller;
-    navigator.serviceWorker.addEventListener('controllerchange', () => {
+    navigator.serviceWorker.addEventListener("controllerchange", () => {
       if (controlled && !used) location.reload();
       controlled = true;
     });
-    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(() => {});
+    navigator.serviceWorker.register("sw.js", { updateViaCache: "none" }).catch(() => {});
   }
 
-  champ.describePicture = describePicture;
   champ.setPrintFrame = setPrintFrame;
   champ.pictureFileName = pictureFileName;
 })();
