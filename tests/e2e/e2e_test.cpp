@@ -12,11 +12,14 @@
 
 #include <cstdio>
 
+#include "app/ids.h"
+#include "app/run.h"
 #include "champ/qt/testing.h"
 #include "champ/window.h"
-#include "sim/sim.h"
 #include "support/driver.h"
 #include "support/x_session.h"
+
+using namespace ids;
 
 namespace {
 
@@ -72,7 +75,7 @@ TEST_F(EndToEnd, RunFromTheKeyboardDrawsWhereTheMappingSaysAndExitsWithZero) {
         script.ok().ok();
         program.choose(startItem);
     }
-    while (state == running) step(wnd);
+    while (programState().orbit.run == running) runStep(wnd);
     const QImage expected = champ::qt::imageOf(wnd);
 
     // The drawing area lies below the menu bar; find it by the frame's top left corner.
