@@ -104,8 +104,9 @@ void start(CPWindow& wnd) {
 
 void launch(CPWindow& wnd, float v0, float duration) {
     current.orbit = launch(v0, duration, runOptions());
-    wnd.move(double(extended(current.orbit.x) / 1000.0L),
-             double(extended(current.orbit.y) / 1000.0L));
+    ++current.launches;
+    const Point start = pictureOf(current.orbit.x, current.orbit.y);
+    wnd.move(start.x, start.y);
     applyRunningSet(wnd);
 }
 
@@ -116,13 +117,19 @@ void runStep(CPWindow& wnd) {
     const Orbit after = current.orbit;
     if (result.ended != EndTest::none) applyIdleSet(wnd);
     noteStep(after, result);
+    const unsigned launches = current.launches;
     drawStep(wnd, result);
+    // Start chosen while the step drew: the new run goes on from its launch point.
+    for (unsigned seen = launches; seen != current.launches;) {
+        seen = current.launches;
+        const Point start = pictureOf(current.orbit.x, current.orbit.y);
+        wnd.move(start.x, start.y);
+    }
     writeEdit(after.time);
 }
 
 void drawStep(CPWindow& wnd, const StepResult& result) {
-    wnd.move(result.path.from.x, result.path.from.y);
-    wnd.draw(result.path.to.x, result.path.to.y);
+    wnd.draw(result.pathEnd.x, result.pathEnd.y);
     if (result.tick) {
         wnd.move(result.tickMark.from.x, result.tickMark.from.y);
         wnd.draw(result.tickMark.to.x, result.tickMark.to.y);

@@ -26,6 +26,7 @@ struct ProgramState {
     Settings settings;
     const Scale* scale = &smallScale(); // the plot geometry in use
     Orbit orbit;                        // the latest run's orbit
+    unsigned launches = 0;              // runs started since the program started
     bool quitting = false;              // File > Exit or the window's close: the loop ends
     CPEdit* timeDisplay = nullptr;      // the text control of the time display
 };
@@ -41,7 +42,8 @@ RunOptions runOptions();
 // The integration step of the running orbit: steps it, applies the idle set when the run
 // ends, draws its segment and tick and writes the time display.
 void runStep(CPWindow& wnd);
-// Draws what a step returns: its segment of the path and its tick, if any.
+// Draws what a step returns: its piece of the path from the current point, and its tick,
+// if any, which ends where the piece ends.
 void drawStep(CPWindow& wnd, const StepResult& result);
 
 // Run commands and the two ways of quitting. start asks for the launch speed and, unless

@@ -23,4 +23,3 @@ void formatTime(float time, char (&field)[20]) {
     std::memcpy(field + blanks, digits, n);
     field[blanks + n] = '\0';
 }
-

@@ -102,13 +102,20 @@ Gravity gravity(float px, float py);
 struct Point {
     double x = 0.0, y = 0.0;
 };
+
+// A position in m as the point of the picture, km.
+Point pictureOf(float x, float y);
 struct Segment {
     Point from, to;
 };
 
 // What one step did.
 struct StepResult {
-    Segment path;                  // the piece of the path to draw
+    Point pathEnd;       // where the step's piece of the path ends
+    float startX = 0.0f; // where it starts, m: where the last one ended, the
+    float startY = 0.0f; // launch point first
+    // The start of the piece, km; the piece is drawn from the current point, which is there.
+    Point pathStart() const;
     bool tick = false;             // a tick mark is due at this step
     Segment tickMark;              // the tick, from its outer end to the satellite, when due
     EndTest ended = EndTest::none; // the end test that ended the run at this step, if any

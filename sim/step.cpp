@@ -15,7 +15,13 @@ extended metres(float km) { return 1000.0L * extended(km); }
 // A length in m as the world coordinate that the canvas takes, km.
 double km(float m) { return double(extended(m) / 1000.0L); }
 
-Point kmPoint(float px, float py) { return {km(px), km(py)}; }
+} // namespace
+
+Point pictureOf(float px, float py) { return {km(px), km(py)}; }
+
+Point StepResult::pathStart() const { return pictureOf(startX, startY); }
+
+namespace {
 
 // a^2 + b^2.
 extended normSquared(extended a, extended b) { return a * a + b * b; }
@@ -31,7 +37,7 @@ Segment tickMark(const Orbit& o) {
     const float len = float(extendedSqrt(double(normSquared(dx, dy))));
     const float xtick = float(dy * length / len + o.x);
     const float ytick = float((-extended(length) * dx) / len + o.y);
-    return {kmPoint(xtick, ytick), kmPoint(o.x, o.y)};
+    return {pictureOf(xtick, ytick), pictureOf(o.x, o.y)};
 }
 
 } // namespace
@@ -78,7 +84,8 @@ StepResult step(Orbit& o) {
 
     StepResult result;
     // The segment starts where the last one ended: at the launch point for the first step.
-    result.path.from = o.time == 0.0f ? kmPoint(o.x, o.y) : kmPoint(o.xPrevious, o.yPrevious);
+    result.startX = o.time == 0.0f ? o.x : o.xPrevious;
+    result.startY = o.time == 0.0f ? o.y : o.yPrevious;
 
     result.ended = endTest(o);
     if (result.ended != EndTest::none) o.run = finished;
@@ -93,7 +100,7 @@ StepResult step(Orbit& o) {
         o.run = closed;
     }
 
-    result.path.to = kmPoint(o.x, o.y);
+    result.pathEnd = pictureOf(o.x, o.y);
     if (o.options.ticks && static_cast<int32_t>(o.time) % 500 == 0) {
         result.tick = true;
         result.tickMark = tickMark(o);

@@ -61,6 +61,8 @@ Outcome run(ProgramWindow& program, const Options& options, std::ostream& csv,
     const Scale& scale = options.largeScale ? largeScale() : smallScale();
     Orbit orbit = launch(options.speed, options.duration,
                          {options.oneRevolution, options.ticks, scale.frame});
+    const Point start = pictureOf(orbit.x, orbit.y);
+    wnd.move(start.x, start.y);
 
     RowWriter rows(csv);
     if (!options.summary) rows.header();

@@ -57,12 +57,12 @@ TEST(Step, FirstThreeCallsAt9500MetresPerSecondAreExact) {
         const Row& row = rows[call - 1];
         const StepResult r = step(o);
         // The segment starts where the last one ended, the launch point first.
-        EXPECT_EQ(r.path.from.x, segmentEnd.x) << "call " << call;
-        EXPECT_EQ(r.path.from.y, segmentEnd.y) << "call " << call;
-        EXPECT_EQ(r.path.to.x, km(prevX)) << "call " << call;
-        EXPECT_EQ(r.path.to.y, km(prevY)) << "call " << call;
-        EXPECT_NEAR(r.path.to.x, row.segX, 1e-9) << "call " << call;
-        EXPECT_NEAR(r.path.to.y, row.segY, 1e-9) << "call " << call;
+        EXPECT_EQ(r.pathStart().x, segmentEnd.x) << "call " << call;
+        EXPECT_EQ(r.pathStart().y, segmentEnd.y) << "call " << call;
+        EXPECT_EQ(r.pathEnd.x, km(prevX)) << "call " << call;
+        EXPECT_EQ(r.pathEnd.y, km(prevY)) << "call " << call;
+        EXPECT_NEAR(r.pathEnd.x, row.segX, 1e-9) << "call " << call;
+        EXPECT_NEAR(r.pathEnd.y, row.segY, 1e-9) << "call " << call;
         EXPECT_FALSE(r.tick) << "ticks are off";
         EXPECT_EQ(r.ended, EndTest::none);
         EXPECT_EQ(o.vx, row.vx) << "call " << call;
@@ -81,7 +81,7 @@ TEST(Step, FirstThreeCallsAt9500MetresPerSecondAreExact) {
         EXPECT_EQ(std::signbit(pull.ay), std::signbit(row.ay)) << "call " << call;
         prevX = o.x;
         prevY = o.y;
-        segmentEnd = r.path.to;
+        segmentEnd = r.pathEnd;
     }
 }
 
@@ -113,8 +113,8 @@ TEST(Step, DurationRunEndsAfter1602CallsWith33Ticks) {
         if (last.tick) {
             tickTimes.push_back(before);
             // The tick ends at the satellite, where the segment ends.
-            EXPECT_EQ(last.tickMark.to.x, last.path.to.x);
-            EXPECT_EQ(last.tickMark.to.y, last.path.to.y);
+            EXPECT_EQ(last.tickMark.to.x, last.pathEnd.x);
+            EXPECT_EQ(last.tickMark.to.y, last.pathEnd.y);
             EXPECT_NEAR(std::hypot(last.tickMark.from.x - last.tickMark.to.x,
                                    last.tickMark.from.y - last.tickMark.to.y),
                         500, 1e-3);
@@ -130,8 +130,8 @@ TEST(Step, DurationRunEndsAfter1602CallsWith33Ticks) {
     EXPECT_EQ(tickTimes, every500s);
     EXPECT_EQ(o.run, finished);
     EXPECT_EQ(last.ended, EndTest::duration);
-    EXPECT_NEAR(last.path.to.x, 6539.182, 1e-9);
-    EXPECT_NEAR(last.path.to.y, -1744.482375, 1e-9);
+    EXPECT_NEAR(last.pathEnd.x, 6539.182, 1e-9);
+    EXPECT_NEAR(last.pathEnd.y, -1744.482375, 1e-9);
     EXPECT_EQ(o.x, 6554913.0f);
     EXPECT_EQ(o.y, -1651487.625f);
     EXPECT_EQ(o.time, 16020.0f);
@@ -155,8 +155,8 @@ TEST(Step, OneRevolutionClosesAt16150AndEndsAfter1617Calls) {
     // The closing call began at t = 16150 and put the satellite on the launch point.
     EXPECT_EQ(o.run, closed);
     EXPECT_EQ(o.time, 16160.0f);
-    EXPECT_EQ(r.path.to.x, 6690.0);
-    EXPECT_EQ(r.path.to.y, 0.0);
+    EXPECT_EQ(r.pathEnd.x, 6690.0);
+    EXPECT_EQ(r.pathEnd.y, 0.0);
     EXPECT_EQ(o.xPrevious, 6690000.0f);
     EXPECT_EQ(o.yPrevious, 0.0f);
     EXPECT_EQ(o.x, 6693555.5f);
@@ -165,9 +165,10 @@ TEST(Step, OneRevolutionClosesAt16150AndEndsAfter1617Calls) {
     ++calls;
     EXPECT_EQ(o.run, finished);
     EXPECT_EQ(r.ended, EndTest::revolution);
-    EXPECT_EQ(r.path.from.x, 6690.0) << "from the closing point";
-    EXPECT_NEAR(r.path.to.x, 6693.5555, 1e-9);
-    EXPECT_NEAR(r.path.to.y, 94.8434765625, 1e-9);
+    EXPECT_EQ(r.pathStart().x, 6690.0) << "from the closing point";
+    EXPECT_EQ(r.pathStart().y, 0.0);
+    EXPECT_NEAR(r.pathEnd.x, 6693.5555, 1e-9);
+    EXPECT_NEAR(r.pathEnd.y, 94.8434765625, 1e-9);
     EXPECT_EQ(o.x, 6696222.5f);
     EXPECT_EQ(o.y, 189674.359375f);
     EXPECT_EQ(calls, 1617);
@@ -321,8 +322,8 @@ TEST(Step, FirstTickIsHorizontalFromOutsideToTheLaunchPoint) {
     EXPECT_EQ(r.tickMark.to.x, 6690.0);
     EXPECT_EQ(r.tickMark.to.y, 0.0);
     // Ends at the satellite: the segment of the call ends on the launch point too.
-    EXPECT_EQ(r.path.to.x, 6690.0);
-    EXPECT_EQ(r.path.to.y, 0.0);
+    EXPECT_EQ(r.pathEnd.x, 6690.0);
+    EXPECT_EQ(r.pathEnd.y, 0.0);
     // The next tick is 50 calls later.
     for (int call = 2; call <= 50; ++call) EXPECT_FALSE(step(o).tick) << "call " << call;
     EXPECT_TRUE(step(o).tick);
