@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/app.h"
+#include "app/ids.h"
 #include "app/interface.h"
+#include "app/run.h"
 #include "champ/menu.h"
-#include "plot/plot.h"
-#include "sim/sim.h"
 
 void bindCommands(CPMenuBase& menu) {
+    using namespace ids;
     menu.registerMenuItem(clearScreenItem, clearScreen, false);
     menu.registerMenuItem(stopItem, stop, false);
     menu.registerMenuItem(startItem, start, false);

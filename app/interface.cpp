@@ -2,10 +2,10 @@
 #include "app/interface.h"
 
 #include "app/app.h"
+#include "app/ids.h"
+#include "app/run.h"
 #include "app/screen_reader.h"
 #include "champ/language.h"
-#include "plot/plot.h"
-#include "sim/sim.h"
 
 ProgramInterface::ProgramInterface() : menu_("ORBLINE_MENU", menuItems) {
     bindCommands(menu_);
@@ -15,7 +15,7 @@ ProgramInterface::ProgramInterface() : menu_("ORBLINE_MENU", menuItems) {
                                       CPPosition(0, 0));
     wnd_->registerClose(doCloseWindow);
     dlg_ = std::make_unique<CPModelessDialog>("EDIT_DIALOG", CPSize{0, 0});
-    pEdit = new CPEdit(*dlg_, 1001);
+    programState().timeDisplay = new CPEdit(*dlg_, ids::timeDisplay);
     screenReader_ = std::make_unique<ScreenReaderLink>(*wnd_, *dlg_);
     dlg_->showModeless(*wnd_, CP::upperRight, CPPosition(0, 0));
     smallscale(*wnd_);
@@ -24,8 +24,8 @@ ProgramInterface::ProgramInterface() : menu_("ORBLINE_MENU", menuItems) {
 }
 
 ProgramInterface::~ProgramInterface() {
-    delete pEdit;
-    pEdit = nullptr;
+    delete programState().timeDisplay;
+    programState().timeDisplay = nullptr;
     screenReader_.reset();
     dlg_.reset();
     wnd_.reset();

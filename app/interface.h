@@ -7,11 +7,18 @@
 
 #include <memory>
 
+#include "app/ids.h"
 #include "champ/dialog.h"
 #include "champ/menu.h"
 #include "champ/window.h"
 
 class ScreenReaderLink;
+
+// All eleven menu items, in the order in which their commands are bound.
+inline constexpr unsigned menuItems[] = {ids::clearScreenItem, ids::stopItem,  ids::startItem,
+                                         ids::resumeItem,      ids::resetItem, ids::exitItem,
+                                         ids::largeItem,       ids::ticksItem, ids::revItem,
+                                         ids::motionItem,      ids::aboutItem};
 
 class ProgramInterface {
 public:

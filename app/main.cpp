@@ -7,8 +7,6 @@
 #include "champ/message.h"
 #include "champ/printer.h"
 #include "champ/window.h"
-#include "plot/plot.h"
-#include "sim/sim.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/app.h"
+#include "app/ids.h"
+#include "app/run.h"
 #include "champ/dialog.h"
 #include "champ/input.h"
 #include "champ/language.h"
 #include "champ/menu.h"
 #include "champ/message.h"
 #include "champ/window.h"
-#include "plot/plot.h"
-#include "sim/sim.h"
 
 namespace {
 
@@ -24,14 +24,17 @@ void toggle(CPWindow& wnd, bool& option, unsigned item) {
 
 } // namespace
 
+using namespace ids;
+
 void large(CPWindow& wnd) {
-    if (showLarge) {
+    Settings& settings = programState().settings;
+    if (settings.largeScale) {
         smallscale(wnd);
         clearScreen(wnd);
         wnd.menu().setMenuItemState(largeItem, MenuItemState::unchecked);
         wnd.menu().setMenuItemState(ticksItem, MenuItemState::enabled);
-        showLarge = false;
-    } else if (showTicks) {
+        settings.largeScale = false;
+    } else if (settings.ticks) {
         // A tick of 500 km is shorter than a pixel at the large scale.
         //: Title of the message box shown when Large scale is chosen while Ticks is on. About 25
         //: characters.
@@ -45,15 +48,16 @@ void large(CPWindow& wnd) {
         clearScreen(wnd);
         wnd.menu().setMenuItemState(largeItem, MenuItemState::checked);
         wnd.menu().setMenuItemState(ticksItem, MenuItemState::greyed);
-        showLarge = true;
+        settings.largeScale = true;
     }
 }
 
-void ticks(CPWindow& wnd) { toggle(wnd, showTicks, ticksItem); }
+void ticks(CPWindow& wnd) { toggle(wnd, programState().settings.ticks, ticksItem); }
 
-void rev(CPWindow& wnd) { toggle(wnd, oneRev, revItem); }
+void rev(CPWindow& wnd) { toggle(wnd, programState().settings.oneRevolution, revItem); }
 
 void motion(CPWindow& wnd) {
+    int16_t& speed = programState().settings.animationSpeed;
     // The dialog knows no range: it comes back, showing the value and saying what it
     // takes, until one in 1..100 has been accepted.
     bool outOfRange = false;

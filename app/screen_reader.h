@@ -4,7 +4,7 @@
 // "Elapsed time" whose value is the elapsed time; both names in the chosen language.
 #pragma once
 
-#include "sim/picture.h"
+#include "app/picture.h"
 
 class CPDialog;
 class CPWindow;

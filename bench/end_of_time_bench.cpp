@@ -10,8 +10,9 @@
 #include <cstdio>
 #include <string>
 
+#include "app/ids.h"
+#include "app/run.h"
 #include "bench/usage.h"
-#include "sim/sim.h"
 #include "trace/program_window.h"
 
 namespace {
@@ -23,29 +24,30 @@ void endOfTime(benchmark::State& st) {
         launch(wnd, 7.715f, 1e9f);
         int64_t calls = 0, lastGrowth = 0;
         double earlyMB = 0;
-        while (state == running) {
-            const float before = t;
-            step(wnd);
+        while (programState().orbit.run == running) {
+            const float before = programState().orbit.time;
+            runStep(wnd);
             ++calls;
             if (calls == 1000000) earlyMB = bench::residentMB();
-            if (t == before) break;
+            if (programState().orbit.time == before) break;
             lastGrowth = calls;
         }
-        if (state != running) {
+        if (programState().orbit.run != running) {
             st.SkipWithError("the orbit ended before t stopped growing");
             break;
         }
         stop(wnd);
         const double endMB = bench::residentMB();
         st.counters["calls_until_t_stops"] = double(lastGrowth);
-        st.counters["t_final_s"] = double(t);
+        st.counters["t_final_s"] = double(programState().orbit.time);
         st.counters["calls_per_second"] =
             benchmark::Counter(double(calls), benchmark::Counter::kIsRate);
         st.counters["rss_after_1M_calls_MB"] = earlyMB;
         st.counters["rss_at_end_MB"] = endMB;
         std::printf("t stopped growing at %.0f s after %lld calls; resident memory %.1f MB "
                     "after 1000000 calls, %.1f MB at the end\n",
-                    double(t), static_cast<long long>(lastGrowth), earlyMB, endMB);
+                    double(programState().orbit.time), static_cast<long long>(lastGrowth), earlyMB,
+                    endMB);
     }
 }
 

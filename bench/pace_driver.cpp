@@ -13,13 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "app/ids.h"
+#include "app/run.h"
 #include "bench/program.h"
 #include "bench/usage.h"
 #include "champ/entry.h"
 #include "champ/qt/wake_lateness.h"
 #include "champ/timer.h"
 #include "plot/plot.h"
-#include "sim/sim.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ CP_ENTRY {
         std::vector<double> ratios;
         std::vector<double> cpuShares;
         for (int i = 0; i < request.repetitions; ++i) {
-            speed = int16_t(request.speed);
+            programState().settings.animationSpeed = int16_t(request.speed);
             clearScreen(program.window());
             launch(program.window(), defaultLaunchSpeed, defaultDuration);
             const double cpu0 = bench::cpuSeconds();
@@ -66,8 +67,9 @@ CP_ENTRY {
             program.runToEnd();
             const double wall = bench::wallSeconds() - wall0;
             const double cpu = bench::cpuSeconds() - cpu0;
-            const double steps = double(t) / double(delta);
-            const double planned = steps * stepPeriod(speed) * 1e-3;
+            const double steps = double(programState().orbit.time) / double(delta);
+            const double planned =
+                steps * stepPeriod(programState().settings.animationSpeed) * 1e-3;
             ratios.push_back(wall / planned);
             cpuShares.push_back(100.0 * cpu / wall);
             std::fprintf(stderr, "speed %d: %.0f steps in %.4f s (planned %.4f s), CPU %.3f s\n",

@@ -8,10 +8,13 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/ids.h"
+#include "app/run.h"
 #include "champ/qt/testing.h"
-#include "sim/sim.h"
 #include "support/driver.h"
 #include "support/scripted.h"
+
+using namespace ids;
 
 namespace bench {
 
@@ -26,7 +29,7 @@ void Program::runToEnd() {
         });
     pacingLoop(ui_.window());
     QObject::disconnect(watch);
-    state = finished;
+    programState().orbit.run = finished;
 }
 
 void settle(int milliseconds) {

@@ -27,10 +27,13 @@
 #include <memory>
 #include <time.h>
 
+#include "app/ids.h"
+#include "app/run.h"
 #include "bench/usage.h"
-#include "sim/sim.h"
 #include "support/driver.h"
 #include "support/scripted.h"
+
+using namespace ids;
 
 namespace {
 
@@ -101,7 +104,7 @@ private:
         answers_ = std::make_unique<testing_support::DialogScript>();
         answers_->cancel().cancel();
         menuItem("&Start")->trigger();
-        if (!answers_->done() || state != running) {
+        if (!answers_->done() || programState().orbit.run != running) {
             std::fprintf(stderr, "the run did not start\n");
             std::exit(1);
         }

@@ -28,10 +28,11 @@
 #include <string>
 #include <vector>
 
+#include "app/ids.h"
+#include "app/run.h"
 #include "bench/program.h"
 #include "champ/entry.h"
 #include "champ/qt/testing.h"
-#include "sim/sim.h"
 
 namespace {
 
@@ -44,12 +45,13 @@ constexpr float longRunSpeed = 9.5f, longRunDuration = 1e9f;
 // What the pacing loop does between the start of its alarm and the wait.
 void steppingPass(CPWindow& wnd) {
     wnd.holdRepaints();
-    step(wnd);
+    runStep(wnd);
     wnd.releaseRepaints();
 }
 
 void passCost(benchmark::State& st, bench::Program* program, Clock::duration spacing) {
-    if (state != running) launch(program->window(), longRunSpeed, longRunDuration);
+    if (programState().orbit.run != running)
+        launch(program->window(), longRunSpeed, longRunDuration);
     Clock::time_point next = Clock::now();
     for (auto _ : st) {
         // As in the alarm wait, no message is processed between two passes.
@@ -59,7 +61,8 @@ void passCost(benchmark::State& st, bench::Program* program, Clock::duration spa
         next = begin + spacing;
         steppingPass(program->window());
         st.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
-        if (state != running) launch(program->window(), longRunSpeed, longRunDuration);
+        if (programState().orbit.run != running)
+            launch(program->window(), longRunSpeed, longRunDuration);
     }
 }
 
@@ -84,7 +87,8 @@ private:
 // every iteration's time is that of a pass that only stepped.
 void passWithoutRepaint(benchmark::State& st, bench::Program* program) {
     const PaintCounter paints(champ::qt::drawingArea(program->window()));
-    if (state != running) launch(program->window(), longRunSpeed, longRunDuration);
+    if (programState().orbit.run != running)
+        launch(program->window(), longRunSpeed, longRunDuration);
     Clock::time_point next = Clock::now();
     for (auto _ : st) {
         for (;;) {
@@ -95,7 +99,8 @@ void passWithoutRepaint(benchmark::State& st, bench::Program* program) {
             next = begin + std::chrono::milliseconds(1);
             steppingPass(program->window());
             const Clock::time_point end = Clock::now();
-            if (state != running) launch(program->window(), longRunSpeed, longRunDuration);
+            if (programState().orbit.run != running)
+                launch(program->window(), longRunSpeed, longRunDuration);
             if (paints.count() == before) {
                 st.SetIterationTime(std::chrono::duration<double>(end - begin).count());
                 break;
@@ -135,5 +140,5 @@ CP_ENTRY {
         ->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    state = finished;
+    programState().orbit.run = finished;
 }

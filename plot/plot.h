@@ -2,15 +2,26 @@
 // The plot: the two scales and the static scene under the trajectory.
 #pragma once
 
+#include "sim/sim.h"
+
 class CPWindow;
 
-// Store the world window, plot frame and labels of a scale, then set the mapping.
-void smallscale(CPWindow& wnd);
-void largescale(CPWindow& wnd);
-// Whether the plot geometry is that of the large scale.
-bool largeScaleInUse();
+// The geometry of a scale, km: the world window that is the whole drawing area, the plot
+// frame inside it and the labels of the axes.
+struct Scale {
+    float xmin, xmax, ymin, ymax;
+    Frame frame;
+    const char *txmin, *txmax, *tymin, *txnull, *tymax;
+};
+
+// World windows of 40000 km x 30000 km and ten times that.
+const Scale& smallScale();
+const Scale& largeScale();
+
+// Sets the mapping of the drawing area to the scale's world window.
+void useScale(CPWindow& wnd, const Scale& scale);
 
 // Erase the drawing area and draw the Earth, the frame, its labels and the axes.
-void clearScreen(CPWindow& wnd);
+void drawScene(CPWindow& wnd, const Scale& scale);
 void drawEarth(CPWindow& wnd);
-void drawFrame(CPWindow& wnd);
+void drawFrame(CPWindow& wnd, const Scale& scale);

@@ -2,8 +2,6 @@
 #include "champ/color.h"
 #include "champ/window.h"
 #include "plot/plot.h"
-#include "sim/picture.h"
-#include "sim/sim.h"
 
 namespace {
 
@@ -12,11 +10,10 @@ double scaled(double factor, float value) { return double(extended(factor) * ext
 
 } // namespace
 
-void clearScreen(CPWindow& wnd) {
+void drawScene(CPWindow& wnd, const Scale& scale) {
     wnd.clear(CPColor::toRGB(15));
     drawEarth(wnd);
-    drawFrame(wnd);
-    notePictureCleared(largeScaleInUse());
+    drawFrame(wnd, scale);
 }
 
 void drawEarth(CPWindow& wnd) {
@@ -25,7 +22,9 @@ void drawEarth(CPWindow& wnd) {
     wnd._ellipse(wnd.deviceX(0 - r), wnd.deviceY(0 + r), wnd.deviceX(0 + r), wnd.deviceY(0 - r));
 }
 
-void drawFrame(CPWindow& wnd) {
+void drawFrame(CPWindow& wnd, const Scale& s) {
+    const float xminframe = s.frame.left, xmaxframe = s.frame.right;
+    const float yminframe = s.frame.bottom, ymaxframe = s.frame.top;
     // The frame as one closed outline from its lower left corner, bottom edge first.
     wnd.move(xminframe, yminframe);
     wnd.draw(xmaxframe, yminframe);
@@ -35,15 +34,15 @@ void drawFrame(CPWindow& wnd) {
 
     // Labels of the y axis inside the frame, then those of the x axis below it.
     wnd.move(scaled(0.98, xminframe), scaled(0.96, yminframe));
-    wnd.text(tymin);
+    wnd.text(s.tymin);
     wnd.move(scaled(0.98, xminframe), scaled(0.9, ymaxframe));
-    wnd.text(tymax);
+    wnd.text(s.tymax);
     wnd.move(xminframe, scaled(1.1, yminframe));
-    wnd.text(txmin);
+    wnd.text(s.txmin);
     wnd.move(0, scaled(1.1, yminframe));
-    wnd.text(txnull);
+    wnd.text(s.txnull);
     wnd.move(scaled(0.55, xmaxframe), scaled(1.1, yminframe));
-    wnd.text(txmax);
+    wnd.text(s.txmax);
 
     // The axes across the whole frame, over the Earth.
     wnd.move(xminframe, 0);

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The orbit simulation: its process-wide state, the integration step, the run commands
-// and the pacing loop.
+// The orbit simulation as a value: the physical constants, the orbit of a run and the step
+// that advances it. No window, no time: the program around it draws what a step returns.
 #pragma once
 
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-
-class CPWindow;
-class CPEdit;
 
 // Every operation of the integration is carried out with a 64-bit significand, rounding
 // to nearest even; results are rounded to float where they are stored. On x86 that is
@@ -46,66 +43,53 @@ inline constexpr float defaultDuration = 16000.0f; // s
 // Abscissa of the launch point, (RE + h) x 1000 = 6690000 m; the launch point is (xStart, 0).
 inline float launchAbscissa() { return float((extended(RE) + h) * 1000.0L); }
 
-// Command ids of the program's menu (resource "ORBLINE_MENU").
-inline constexpr unsigned exitItem = 101;
-inline constexpr unsigned clearScreenItem = 102;
-inline constexpr unsigned stopItem = 103;
-inline constexpr unsigned ticksItem = 104;
-inline constexpr unsigned motionItem = 105;
-inline constexpr unsigned startItem = 106;
-inline constexpr unsigned resumeItem = 107;
-inline constexpr unsigned resetItem = 108;
-inline constexpr unsigned aboutItem = 109;
-inline constexpr unsigned largeItem = 110;
-inline constexpr unsigned revItem = 111;
-// All eleven, in the order in which their commands are bound.
-inline constexpr unsigned menuItems[] = {clearScreenItem, stopItem,   startItem, resumeItem,
-                                         resetItem,       exitItem,   largeItem, ticksItem,
-                                         revItem,         motionItem, aboutItem};
+// Plot frame, km from the Earth's centre: the run ends when the satellite leaves it on the
+// left or beyond its upper side's height above or below the x axis.
+struct Frame {
+    float left = 0.0f, right = 0.0f, bottom = 0.0f, top = 0.0f;
+};
 
-// Options.
-extern int16_t speed;  // relative animation speed, 1..100; 100 is the fastest. Default: 100.
-extern bool showTicks; // tick mark across the path every 500 s. Default: false.
-extern bool showLarge; // the large scale is in use. Default: false.
-extern bool oneRev;    // end a run after one revolution instead of after t1. Default: false.
+// What a run is launched with and keeps to its end.
+struct RunOptions {
+    bool oneRevolution = false; // end after one revolution instead of after the end time
+    bool ticks = false;         // a tick mark across the path every 500 s
+    Frame frame;                // the frame whose sides end the run
+};
 
-// Plot geometry, km; written only by the scale routines.
-extern float xmin, xmax, ymin, ymax;                     // world window: the whole drawing area
-extern float xminframe, xmaxframe, yminframe, ymaxframe; // plot frame inside it
-extern char txmin[20], txmax[20], tymin[20], txnull[20], tymax[20]; // label texts
-
-// Motion state, SI units; Earth's centre at the origin, launch on the positive x axis.
-extern float t;          // simulated time since the launch, s
-extern float t1;         // requested duration of a run, s (ignored while oneRev is set)
-extern float x, y;       // current position, m
-extern float xold, yold; // position before the last step, m
-extern float vx, vy;     // velocity, half a step ahead of the position, m/s
-extern bool clockwise;   // the launch speed was negative: the orbit runs clockwise
-
-// Run state.
+// The run's state.
 enum RunState : int16_t {
     finished = 0, // no run in progress
     closed = 1,   // the orbit closed after one revolution; the next step ends the run
     stopped = 2,  // a run is paused and can be resumed
     running = 3,  // a run is in progress
-    aborting = 4, // the main loop is to end
 };
-extern RunState state;
 
-// The text control of the time display.
-extern CPEdit* pEdit;
+// The orbit of one run, SI units; Earth's centre at the origin, launch on the positive x axis.
+struct Orbit {
+    float x = 0.0f, y = 0.0f;                 // current position, m
+    float xPrevious = 0.0f, yPrevious = 0.0f; // position before the last step, m
+    float vx = 0.0f, vy = 0.0f;               // velocity, half a step ahead of the position, m/s
+    float time = 0.0f;                        // simulated time since the launch, s
+    float endTime = 0.0f; // requested duration of the run, s (not read with oneRevolution)
+    RunState run = finished;
+    bool clockwise = false; // the launch speed was negative: the orbit runs clockwise
+    RunOptions options;
+};
+
+// The orbit of a launch at v0 km/s for a run of duration s, in state running.
+Orbit launch(float v0, float duration, const RunOptions& options);
 
 // The end tests of a step, in the order in which they are evaluated; the first that
-// holds ends the run. Every comparison is strict. Reads the state, changes nothing.
+// holds ends the run. Every comparison is strict.
 enum class EndTest {
     none,
-    duration,    // oneRev is off and t > t1
+    duration,    // oneRevolution is off and time > endTime
     revolution,  // the previous step closed the orbit
-    leftOfFrame, // x < 1000 xminframe
-    outsideBand, // |y| > 1000 ymaxframe
+    leftOfFrame, // x < 1000 frame.left
+    outsideBand, // |y| > 1000 frame.top
     insideEarth, // x^2 + y^2 < RE^2
 };
-EndTest endTest();
+EndTest endTest(const Orbit& orbit);
 
 // The Earth's pull at a position (m), as a step computes it: the distance r from the
 // centre (m) and the acceleration (m/s^2), each rounded to float.
@@ -114,37 +98,29 @@ struct Gravity {
 };
 Gravity gravity(float px, float py);
 
-// Integration step and tick mark.
-void step(CPWindow& wnd);
-void drawTicks(CPWindow& wnd);
+// A point of the picture's world coordinates, km.
+struct Point {
+    double x = 0.0, y = 0.0;
+};
 
-// Run commands and the two ways of quitting. start asks for the launch speed and, unless
-// oneRev is set, for the duration, then calls launch.
-void start(CPWindow& wnd);
-// The rest of Start: the launch state for v0 km/s and a duration of t1 = duration s, the
-// launch point as the current point of wnd, the running set and state running.
-void launch(CPWindow& wnd, float v0, float duration);
-void stop(CPWindow& wnd);
-void resume(CPWindow& wnd);
-void reset(CPWindow& wnd);
-void doExit();
-void doCloseWindow();
+// A position in m as the point of the picture, km.
+Point pictureOf(float x, float y);
+struct Segment {
+    Point from, to;
+};
 
-// The availability sets of the nine run and option items.
-void applyIdleSet(CPWindow& wnd);
-void applyRunningSet(CPWindow& wnd);
-void applyStoppedSet(CPWindow& wnd);
+// What one step did.
+struct StepResult {
+    Point pathEnd;       // where the step's piece of the path ends
+    float startX = 0.0f; // where it starts, m: where the last one ended, the
+    float startY = 0.0f; // launch point first
+    // The start of the piece, km; the piece is drawn from the current point, which is there.
+    Point pathStart() const;
+    bool tick = false;             // a tick mark is due at this step
+    Segment tickMark;              // the tick, from its outer end to the satellite, when due
+    EndTest ended = EndTest::none; // the end test that ended the run at this step, if any
+};
 
-// Shows a time in seconds in the time display.
-void writeEdit(float time);
-
-// The text of the time display for a time in seconds, as "%10.0f" gives it for the time
-// widened to double, into field with its terminating NUL.
-void formatTime(float time, char (&field)[20]);
-
-// Timer period of a stepping pass at the given animation speed, ms.
-uint32_t stepPeriod(int16_t animationSpeed);
-
-// The main loop: steps while a run is in progress, processes messages otherwise, and
-// returns once state is aborting.
-void pacingLoop(CPWindow& wnd);
+// One step of 10 s: the end tests (a run that one ends is finished, and the step still
+// draws and moves on), the closure of one revolution, the tick, the kick and the drift.
+StepResult step(Orbit& orbit);

@@ -9,28 +9,17 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <cstring>
-
 #include "app/app.h"
+#include "app/run.h"
 #include "champ/input.h"
 #include "plot/plot.h"
 #include "sim/sim.h"
 
 namespace testing_support {
 
-void resetToLoadValues() {
-    speed = 100;
-    showTicks = showLarge = oneRev = false;
-    xmin = xmax = ymin = ymax = 0;
-    xminframe = xmaxframe = yminframe = ymaxframe = 0;
-    for (char* label : {txmin, txmax, tymin, txnull, tymax}) std::memset(label, 0, 20);
-    t = t1 = x = y = xold = yold = vx = vy = 0;
-    clockwise = false;
-    state = finished;
-}
+void resetToLoadValues() { resetProgramState(); }
 
-std::string Program::timeText() const { return pEdit->getText(); }
-
+std::string Program::timeText() const { return programState().timeDisplay->getText(); }
 struct DialogScript::Timer {
     QTimer timer;
 };

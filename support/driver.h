@@ -19,7 +19,7 @@ class QWidget;
 
 namespace testing_support {
 
-// Puts every variable of the simulation back to its value at load.
+// Puts the program's state back to its values at load.
 void resetToLoadValues();
 
 // The state at its load values, before anything of the program is built.

@@ -19,7 +19,6 @@ const char* stateName(RunState s) {
     case closed: return "closed";
     case stopped: return "stopped";
     case running: return "running";
-    case aborting: return "aborting";
     }
     return "unknown";
 }
@@ -137,7 +136,8 @@ char* formatNumber(char* at, double value) {
     return at;
 }
 
-size_t formatRow(char* row, int64_t call) {
+size_t formatRow(char* row, int64_t call, const Orbit& orbit) {
+    const float t = orbit.time, x = orbit.x, y = orbit.y, vx = orbit.vx, vy = orbit.vy;
     // Derived values in double from the stored floats; G M / r with r in metres.
     const double r = magnitude(double(x), double(y));
     const double v = magnitude(double(vx), double(vy));
@@ -148,7 +148,7 @@ size_t formatRow(char* row, int64_t call) {
         at = formatNumber(at, double(value));
     }
     *at++ = ',';
-    at = put(at, stateName(state));
+    at = put(at, stateName(orbit.run));
     for (const double value : {r / 1000.0, v, energy}) {
         *at++ = ',';
         at = formatNumber(at, value);
@@ -159,9 +159,9 @@ size_t formatRow(char* row, int64_t call) {
 
 void writeHeader(std::ostream& out) { out.write(csvHeader, sizeof csvHeader - 1); }
 
-void writeRow(std::ostream& out, int64_t call) {
+void writeRow(std::ostream& out, int64_t call, const Orbit& orbit) {
     char row[maxRowLength];
-    out.write(row, std::streamsize(formatRow(row, call)));
+    out.write(row, std::streamsize(formatRow(row, call, orbit)));
 }
 
 } // namespace trace

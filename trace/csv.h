@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <ostream>
 
+#include "sim/sim.h"
+
 namespace trace {
 
 // The longest text of one number (a sign, 9 digits, a point and an exponent such as
@@ -19,13 +21,13 @@ inline constexpr char csvHeader[] = "call,t,x,y,vx,vy,state,r,v,energy\n";
 // Writes the header line.
 void writeHeader(std::ostream& out);
 
-// Writes the row of the given call from the state as it stands: t, x, y, vx and vy with
+// Writes the row of the given call from the orbit as it stands: t, x, y, vx and vy with
 // 9 significant digits (each reads back to the same float), the run state by name, and
 // the derived r (km), v (m/s) and specific orbital energy (J/kg).
-void writeRow(std::ostream& out, int64_t call);
+void writeRow(std::ostream& out, int64_t call, const Orbit& orbit);
 
 // The same row into row, which has room for maxRowLength characters; returns its length.
-size_t formatRow(char* row, int64_t call);
+size_t formatRow(char* row, int64_t call, const Orbit& orbit);
 
 // A number as printf's "%.9g" gives it (in the C locale), without a terminating NUL, at
 // `at`, which has room for maxNumberLength characters; returns the end of the text.

@@ -27,9 +27,9 @@ void RowWriter::header() {
     used_ += sizeof csvHeader - 1;
 }
 
-bool RowWriter::row(int64_t call) {
+bool RowWriter::row(int64_t call, const Orbit& orbit) {
     if (blockSize - used_ < maxRowLength && !hand()) return false;
-    used_ += formatRow(block_.get() + used_, call);
+    used_ += formatRow(block_.get() + used_, call, orbit);
     return true;
 }
 

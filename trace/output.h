@@ -10,6 +10,8 @@
 #include <streambuf>
 #include <string>
 
+#include "sim/sim.h"
+
 namespace trace {
 
 // Gathers the header and the rows in a block of its own and hands the block to the
@@ -21,9 +23,9 @@ public:
     RowWriter& operator=(const RowWriter&) = delete;
 
     void header();
-    // The row of the given call from the state as it stands. False once the stream has
+    // The row of the given call from the orbit as it stands. False once the stream has
     // failed.
-    bool row(int64_t call);
+    bool row(int64_t call, const Orbit& orbit);
     // Hands over what is gathered and flushes the stream. False once the stream has failed.
     bool flush();
 

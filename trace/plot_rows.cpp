@@ -21,9 +21,9 @@ PlotRow plotRowOf(std::string_view csvRow) {
     return {fields[1], fields[7], fields[8], fields[9]};
 }
 
-PlotRow currentPlotRow() {
+PlotRow currentPlotRow(const Orbit& orbit) {
     char row[maxRowLength];
-    const size_t length = formatRow(row, 0);
+    const size_t length = formatRow(row, 0, orbit);
     return plotRowOf(std::string_view(row, length));
 }
 

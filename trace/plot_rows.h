@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sim/sim.h"
+
 namespace trace {
 
 // One call of the step as its CSV row gives it.
@@ -21,7 +23,7 @@ struct PlotRow {
 PlotRow plotRowOf(std::string_view csvRow);
 
 // The row of the state as it stands, as the CSV rows write it.
-PlotRow currentPlotRow();
+PlotRow currentPlotRow(const Orbit& orbit);
 
 // Keeps the rows of a run in the order of the calls: every row up to bound rows, then
 // every second, every fourth, ... so that a run of millions of calls keeps a bounded

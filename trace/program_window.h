@@ -22,9 +22,6 @@ public:
 
     CPWindow& window() { return ui_.window(); }
 
-    // The text of the time display without its leading blanks.
-    std::string timeDisplay() const;
-
 private:
     // Turns message processing off while the window lives: nothing will be shown and no
     // input can come, and dispatching at every drawing operation would cost most of a run.

@@ -50,8 +50,9 @@ Summary::Summary(float speed)
                                             : 0.0),
       xBefore_(launchRadius) {}
 
-void Summary::observe() {
-    const double tNow = t, xNow = x, yNow = y;
+void Summary::observe(const Orbit& orbit) {
+    const float vx = orbit.vx, vy = orbit.vy;
+    const double tNow = orbit.time, xNow = orbit.x, yNow = orbit.y;
     const double r = magnitude(xNow, yNow);
     const double v = magnitude(double(vx), double(vy));
     r_.add(r);

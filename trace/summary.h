@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include "sim/sim.h"
+
 namespace trace {
 
 // The header line of the summary rows, without its line end.
@@ -23,8 +25,8 @@ public:
     // For a run launched at speed km/s.
     explicit Summary(float speed);
 
-    // Takes in the state as the call of step that has just returned left it.
-    void observe();
+    // Takes in the orbit as the call of step that has just returned left it.
+    void observe(const Orbit& orbit);
 
     // The row of the run that ended after calls calls for the reason that the end line
     // gives ("duration", "hit the Earth", ...).

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trace/trace.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/app.h"
+#include "app/run.h"
 #include "champ/window.h"
 #include "sim/sim.h"
 #include "trace/backend.h"
@@ -29,7 +31,15 @@ EndReason reasonOf(EndTest test) {
     return EndReason::stopped;
 }
 
-bool inProgress() { return state == running || state == closed; }
+bool inProgress(const Orbit& orbit) { return orbit.run == running || orbit.run == closed; }
+
+// The time display's text for a time, without its leading blanks.
+std::string timeDisplayOf(float time) {
+    char field[20];
+    formatTime(time, field);
+    const std::string text = field;
+    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
 
 } // namespace
 
@@ -45,40 +55,42 @@ const char* nameOf(EndReason reason) {
 }
 
 Outcome run(ProgramWindow& program, const Options& options, std::ostream& csv,
-            const std::function<void()>& afterCall) {
+            const std::function<void(const Orbit&)>& afterCall) {
     CPWindow& wnd = program.window();
+    // The scene of the scale, drawn as Large scale draws it.
     if (options.largeScale) large(wnd);
-    if (options.ticks) ticks(wnd);
-    if (options.oneRevolution) rev(wnd);
-    launch(wnd, options.speed, options.duration);
+    const Scale& scale = options.largeScale ? largeScale() : smallScale();
+    Orbit orbit = launch(options.speed, options.duration,
+                         {options.oneRevolution, options.ticks, scale.frame});
+    const Point start = pictureOf(orbit.x, orbit.y);
+    wnd.move(start.x, start.y);
 
     RowWriter rows(csv);
     if (!options.summary) rows.header();
     Outcome outcome;
     bool over = false;
     while (!over) {
-        // The end test that holds now is the one that this call acts on.
-        const EndTest test = endTest();
-        step(wnd);
+        const StepResult result = step(orbit);
+        drawStep(wnd, result);
         ++outcome.calls;
-        if (afterCall) afterCall();
-        if (!inProgress()) {
-            outcome.reason = reasonOf(test);
+        if (afterCall) afterCall(orbit);
+        if (!inProgress(orbit)) {
+            outcome.reason = reasonOf(result.ended);
             over = true;
         } else if (outcome.calls >= options.maxCalls) {
-            stop(wnd);
+            orbit.run = stopped;
             outcome.reason = EndReason::stopped;
             over = true;
         }
         // A run whose rows can no longer be written is not carried on.
         if (!options.summary && (over || outcome.calls % options.every == 0) &&
-            !rows.row(outcome.calls)) {
-            if (!over) stop(wnd);
+            !rows.row(outcome.calls, orbit)) {
+            if (!over) orbit.run = stopped;
             break;
         }
     }
     rows.flush();
-    outcome.timeDisplay = program.timeDisplay();
+    outcome.timeDisplay = timeDisplayOf(orbit.time);
     return outcome;
 }
 
@@ -114,11 +126,11 @@ int execute(const Options& options, std::ostream& out, std::ostream& err) {
     Summary summary(options.speed);
     PlotRecorder plot;
     // Only a summary and a plot watch every call: the rows need no observer.
-    std::function<void()> observe;
+    std::function<void(const Orbit&)> observe;
     if (options.summary || !options.plot.empty())
-        observe = [&] {
-            if (options.summary) summary.observe();
-            if (!options.plot.empty()) plot.add(currentPlotRow());
+        observe = [&](const Orbit& orbit) {
+            if (options.summary) summary.observe(orbit);
+            if (!options.plot.empty()) plot.add(currentPlotRow(orbit));
         };
     const Outcome outcome = run(program, options, out, observe);
     if (options.summary && out) {

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "sim/sim.h"
 #include "trace/arguments.h"
 
 namespace trace {
@@ -29,12 +30,12 @@ inline constexpr int pictureHeight = 540;
 // The reason as the end line gives it: "duration", "hit the Earth", ...
 const char* nameOf(EndReason reason);
 
-// Sets the options with the program's option commands, starts the run with the program's
-// start and calls step until the run ends, or stops it with the program's stop once
-// maxCalls calls have not ended it. Writes the header and the rows to csv, unless
-// options.summary is set. afterCall, if given, is called after every call of step.
+// Draws the scene of the scale of options, launches the orbit with the options and steps
+// it, drawing each segment, until the run ends, or stops it as Stop does once maxCalls
+// calls have not ended it. Writes the header and the rows to csv, unless options.summary
+// is set. afterCall, if given, is called with the orbit after every call of step.
 Outcome run(ProgramWindow& program, const Options& options, std::ostream& csv,
-            const std::function<void()>& afterCall = {});
+            const std::function<void(const Orbit&)>& afterCall = {});
 
 // "end: REASON after N calls, time display T".
 std::string endLine(const Outcome& outcome);

@@ -18,12 +18,15 @@
 #include <utility>
 #include <vector>
 
+#include "app/ids.h"
+#include "app/run.h"
 #include "champ/input.h"
 #include "champ/message.h"
 #include "champ/qt/testing.h"
-#include "sim/sim.h"
 #include "support/activate.h"
 #include "support/driver.h"
+
+using namespace ids;
 
 using testing_support::DialogScript;
 using testing_support::Program;
@@ -45,8 +48,8 @@ protected:
         script.enter(speedText).enter(durationText);
         program.choose(startItem);
         ASSERT_EQ(script.unexpected(), 0);
-        ASSERT_EQ(state, running);
-        while (state == running) step(wnd);
+        ASSERT_EQ(programState().orbit.run, running);
+        while (programState().orbit.run == running) runStep(wnd);
     }
 
     // Draws some trajectory and leaves the run idle again through Stop and Reset.
@@ -54,12 +57,16 @@ protected:
         DialogScript script;
         script.enter("9.5").enter("16000");
         program.choose(startItem);
-        for (int i = 0; i < 300; ++i) step(wnd);
+        for (int i = 0; i < 300; ++i) runStep(wnd);
         program.choose(stopItem);
         program.choose(resetItem);
     }
 
-    std::vector<std::string> labels() const { return {txmin, txmax, tymin, txnull, tymax}; }
+    std::vector<std::string> labels() const {
+        return {programState().scale->txmin, programState().scale->txmax,
+                programState().scale->tymin, programState().scale->txnull,
+                programState().scale->tymax};
+    }
 };
 
 const std::vector<std::string> smallLabels = {" 30000 km", "  8000 km", "-12000 km", "0",
@@ -71,13 +78,13 @@ TEST_F(OptionsTest, LargeScaleTwiceReturnsToTheSmallScaleWithoutTrajectory) {
     ASSERT_NE(picture(), scene);
 
     program.choose(largeItem);
-    EXPECT_TRUE(showLarge);
+    EXPECT_TRUE(programState().settings.largeScale);
     EXPECT_TRUE(checked(largeItem));
     EXPECT_FALSE(enabled(ticksItem));
     EXPECT_EQ(labels()[0], " 300000 km");
 
     program.choose(largeItem);
-    EXPECT_FALSE(showLarge);
+    EXPECT_FALSE(programState().settings.largeScale);
     EXPECT_FALSE(checked(largeItem));
     EXPECT_TRUE(enabled(ticksItem));
     EXPECT_EQ(labels(), smallLabels);
@@ -110,8 +117,8 @@ TEST_F(OptionsTest, LargeScaleWithTicksOnShowsTheOptionErrorAndChangesNothing) {
 
     EXPECT_EQ(script.opened(), 1);
     EXPECT_EQ(script.unexpected(), 0);
-    EXPECT_FALSE(showLarge);
-    EXPECT_TRUE(showTicks);
+    EXPECT_FALSE(programState().settings.largeScale);
+    EXPECT_TRUE(programState().settings.ticks);
     EXPECT_FALSE(checked(largeItem));
     EXPECT_TRUE(checked(ticksItem));
     EXPECT_TRUE(enabled(ticksItem));
@@ -145,7 +152,7 @@ TEST_F(OptionsTest, AfterARunAtTheLargeScaleTicksCanBeSwitchedOnAndAreDrawn) {
     EXPECT_TRUE(checked(largeItem));
 
     program.choose(ticksItem);
-    EXPECT_TRUE(showTicks);
+    EXPECT_TRUE(programState().settings.ticks);
     EXPECT_TRUE(checked(ticksItem));
     program.choose(clearScreenItem);
     run("9.5", "16000");
@@ -181,10 +188,11 @@ TEST_P(ToggleTest, TwiceRestoresTheOptionAndTheCheckMark) {
     EXPECT_EQ(picture(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Options, ToggleTest,
-                         ::testing::Values(Toggle{"Ticks", ticksItem, &showTicks},
-                                           Toggle{"OneRevolution", revItem, &oneRev}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Options, ToggleTest,
+    ::testing::Values(Toggle{"Ticks", ticksItem, &programState().settings.ticks},
+                      Toggle{"OneRevolution", revItem, &programState().settings.oneRevolution}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OptionsTest, WithOneRevolutionStartAsksOnlyForTheSpeed) {
     program.choose(revItem);
@@ -194,8 +202,8 @@ TEST_F(OptionsTest, WithOneRevolutionStartAsksOnlyForTheSpeed) {
     EXPECT_EQ(script.opened(), 1);
     EXPECT_EQ(script.unexpected(), 0);
     EXPECT_EQ(script.titles()[0], "Speed horizontal, 320 km above earth");
-    EXPECT_EQ(state, running);
-    EXPECT_EQ(vy, 7500.0f);
+    EXPECT_EQ(programState().orbit.run, running);
+    EXPECT_EQ(programState().orbit.vy, 7500.0f);
 }
 
 TEST_F(OptionsTest, MotionOkOnTheUnchangedValueClosesOnce) {
@@ -210,7 +218,7 @@ TEST_F(OptionsTest, MotionOkOnTheUnchangedValueClosesOnce) {
     EXPECT_EQ(script.titles()[0], "Select delayed motion");
     EXPECT_EQ(prompt, "\nRelative speed (1..100)");
     EXPECT_EQ(script.initialTexts()[0], "100");
-    EXPECT_EQ(speed, 100);
+    EXPECT_EQ(programState().settings.animationSpeed, 100);
 }
 
 // A value outside 1..100 is stored, and the dialog opens again at once showing it and
@@ -255,7 +263,7 @@ TEST_P(MotionTest, RepeatsUntilTheSpeedIsInRange) {
     if (c.inRange) {
         EXPECT_EQ(script.opened(), 1);
         EXPECT_EQ(lines, std::vector<QString>{""});
-        EXPECT_EQ(speed, QString::fromLatin1(c.text).toShort());
+        EXPECT_EQ(programState().settings.animationSpeed, QString::fromLatin1(c.text).toShort());
         return;
     }
     ASSERT_EQ(script.opened(), 3);
@@ -264,7 +272,7 @@ TEST_P(MotionTest, RepeatsUntilTheSpeedIsInRange) {
     for (const QString& title : script.titles()) EXPECT_EQ(title, "Select delayed motion");
     const QString range = QStringLiteral("Type a whole number from 1 to 100");
     EXPECT_EQ(lines, (std::vector<QString>{"", range, range}));
-    EXPECT_EQ(speed, 50);
+    EXPECT_EQ(programState().settings.animationSpeed, 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, MotionTest,

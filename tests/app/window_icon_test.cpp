@@ -17,9 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "app/ids.h"
+#include "app/run.h"
 #include "champ/qt/testing.h"
-#include "sim/sim.h"
 #include "support/driver.h"
+
+using namespace ids;
 
 using testing_support::DialogScript;
 using testing_support::Program;
@@ -90,11 +93,11 @@ TEST_P(DialogIconTest, ShowsTheProgramsIcon) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogIconTest,
-    ::testing::Values(Opening{"TheSpeedDialog", [](Program&) { oneRev = true; }, startItem},
-                      Opening{"TheMotionDialog", nullptr, motionItem},
-                      Opening{"TheAboutBox", nullptr, aboutItem},
-                      Opening{"TheOptionErrorBox", [](Program& p) { p.choose(ticksItem); },
-                              largeItem}),
+    ::testing::Values(
+        Opening{"TheSpeedDialog", [](Program&) { programState().settings.oneRevolution = true; },
+                startItem},
+        Opening{"TheMotionDialog", nullptr, motionItem}, Opening{"TheAboutBox", nullptr, aboutItem},
+        Opening{"TheOptionErrorBox", [](Program& p) { p.choose(ticksItem); }, largeItem}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

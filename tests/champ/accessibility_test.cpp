@@ -20,11 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "app/describe.h"
+#include "app/ids.h"
+#include "app/picture.h"
+#include "app/run.h"
 #include "champ/input.h"
 #include "champ/qt/testing.h"
-#include "sim/describe.h"
-#include "sim/picture.h"
-#include "sim/sim.h"
 #include "support/activate.h"
 #include "support/driver.h"
 
@@ -75,9 +76,9 @@ TEST_F(Accessibility, TheDrawingAreaIsAPictureNamedOrbitWithItsDescription) {
     EXPECT_NE(description().find("No path is drawn."), std::string::npos);
 
     start();
-    for (int i = 0; i < 5; ++i) step(wnd);
+    for (int i = 0; i < 5; ++i) runStep(wnd);
     EXPECT_NE(description().find("in progress"), std::string::npos) << description();
-    while (state == running) step(wnd);
+    while (programState().orbit.run == running) runStep(wnd);
     EXPECT_NE(description().find("ended after 16020 s: the time was up"), std::string::npos)
         << description();
 }
@@ -97,10 +98,10 @@ TEST_F(Accessibility, TheTimeDisplayIsOneElementWhoseValueIsTheTimeAndItsUnit) {
     // Reset has just announced 0: the first steps, within 5 s of it, are not announced,
     // while the label shows every one of them.
     start();
-    for (int i = 0; i < 100; ++i) step(wnd);
+    for (int i = 0; i < 100; ++i) runStep(wnd);
     EXPECT_EQ(program.timeText(), "      1000");
     EXPECT_EQ(value(), QStringLiteral("0 s"));
-    while (state == running) step(wnd);
+    while (programState().orbit.run == running) runStep(wnd);
     EXPECT_EQ(value(), QStringLiteral("16020 s")) << "the end is announced at once";
 }
 

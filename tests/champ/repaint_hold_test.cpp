@@ -18,11 +18,12 @@
 #include <ostream>
 #include <string>
 
+#include "app/ids.h"
+#include "app/run.h"
 #include "champ/message.h"
 #include "champ/qt/testing.h"
 #include "champ/timer.h"
 #include "champ/window.h"
-#include "sim/sim.h"
 #include "support/driver.h"
 
 using testing_support::Program;
@@ -160,7 +161,7 @@ TEST_F(RepaintHoldTest, ATextSetWhileHeldIsShownWithTheReleaseAndReadBackAtOnce)
     ASSERT_NE(label, nullptr);
     const std::string before = label->text().toStdString();
     wnd.holdRepaints();
-    pEdit->setText("42");
+    programState().timeDisplay->setText("42");
     EXPECT_EQ(program.timeText(), "42");
     EXPECT_EQ(label->text().toStdString(), before) << "shown before the pass's repaint";
     wnd.releaseRepaints();
@@ -175,10 +176,10 @@ TEST_F(RepaintHoldTest, ATextShownAtOnceIsNotUndoneByTheOneAPassLeft) {
     drawLine(100, 100, 140, 120);
     wnd.releaseRepaints();
     wnd.holdRepaints();
-    pEdit->setText("16020");
+    programState().timeDisplay->setText("16020");
     wnd.releaseRepaints();
     // Reset, chosen between two runs, writes at once.
-    pEdit->setText("0");
+    programState().timeDisplay->setText("0");
     EXPECT_EQ(label->text().toStdString(), "0");
     waitBeyondAFrame();
     CP::yield();

@@ -15,9 +15,10 @@
 
 #include <ostream>
 
+#include "app/ids.h"
+#include "app/run.h"
 #include "champ/qt/testing.h"
 #include "plot/plot.h"
-#include "sim/sim.h"
 #include "support/driver.h"
 
 using testing_support::Program;
@@ -54,10 +55,10 @@ TEST_F(HighDpi, TheBitmapHasTheDevicePixelsOfTheLogicalArea) {
     EXPECT_EQ(wnd.width(), 1200);
     EXPECT_EQ(wnd.height(), 900);
     // The world window spans the device pixels.
-    EXPECT_EQ(wnd.deviceX(xmin), 0);
-    EXPECT_EQ(wnd.deviceX(xmax), 1199);
-    EXPECT_EQ(wnd.deviceY(ymax), 0);
-    EXPECT_EQ(wnd.deviceY(ymin), 899);
+    EXPECT_EQ(wnd.deviceX(programState().scale->xmin), 0);
+    EXPECT_EQ(wnd.deviceX(programState().scale->xmax), 1199);
+    EXPECT_EQ(wnd.deviceY(programState().scale->ymax), 0);
+    EXPECT_EQ(wnd.deviceY(programState().scale->ymin), 899);
 }
 
 // A line of the scene, crossed a little away from its ends: along and across it.
@@ -108,7 +109,7 @@ TEST_F(HighDpi, LabelsKeepTheirSizeOnTheScreen) {
     // the logical size, twice as tall in device pixels.
     const QImage& bitmap = champ::qt::imageOf(wnd);
     const int column = wnd.deviceX(0);
-    const int top = wnd.deviceY(yminframe) + 2;
+    const int top = wnd.deviceY(programState().scale->frame.bottom) + 2;
     const QRect label = boundingBox(bitmap, QRect(column, top, 60, bitmap.height() - top), isBlack);
     const int logical = QFontMetrics(QGuiApplication::font()).tightBoundingRect("0").height();
     EXPECT_NEAR(label.height(), 2 * logical, 2) << "logical height " << logical;

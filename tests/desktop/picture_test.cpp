@@ -29,14 +29,17 @@
 
 #include <ostream>
 
+#include "app/ids.h"
+#include "app/run.h"
 #include "champ/color.h"
 #include "champ/printer.h"
 #include "champ/qt/testing.h"
 #include "champ/window.h"
 #include "pdf_tools.h"
 #include "popup_chooser.h"
-#include "sim/sim.h"
 #include "support/driver.h"
+
+using namespace ids;
 
 using desktop_test::PopupChooser;
 using testing_support::DialogScript;
@@ -137,14 +140,14 @@ TEST_P(PhaseTest, TheMenuIsOfferedOnlyOutsideARun) {
         DialogScript script;
         script.enter(QStringLiteral("9.5")).enter(QStringLiteral("16000"));
         program.choose(startItem);
-        ASSERT_EQ(state, running);
+        ASSERT_EQ(programState().orbit.run, running);
     }
     if (phase.stopped) program.choose(stopItem);
 
     PopupChooser chooser{QString()};
     int seen = -1;
     QTimer::singleShot(20, [&] {
-        seen = state;
+        seen = programState().orbit.run;
         request(Request::rightButton);
         program.choose(exitItem);
     });
@@ -293,7 +296,7 @@ TEST_P(FailedSaveTest, ShowsTheErrorAndChangesNothing) {
     EXPECT_FALSE(QFile::exists(target)) << GetParam();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
     EXPECT_EQ(champ::qt::imageOf(wnd), before) << GetParam();
-    EXPECT_EQ(state, finished);
+    EXPECT_EQ(programState().orbit.run, finished);
 }
 
 INSTANTIATE_TEST_SUITE_P(

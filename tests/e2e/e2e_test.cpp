@@ -14,11 +14,14 @@
 #include <string>
 #include <utility>
 
+#include "app/ids.h"
+#include "app/run.h"
 #include "champ/qt/testing.h"
 #include "champ/window.h"
-#include "sim/sim.h"
 #include "support/driver.h"
 #include "support/x_session.h"
+
+using namespace ids;
 
 namespace {
 
@@ -116,7 +119,7 @@ TEST_F(EndToEnd, RunFromTheKeyboardDrawsWhereTheMappingSaysAndExitsWithZero) {
         script.ok().ok();
         program.choose(startItem);
     }
-    while (state == running) step(wnd);
+    while (programState().orbit.run == running) runStep(wnd);
     const QImage expected = champ::qt::imageOf(wnd);
 
     // The drawing area lies below the menu bar.

@@ -12,9 +12,10 @@
 
 #include <cstdio>
 
+#include "app/ids.h"
+#include "app/run.h"
 #include "champ/qt/testing.h"
 #include "champ/window.h"
-#include "sim/sim.h"
 #include "support/driver.h"
 #include "support/x_session.h"
 
@@ -59,7 +60,7 @@ TEST(GermanKeyboard, RunThroughTheGermanMenuWithADecimalComma) {
         script.enter(QStringLiteral("7.9")).ok();
         program.choose(106);
     }
-    while (state == running || state == closed) step(wnd);
+    while (programState().orbit.run == running || programState().orbit.run == closed) runStep(wnd);
     const QImage expected = champ::qt::imageOf(wnd);
 
     const testing_support::TrajectoryOnScreen found =

@@ -32,13 +32,14 @@
 #include <string>
 #include <vector>
 
+#include "app/ids.h"
+#include "app/run.h"
 #include "champ/input.h"
 #include "champ/language.h"
 #include "champ/message.h"
 #include "champ/qt/testing.h"
 #include "i18n/translations.h"
 #include "popup_chooser.h"
-#include "sim/sim.h"
 #include "support/driver.h"
 
 namespace {
@@ -343,7 +344,7 @@ TEST_P(InLanguage, DialogTextsFitTheirControls) {
     program.choose(109);
     EXPECT_EQ(script.opened(), 6);
     EXPECT_EQ(script.unexpected(), 0);
-    EXPECT_EQ(speed, 50);
+    EXPECT_EQ(programState().settings.animationSpeed, 50);
 }
 
 // The option error box shows its caption and text in the language.
@@ -449,7 +450,7 @@ TEST_P(InLanguage, CommaKeyIsTheDecimalSignWhereTheLanguageWritesADecimalComma) 
     program.choose(106);
     EXPECT_EQ(typed, comma ? QStringLiteral("9,5") : QStringLiteral("95"));
     EXPECT_EQ(CP::beepCount() - beeps, comma ? 0u : 1u);
-    EXPECT_EQ(vy, comma ? 9500.0f : 95000.0f);
+    EXPECT_EQ(programState().orbit.vy, comma ? 9500.0f : 95000.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::ValuesIn(everyLanguage()),

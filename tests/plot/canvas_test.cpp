@@ -18,11 +18,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/ids.h"
+#include "app/run.h"
 #include "champ/color.h"
 #include "champ/qt/testing.h"
 #include "pixels.h"
 #include "plot/plot.h"
-#include "sim/sim.h"
 #include "support/driver.h"
 
 using namespace plot_test;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run.h"
 #include "champ/color.h"
 #include "champ/qt/testing.h"
 #include "pixels.h"

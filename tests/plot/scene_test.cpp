@@ -16,12 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "app/ids.h"
+#include "app/run.h"
 #include "champ/menu.h"
 #include "champ/qt/testing.h"
 #include "pixels.h"
 #include "plot/plot.h"
-#include "sim/sim.h"
 #include "support/driver.h"
+
+using namespace ids;
 
 using namespace plot_test;
 
@@ -282,8 +285,8 @@ TEST_P(ClearScreenAfterRun, LeavesExactlyTheStaticScene) {
     testing_support::DialogScript dialogs;
     dialogs.enter("9.5").enter("16000");
     program.choose(startItem);
-    ASSERT_EQ(state, running);
-    while (state == running || state == closed) step(wnd);
+    ASSERT_EQ(programState().orbit.run, running);
+    while (programState().orbit.run == running || programState().orbit.run == closed) runStep(wnd);
     ASSERT_EQ(dialogs.unexpected(), 0);
     ASSERT_GT(plot_test::changedPixels(scene, champ::qt::imageOf(wnd)).size(), 100u);
 

@@ -13,7 +13,8 @@
 #include <limits>
 #include <random>
 
-#include "sim/sim.h"
+#include "app/ids.h"
+#include "app/run.h"
 #include "sim/soft_extended.h"
 
 namespace {

@@ -18,9 +18,12 @@
 #include <tuple>
 #include <vector>
 
+#include "app/ids.h"
+#include "app/run.h"
 #include "champ/qt/testing.h"
-#include "sim/sim.h"
 #include "support/driver.h"
+
+using namespace ids;
 
 using testing_support::DialogScript;
 using testing_support::Program;
@@ -175,19 +178,19 @@ TEST_P(ExtremeLaunch, OnTheProgramWindow) {
         program.choose(startItem);
         ASSERT_EQ(dialogs.unexpected(), 0);
     }
-    ASSERT_EQ(state, running);
+    ASSERT_EQ(programState().orbit.run, running);
 
     int calls = 0;
     std::string reason = "stopped";
-    while (state == running || state == closed) {
-        const EndTest test = endTest();
-        step(wnd);
+    while (programState().orbit.run == running || programState().orbit.run == closed) {
+        const EndTest test = endTest(programState().orbit);
+        runStep(wnd);
         ++calls;
-        if (state == finished) {
+        if (programState().orbit.run == finished) {
             reason = reasonOf(test);
         } else if (calls == maxCalls) {
             program.choose(stopItem);
-            EXPECT_EQ(state, stopped);
+            EXPECT_EQ(programState().orbit.run, stopped);
         }
     }
     EXPECT_EQ(reason, outcome.reason);

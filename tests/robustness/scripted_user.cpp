@@ -15,7 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "sim/sim.h"
+#include "app/ids.h"
+#include "app/run.h"
 #include "support/driver.h"
 #include "support/scripted.h"
 
@@ -34,23 +35,24 @@ public:
 
 private:
     void startRun() {
-        check(mainWindow() && mainWindow()->isVisible() && pEdit, "the program is up");
-        check(state == finished, "no run before Start");
+        check(mainWindow() && mainWindow()->isVisible() && programState().timeDisplay,
+              "the program is up");
+        check(programState().orbit.run == finished, "no run before Start");
         {
             testing_support::DialogScript dialogs;
             dialogs.enter(QStringLiteral("9.5")).enter(QStringLiteral("2000"));
             menuItem("&Start")->trigger();
             check(dialogs.opened() == 2 && dialogs.unexpected() == 0, "both dialogs answered");
         }
-        check(state == running, "the run started");
+        check(programState().orbit.run == running, "the run started");
         poll_.start(10);
     }
 
     void exitAfterTheRun() {
-        if (state == running) return;
+        if (programState().orbit.run == running) return;
         poll_.stop();
-        check(state == finished, "the run ended by itself");
-        check(t > 2000.0f, "the run ended after its duration");
+        check(programState().orbit.run == finished, "the run ended by itself");
+        check(programState().orbit.time > 2000.0f, "the run ended after its duration");
         menuItem("&Exit")->trigger();
     }
 

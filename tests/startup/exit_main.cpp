@@ -13,9 +13,10 @@
 #include <cstdlib>
 
 #include "app/app.h"
+#include "app/ids.h"
+#include "app/run.h"
 #include "champ/entry.h"
 #include "champ/message.h"
-#include "sim/sim.h"
 #include "support/driver.h"
 #include "support/scripted.h"
 
@@ -35,16 +36,16 @@ void quitDuringRun(bool byCloseRequest) {
     // during a run does.
     static QTimer during;
     QObject::connect(&during, &QTimer::timeout, [byCloseRequest] {
-        if (t < 100) return;
+        if (programState().orbit.time < 100) return;
         during.stop();
-        check(state == running, "a run is in progress");
+        check(programState().orbit.run == running, "a run is in progress");
         if (byCloseRequest) {
             mainWindow()->close();
             check(mainWindow()->isVisible(), "the window stays open after a close request");
         } else {
             choose("&Exit");
         }
-        check(state == aborting, "the command ran inside the step");
+        check(programState().quitting, "the command ran inside the step");
     });
     during.start(5);
 }
@@ -63,6 +64,6 @@ CP_ENTRY {
     else
         check(false, "a known scenario");
     gmain();
-    check(state == aborting, "the loop ended on aborting");
-    check(pEdit == nullptr, "the time display was deleted");
+    check(programState().quitting, "the loop ended once the program was quitting");
+    check(programState().timeDisplay == nullptr, "the time display was deleted");
 }

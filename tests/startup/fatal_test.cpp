@@ -8,11 +8,14 @@
 
 #include <functional>
 
+#include "app/ids.h"
+#include "app/run.h"
 #include "champ/dialog.h"
 #include "champ/menu.h"
 #include "champ/message.h"
-#include "sim/sim.h"
 #include "support/driver.h"
+
+using namespace ids;
 
 namespace {
 

@@ -18,8 +18,9 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/ids.h"
+#include "app/run.h"
 #include "champ/window.h"
-#include "sim/sim.h"
 #include "support/driver.h"
 
 namespace {
@@ -115,9 +116,9 @@ TEST(Startup, IdlesAtTheSmallScaleWithTheSceneTheIdleSetAndTimeZero) {
     EXPECT_EQ(display.top(), 0);
     EXPECT_EQ(area, QSize(600, 450));
 
-    EXPECT_EQ(xmin, -31000.0f);
-    EXPECT_EQ(xmaxframe, 8000.0f);
-    EXPECT_STREQ(txmin, " 30000 km");
+    EXPECT_EQ(programState().scale->xmin, -31000.0f);
+    EXPECT_EQ(programState().scale->frame.right, 8000.0f);
+    EXPECT_STREQ(programState().scale->txmin, " 30000 km");
     // The scene under the display: the frame's left side, the axes' crossing, the Earth.
     const auto rgb = [&](int c, int r) { return picture.pixel(c, r) & 0xffffff; };
     EXPECT_EQ(rgb(15, 200), 0x000000u);
@@ -138,7 +139,7 @@ TEST(Startup, TeardownRemovesTheTimeDisplayThenTheWindowThenTheMenu) {
         QObject::connect(file, &QObject::destroyed, [&] { order.push_back("menu"); });
     });
     EXPECT_EQ(order, (std::vector<std::string>{"display", "window", "menu"}));
-    EXPECT_EQ(pEdit, nullptr);
+    EXPECT_EQ(programState().timeDisplay, nullptr);
     EXPECT_EQ(mainWindow(), nullptr);
 }
 

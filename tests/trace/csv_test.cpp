@@ -34,15 +34,15 @@ TEST(TraceCsv, FloatsReadBackBitForBit) {
         std::nextafter(9500.0f, 0.0f),
         12005153.0f,
     };
-    const RunState savedState = state;
     for (size_t i = 0; i < std::size(values); ++i) {
         // Each column gets another value of the table.
-        float* columns[] = {&t, &x, &y, &vx, &vy};
+        Orbit orbit;
+        float* columns[] = {&orbit.time, &orbit.x, &orbit.y, &orbit.vx, &orbit.vy};
         for (size_t c = 0; c < std::size(columns); ++c)
             *columns[c] = values[(i + c) % std::size(values)];
-        state = running;
+        orbit.run = running;
         std::ostringstream out;
-        trace::writeRow(out, int64_t(i) + 1);
+        trace::writeRow(out, int64_t(i) + 1, orbit);
         const std::vector<std::string> f = csvFields(out.str().substr(0, out.str().size() - 1));
         ASSERT_EQ(f.size(), 10u) << out.str();
         EXPECT_EQ(f[0], std::to_string(i + 1));
@@ -52,7 +52,6 @@ TEST(TraceCsv, FloatsReadBackBitForBit) {
                       std::bit_cast<uint32_t>(*columns[c]))
                 << "column " << c + 1 << " written as " << f[c + 1];
     }
-    state = savedState;
 }
 
 } // namespace

@@ -12,7 +12,8 @@
 #include <random>
 #include <string>
 
-#include "sim/sim.h"
+#include "app/ids.h"
+#include "app/run.h"
 #include "trace/csv.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "sim/sim.h"
+#include "app/time_text.h"
 #include "trace/csv.h"
 
 int main(int argc, char** argv) {

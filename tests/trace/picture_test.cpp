@@ -12,11 +12,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/ids.h"
+#include "app/run.h"
 #include "champ/qt/testing.h"
 #include "champ/window.h"
-#include "sim/sim.h"
 #include "support/driver.h"
 #include "trace_process.h"
+
+using namespace ids;
 
 namespace {
 
@@ -70,7 +73,8 @@ TEST_P(PictureOfARun, EqualsTheWindowAfterTheSameRun) {
         for (const QString& answer : s.answers) script.enter(answer);
         for (unsigned command : s.commands) program.choose(command);
         program.choose(startItem);
-        while (state == running || state == closed) step(program.window());
+        while (programState().orbit.run == running || programState().orbit.run == closed)
+            runStep(program.window());
         EXPECT_EQ(script.unexpected(), 0);
         window = champ::qt::imageOf(program.window()).copy();
     }

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The facts follow the run from writeEdit, which runs once per step and at Reset, and from
-// clearScreen, so that the integration step itself stays as it is. After a step has
-// drawn its segment and moved on, (xold, yold) is the point that the segment ended at,
-// the closing point of an orbit included.
-#include "sim/picture.h"
+// The facts follow the run from the run controller: each step, Stop, Reset and Clear
+// Screen. After a step has moved on, its previous position is the point that its segment
+// ended at, the closing point of an orbit included.
+#include "app/picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,31 +14,11 @@ namespace {
 PictureFacts facts;
 PictureObserver* observer = nullptr;
 AnnouncementPacer pacer;
-// What the end tests of the next step will find, as the last shown time left the state.
-EndTest pending = EndTest::none;
-
 using Run = PictureFacts::Run;
 
 // Distance of a point from the Earth's surface, km.
 double altitude(float px, float py) {
     return std::hypot(double(px), double(py)) / 1000.0 - double(RE);
-}
-
-// The end tests as the first step of a run finds them: at the launch point, at time 0.
-// They are the step's own, evaluated on the launch state and undone at once.
-EndTest endTestAtLaunch() {
-    const float savedT = t, savedX = x, savedY = y;
-    const RunState savedState = state;
-    t = 0.0f;
-    x = xold;
-    y = yold;
-    state = running;
-    const EndTest test = endTest();
-    t = savedT;
-    x = savedX;
-    y = savedY;
-    state = savedState;
-    return test;
 }
 
 void describe() {
@@ -67,33 +46,26 @@ void observePicture(PictureObserver* o) { observer = o; }
 
 const PictureFacts& pictureFacts() { return facts; }
 
-void noteTimeWritten(float time) {
-    // Only Reset shows 0: every step adds its 10 s to a time that starts at 0.
-    if (time == 0.0f) {
-        if (facts.run != Run::none) facts.run = Run::reset;
-        announce(time, true);
-        describe();
-        return;
-    }
-    const double here = altitude(xold, yold);
+void noteStep(const Orbit& orbit, const StepResult& result) {
+    const float time = orbit.time;
+    const double here = altitude(orbit.xPrevious, orbit.yPrevious);
     const bool firstStep = time == delta;
     if (firstStep) {
         if (facts.run != Run::none) ++facts.earlierPaths;
         facts.run = Run::running;
         // The half kick at the launch leaves vy alone: the launch point lies on the x axis.
-        facts.launchSpeed = float(double(vy) / 1000.0);
+        facts.launchSpeed = float(double(orbit.vy) / 1000.0);
         facts.nearest = facts.farthest = here;
-        pending = endTestAtLaunch();
     } else {
         facts.nearest = std::min(facts.nearest, here);
         facts.farthest = std::max(facts.farthest, here);
     }
     facts.elapsed = time;
 
-    if (state == finished) {
+    if (orbit.run == finished) {
         facts.run = Run::ended;
-        facts.ending = pending;
-        facts.endedAbove = yold > 0.0f;
+        facts.ending = result.ended;
+        facts.endedAbove = orbit.yPrevious > 0.0f;
         announce(time, true);
         describe();
     } else if (firstStep || facts.run == Run::stopped) {
@@ -105,21 +77,24 @@ void noteTimeWritten(float time) {
     }
 }
 
-void noteTimeShown() {
-    // Stop comes from the menu, and during a run the menu is served only inside a step.
-    if (state == stopped && facts.run == Run::running) {
-        facts.run = Run::stopped;
-        announce(facts.elapsed, true);
-        describe();
-    }
-    pending = endTest();
+void noteStopped() {
+    if (facts.run != Run::running) return;
+    facts.run = Run::stopped;
+    announce(facts.elapsed, true);
+    describe();
 }
 
-void notePictureCleared(bool largeScale) {
+void noteReset() {
+    if (facts.run != Run::none) facts.run = Run::reset;
+    announce(0.0f, true);
+    describe();
+}
+
+void notePictureCleared(bool largeScale, const Frame& frame) {
     facts.largeScale = largeScale;
-    facts.xminframe = xminframe;
-    facts.xmaxframe = xmaxframe;
-    facts.ymaxframe = ymaxframe;
+    facts.xminframe = frame.left;
+    facts.xmaxframe = frame.right;
+    facts.ymaxframe = frame.top;
     facts.run = Run::none;
     facts.ending = EndTest::none;
     facts.earlierPaths = 0;

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <string>
 
-#include "sim/describe.h"
+#include "app/describe.h"
 
 // Told of changes worth a listener's attention: never more than a few times a run.
 class PictureObserver {
@@ -22,12 +22,12 @@ void observePicture(PictureObserver* observer);
 // The facts as they stand.
 const PictureFacts& pictureFacts();
 
-// The hooks that keep the facts. writeEdit calls the first before it shows a time and the
-// second once the time is shown and its messages are processed; clearScreen calls the
-// third when it has drawn the scene anew.
-void noteTimeWritten(float time);
-void noteTimeShown();
-void notePictureCleared(bool largeScale);
+// What the run controller tells the facts: a step of the orbit as it left it, with what the
+// step did; a stop (Simulate > Stop), a reset (Simulate > Reset) and the scene drawn anew.
+void noteStep(const Orbit& orbit, const StepResult& result);
+void noteStopped();
+void noteReset();
+void notePictureCleared(bool largeScale, const Frame& frame);
 
 // Spaces the time display's announcements during a run: at most one every 5 s, except
 // the final one of a run (its end, a stop, a reset), which goes out at once.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sim/describe.h"
+#include "app/describe.h"
 
 #include <algorithm>
 #include <cmath>

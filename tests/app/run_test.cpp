@@ -9,21 +9,23 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
+#include "app/ids.h"
+#include "app/run.h"
 #include "champ/qt/testing.h"
-#include "sim/sim.h"
 #include "support/driver.h"
+
+using namespace ids;
 
 using testing_support::DialogScript;
 using testing_support::Program;
 
 namespace {
 
-// The nine items in the order in which every availability set is applied.
-const std::vector<unsigned> setOrder = {startItem, stopItem, resumeItem, resetItem,      largeItem,
-                                        ticksItem, revItem,  motionItem, clearScreenItem};
+Orbit& orbit() { return programState().orbit; }
 
 class RunTest : public ::testing::Test {
 protected:
@@ -41,17 +43,17 @@ protected:
     void startWith(const QString& speedText, const QString& durationText) {
         DialogScript script;
         script.enter(speedText);
-        if (!oneRev) script.enter(durationText);
+        if (!programState().settings.oneRevolution) script.enter(durationText);
         program.choose(startItem);
         ASSERT_EQ(script.unexpected(), 0);
     }
 
-    // Records the items whose state changes, in order.
+    // Records the items whose state changes, one entry per change.
     std::vector<unsigned>& recordChanges() {
         for (QAction* menuAction : champ::qt::nativeWindow(wnd)->findChild<QMenuBar*>()->actions())
             for (QAction* action : menuAction->menu()->actions()) {
                 if (action->isSeparator()) continue;
-                for (unsigned id : setOrder)
+                for (unsigned id : menuItems)
                     if (program.menu().itemText(id) == action->text().toStdString())
                         QObject::connect(action, &QAction::changed,
                                          [this, id] { changes_.push_back(id); });
@@ -68,56 +70,65 @@ const std::set<unsigned> idleItems = {exitItem,  clearScreenItem, ticksItem, mot
 const std::set<unsigned> runningItems = {exitItem, stopItem, aboutItem};
 const std::set<unsigned> stoppedItems = {exitItem, resumeItem, resetItem, aboutItem};
 
-TEST_F(RunTest, CommandsApplyTheirAvailabilitySetsInOrder) {
+// Each run command leaves its set of available items, and touches only the items whose
+// availability it changes, each once: no item flickers through a state it does not keep.
+TEST_F(RunTest, CommandsLeaveTheirSetsAndChangeOnlyWhatDiffers) {
     EXPECT_EQ(enabledItems(), idleItems) << "after start-up's reset";
     std::vector<unsigned>& changes = recordChanges();
+    // The items enabled in one set and not in the other, in ascending order.
+    const auto differing = [](const std::set<unsigned>& a, const std::set<unsigned>& b) {
+        std::vector<unsigned> ids;
+        for (unsigned id : menuItems)
+            if (a.count(id) != b.count(id)) ids.push_back(id);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    const auto sorted = [](std::vector<unsigned> ids) {
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
 
     startWith("9.5", "16000");
     EXPECT_EQ(enabledItems(), runningItems);
-    EXPECT_EQ(state, running);
-    // Resume and Reset are greyed in both sets; every other item changes, in order.
-    EXPECT_EQ(changes, (std::vector<unsigned>{startItem, stopItem, largeItem, ticksItem, revItem,
-                                              motionItem, clearScreenItem}));
+    EXPECT_EQ(programState().orbit.run, running);
+    EXPECT_EQ(sorted(changes), differing(idleItems, runningItems));
 
-    changes.clear();
-    program.choose(stopItem);
-    EXPECT_EQ(enabledItems(), stoppedItems);
-    EXPECT_EQ(state, stopped);
-    EXPECT_EQ(changes, (std::vector<unsigned>{stopItem, resumeItem, resetItem}));
-
-    changes.clear();
-    program.choose(resumeItem);
-    EXPECT_EQ(enabledItems(), runningItems);
-    EXPECT_EQ(state, running);
-    EXPECT_EQ(changes, (std::vector<unsigned>{stopItem, resumeItem, resetItem}));
-
-    program.choose(stopItem);
-    changes.clear();
-    program.choose(resetItem);
-    EXPECT_EQ(enabledItems(), idleItems);
-    EXPECT_EQ(state, finished);
-    EXPECT_EQ(changes, (std::vector<unsigned>{startItem, resumeItem, resetItem, largeItem,
-                                              ticksItem, revItem, motionItem, clearScreenItem}));
+    const struct {
+        unsigned command;
+        const std::set<unsigned>& before;
+        const std::set<unsigned>& after;
+        RunState run;
+    } commands[] = {{stopItem, runningItems, stoppedItems, stopped},
+                    {resumeItem, stoppedItems, runningItems, running},
+                    {stopItem, runningItems, stoppedItems, stopped},
+                    {resetItem, stoppedItems, idleItems, finished}};
+    for (const auto& c : commands) {
+        changes.clear();
+        program.choose(c.command);
+        EXPECT_EQ(enabledItems(), c.after) << "item " << c.command;
+        EXPECT_EQ(programState().orbit.run, c.run) << "item " << c.command;
+        EXPECT_EQ(sorted(changes), differing(c.before, c.after)) << "item " << c.command;
+    }
 }
 
 TEST_F(RunTest, StartSetsTheLaunchStateAndLeavesTheDisplay) {
-    pEdit->setText("       123");
+    programState().timeDisplay->setText("       123");
     startWith("7.25", "5000");
-    EXPECT_EQ(t, 0.0f);
-    EXPECT_EQ(x, 6690000.0f);
-    EXPECT_EQ(xold, 6690000.0f);
-    EXPECT_EQ(y, 0.0f);
-    EXPECT_EQ(yold, -10000.0f);
-    EXPECT_EQ(vx, 0.0f);
-    EXPECT_EQ(vy, 7250.0f);
-    EXPECT_EQ(t1, 5000.0f);
+    EXPECT_EQ(orbit().time, 0.0f);
+    EXPECT_EQ(orbit().x, 6690000.0f);
+    EXPECT_EQ(orbit().xPrevious, 6690000.0f);
+    EXPECT_EQ(orbit().y, 0.0f);
+    EXPECT_EQ(orbit().yPrevious, -10000.0f);
+    EXPECT_EQ(orbit().vx, 0.0f);
+    EXPECT_EQ(orbit().vy, 7250.0f);
+    EXPECT_EQ(orbit().endTime, 5000.0f);
     EXPECT_EQ(wnd.mapping().userX, 6690.0);
     EXPECT_EQ(wnd.mapping().userY, 0.0);
     EXPECT_EQ(program.timeText(), "       123");
 }
 
 TEST_F(RunTest, CancelUsesTheDefaultsAndOneRevolutionAsksOnlyForTheSpeed) {
-    t1 = 1;
+    orbit().endTime = 1;
     {
         DialogScript script;
         script.cancel().cancel();
@@ -128,13 +139,13 @@ TEST_F(RunTest, CancelUsesTheDefaultsAndOneRevolutionAsksOnlyForTheSpeed) {
         EXPECT_EQ(script.initialTexts()[0], "9.5");
         EXPECT_EQ(script.initialTexts()[1], "16000");
     }
-    EXPECT_EQ(vy, 9500.0f);
-    EXPECT_EQ(t1, 16000.0f);
+    EXPECT_EQ(orbit().vy, 9500.0f);
+    EXPECT_EQ(orbit().endTime, 16000.0f);
 
     program.choose(stopItem);
     program.choose(resetItem);
-    oneRev = true;
-    t1 = 42;
+    programState().settings.oneRevolution = true;
+    orbit().endTime = 42;
     {
         DialogScript script;
         script.enter("3");
@@ -142,24 +153,24 @@ TEST_F(RunTest, CancelUsesTheDefaultsAndOneRevolutionAsksOnlyForTheSpeed) {
         EXPECT_EQ(script.opened(), 1);
         EXPECT_EQ(script.unexpected(), 0);
     }
-    EXPECT_EQ(vy, 3000.0f);
-    EXPECT_EQ(t1, 42.0f);
+    EXPECT_EQ(orbit().vy, 3000.0f);
+    EXPECT_EQ(orbit().endTime, 42.0f);
 }
 
 TEST_F(RunTest, ResetAfterStopKeepsMotionAndPicture) {
     startWith("9.5", "16000");
-    for (int i = 0; i < 50; ++i) step(wnd);
+    for (int i = 0; i < 50; ++i) runStep(wnd);
     program.choose(stopItem);
     const QImage picture = champ::qt::imageOf(wnd).copy();
-    const float sx = x, sy = y, svx = vx, st = t;
+    const float sx = orbit().x, sy = orbit().y, svx = orbit().vx, st = orbit().time;
     program.choose(resetItem);
-    EXPECT_EQ(state, finished);
+    EXPECT_EQ(programState().orbit.run, finished);
     EXPECT_EQ(program.timeText(), "         0");
     EXPECT_EQ(champ::qt::imageOf(wnd), picture);
-    EXPECT_EQ(x, sx);
-    EXPECT_EQ(y, sy);
-    EXPECT_EQ(vx, svx);
-    EXPECT_EQ(t, st);
+    EXPECT_EQ(orbit().x, sx);
+    EXPECT_EQ(orbit().y, sy);
+    EXPECT_EQ(orbit().vx, svx);
+    EXPECT_EQ(orbit().time, st);
 }
 
 TEST_F(RunTest, WriteEditFormatsWholeSecondsInTenColumns) {
@@ -191,18 +202,19 @@ TEST_P(QuitDuringRunTest, LoopEndsAfterTheStepInProgress) {
     startWith("9.5", "16000");
     float timeAtCommand = -1;
     QTimer::singleShot(30, [&] {
-        timeAtCommand = t;
+        timeAtCommand = orbit().time;
         if (byCloseRequest)
             champ::qt::nativeWindow(wnd)->close();
         else
             program.choose(exitItem);
     });
     pacingLoop(wnd);
-    EXPECT_EQ(state, aborting);
+    EXPECT_TRUE(programState().quitting);
     ASSERT_GT(timeAtCommand, 0.0f);
-    // Inside the step: at the segment (t still to advance) or at the time display.
-    EXPECT_TRUE(t == timeAtCommand || t == timeAtCommand + 10) << t << " " << timeAtCommand;
-    EXPECT_EQ(program.timeText(), QString::asprintf("%10.0f", double(t)).toStdString());
+    // Inside the step, while its segment is drawn or its time shown: the orbit has moved on
+    // already, and no step followed.
+    EXPECT_EQ(orbit().time, timeAtCommand);
+    EXPECT_EQ(program.timeText(), QString::asprintf("%10.0f", double(orbit().time)).toStdString());
     EXPECT_TRUE(champ::qt::nativeWindow(wnd)->isVisible()) << "the window stays until teardown";
 }
 
@@ -220,27 +232,58 @@ TEST_F(RunTest, LoopIdlesUntilStartThenStepsTheRunToItsEnd) {
     // Once the 12-call run is over, quit from the idle loop.
     QTimer idle;
     QObject::connect(&idle, &QTimer::timeout, [&] {
-        if (state == finished && t > 0) program.choose(exitItem);
+        if (programState().orbit.run == finished && orbit().time > 0) program.choose(exitItem);
     });
     idle.start(20);
     pacingLoop(wnd);
-    EXPECT_EQ(t, 120.0f);
+    EXPECT_EQ(orbit().time, 120.0f);
     EXPECT_EQ(program.timeText(), "       120");
 }
 
+// Start chosen while the call that ends a run draws: the new run starts at its launch point
+// at time 0 with the running set, and its first call draws its first segment from there.
+TEST_F(RunTest, StartDuringTheCallThatEndsARunLaunchesAFreshRun) {
+    startWith("9.5", "0");
+    runStep(wnd); // t = 0 is no end: the run ends at its second call
+    ASSERT_EQ(orbit().run, running);
+    DialogScript* script = nullptr;
+    QTimer::singleShot(0, [&] {
+        script = new DialogScript;
+        script->enter("7.715").enter("16000");
+        program.choose(startItem);
+    });
+    runStep(wnd);
+    ASSERT_NE(script, nullptr) << "Start came during the ending call";
+    EXPECT_TRUE(script->done());
+    delete script;
+    EXPECT_EQ(orbit().run, running);
+    EXPECT_EQ(orbit().time, 0.0f);
+    EXPECT_EQ(orbit().x, 6690000.0f);
+    EXPECT_EQ(orbit().y, 0.0f);
+    EXPECT_EQ(orbit().vy, 7715.0f);
+    EXPECT_EQ(orbit().endTime, 16000.0f);
+    EXPECT_FALSE(program.menu().isItemEnabled(startItem));
+    EXPECT_TRUE(program.menu().isItemEnabled(stopItem));
+    runStep(wnd);
+    EXPECT_EQ(orbit().time, 10.0f);
+    EXPECT_EQ(orbit().xPrevious, 6690000.0f) << "the first segment ends on the launch point";
+    EXPECT_EQ(wnd.mapping().userX, 6690.0);
+    EXPECT_EQ(program.timeText(), "        10");
+}
+
 TEST_F(RunTest, StopInTheClosingStepTurnsClosedIntoStopped) {
-    oneRev = true;
+    programState().settings.oneRevolution = true;
     startWith("9.5", "");
-    while (!(y < 0 && 6690000.0f - x < 10000.0f)) step(wnd);
+    while (!(orbit().y < 0 && 6690000.0f - orbit().x < 10000.0f)) runStep(wnd);
     // Stop arrives at the first dispatch of the closing call.
     QTimer::singleShot(0, [&] { program.choose(stopItem); });
-    step(wnd);
-    EXPECT_EQ(state, stopped);
-    EXPECT_EQ(xold, 6690000.0f);
+    runStep(wnd);
+    EXPECT_EQ(programState().orbit.run, stopped);
+    EXPECT_EQ(orbit().xPrevious, 6690000.0f);
     program.choose(resumeItem);
-    for (int i = 0; i < 100; ++i) step(wnd);
-    EXPECT_EQ(state, running) << "the orbit goes on past the launch point";
-    EXPECT_GT(y, 0.0f);
+    for (int i = 0; i < 100; ++i) runStep(wnd);
+    EXPECT_EQ(programState().orbit.run, running) << "the orbit goes on past the launch point";
+    EXPECT_GT(orbit().y, 0.0f);
 }
 
 } // namespace

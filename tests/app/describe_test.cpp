@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "app/describe.h"
+#include "app/picture.h"
+#include "app/run.h"
 #include "champ/language.h"
 #include "champ/message.h"
 #include "i18n/translations.h"
-#include "sim/describe.h"
-#include "sim/picture.h"
-#include "sim/sim.h"
 #include "support/driver.h"
 
 using testing_support::DialogScript;
@@ -325,14 +325,16 @@ protected:
             program.choose(106);
         }
         double lo = 1e30, hi = -1e30;
-        while (state == running || state == closed) {
+        while (programState().orbit.run == running || programState().orbit.run == closed) {
             // The step that closes the orbit draws the launch point instead.
-            const bool closes =
-                oneRev && (clockwise ? y > 0.0f : y < 0.0f) && 6690000.0f - x < 10000.0f;
+            const Orbit& o = programState().orbit;
+            const float x = o.x, y = o.y;
+            const bool closes = programState().settings.oneRevolution &&
+                                (o.clockwise ? y > 0.0f : y < 0.0f) && 6690000.0f - x < 10000.0f;
             const double r = closes ? 6690.0 : std::sqrt(double(x) * x + double(y) * y) / 1000.0;
             lo = std::min(lo, r - 6370.0);
             hi = std::max(hi, r - 6370.0);
-            step(wnd);
+            runStep(wnd);
         }
         return {lo, hi};
     }
@@ -394,21 +396,21 @@ protected:
 
 TEST_F(PictureFollowsTheCommands, StopResetClearAndScale) {
     start();
-    for (int i = 0; i < 300; ++i) step(wnd);
+    for (int i = 0; i < 300; ++i) runStep(wnd);
     // Stop is chosen from the menu, which a run serves inside its steps.
     QTimer::singleShot(0, [this] { program.choose(103); });
-    step(wnd);
-    ASSERT_EQ(state, stopped);
+    runStep(wnd);
+    ASSERT_EQ(programState().orbit.run, stopped);
     EXPECT_EQ(pictureFacts().run, Run::stopped);
     EXPECT_EQ(pictureFacts().elapsed, 3010.0f);
     EXPECT_EQ(listener.times.back(), "3010 s");
     EXPECT_NE(listener.descriptions.back().find("stopped after 3010 s"), std::string::npos);
 
     program.choose(107); // Resume
-    step(wnd);
+    runStep(wnd);
     EXPECT_EQ(pictureFacts().run, Run::running);
     QTimer::singleShot(0, [this] { program.choose(103); });
-    step(wnd);
+    runStep(wnd);
     program.choose(108); // Reset
     EXPECT_EQ(pictureFacts().run, Run::reset);
     EXPECT_EQ(pictureFacts().elapsed, 3030.0f);
@@ -416,7 +418,7 @@ TEST_F(PictureFollowsTheCommands, StopResetClearAndScale) {
     EXPECT_NE(listener.descriptions.back().find("reset after 3030 s"), std::string::npos);
 
     start();
-    while (state == running) step(wnd);
+    while (programState().orbit.run == running) runStep(wnd);
     EXPECT_EQ(pictureFacts().earlierPaths, 1);
 
     program.choose(110); // Large scale
@@ -429,7 +431,7 @@ TEST_F(PictureFollowsTheCommands, StopResetClearAndScale) {
     program.choose(110);
     EXPECT_FALSE(pictureFacts().largeScale);
     start();
-    while (state == running) step(wnd);
+    while (programState().orbit.run == running) runStep(wnd);
     program.choose(102); // Clear Screen
     EXPECT_EQ(pictureFacts().run, Run::none);
     EXPECT_NE(listener.descriptions.back().find("No path is drawn."), std::string::npos);
@@ -440,7 +442,7 @@ TEST_F(PictureFollowsTheCommands, StopResetClearAndScale) {
 TEST_F(PictureFollowsTheCommands, WithoutMessageProcessingTheEndOfTheTimeIsStillTold) {
     start();
     CP::setMessageProcessing(false);
-    while (state == running || state == closed) step(wnd);
+    while (programState().orbit.run == running || programState().orbit.run == closed) runStep(wnd);
     CP::setMessageProcessing(true);
     ASSERT_EQ(listener.times.size(), 1u);
     EXPECT_EQ(listener.times.back(), "16020 s");

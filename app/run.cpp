@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cfenv>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <system_error>
 
+#include "app/ids.h"
+#include "app/picture.h"
+#include "app/run.h"
 #include "champ/dialog.h"
 #include "champ/input.h"
 #include "champ/language.h"
@@ -13,10 +12,28 @@
 #include "champ/message.h"
 #include "champ/timer.h"
 #include "champ/window.h"
-#include "sim/picture.h"
-#include "sim/sim.h"
 
 namespace {
+
+ProgramState current;
+
+} // namespace
+
+ProgramState& programState() { return current; }
+
+void resetProgramState() {
+    CPEdit* const timeDisplay = current.timeDisplay;
+    current = ProgramState{};
+    current.timeDisplay = timeDisplay;
+}
+
+RunOptions runOptions() {
+    return {current.settings.oneRevolution, current.settings.ticks, current.scale->frame};
+}
+
+namespace {
+
+using namespace ids;
 
 constexpr MenuItemState E = MenuItemState::enabled;
 constexpr MenuItemState Gr = MenuItemState::greyed;
@@ -71,79 +88,95 @@ void start(CPWindow& wnd) {
     //: the line break at the start. One line of about 35 characters.
     const float v0 = askNumber(wnd, CP_TEXT("Speed horizontal, 320 km above earth"),
                                CP_TEXT("\nInitial speed in km/s"), defaultLaunchSpeed);
-    // One revolution needs no duration: t1 keeps its value, which step does not read.
+    // One revolution needs no duration: the last one stays, which the step does not read.
     //: Title of the second dialog of Simulate > Start, in its title bar: it asks how long the run
     //: lasts in simulated time (16000 s by default), not in time on the clock. At most about 30
     //: characters.
     //:
     //: The prompt of that dialog, above the field: the run's duration in seconds of simulated time.
     //: Keep the line break at the start. One line of about 35 characters.
-    const float duration = oneRev ? t1
-                                  : askNumber(wnd, CP_TEXT("Duration in real time"),
-                                              CP_TEXT("\nTotal time in s"), defaultDuration);
+    const float duration = current.settings.oneRevolution
+                               ? current.orbit.endTime
+                               : askNumber(wnd, CP_TEXT("Duration in real time"),
+                                           CP_TEXT("\nTotal time in s"), defaultDuration);
     launch(wnd, v0, duration);
 }
 
 void launch(CPWindow& wnd, float v0, float duration) {
-    t1 = duration;
-    t = 0.0f;
-    x = launchAbscissa();
-    y = 0.0f;
-    vx = 0.0f;
-    vy = float(1000.0L * extended(v0));
-    clockwise = v0 < 0.0f;
-    xold = x;
-    // The previous position lies 10 km behind the launch point along +y, so that a tick at
-    // time 0 has a direction.
-    yold = float(extended(y) - 10000.0L);
-
-    wnd.move(double(extended(x) / 1000.0L), double(extended(y) / 1000.0L));
+    current.orbit = launch(v0, duration, runOptions());
+    ++current.launches;
+    const Point start = pictureOf(current.orbit.x, current.orbit.y);
+    wnd.move(start.x, start.y);
     applyRunningSet(wnd);
-    state = running;
+}
+
+void runStep(CPWindow& wnd) {
+    const StepResult result = step(current.orbit);
+    // A copy: a command served while the segments are drawn (Start, Stop) may change the
+    // program's orbit, and what is drawn and shown is this step's.
+    const Orbit after = current.orbit;
+    if (result.ended != EndTest::none) applyIdleSet(wnd);
+    noteStep(after, result);
+    const unsigned launches = current.launches;
+    drawStep(wnd, result);
+    // Start chosen while the step drew: the new run goes on from its launch point.
+    for (unsigned seen = launches; seen != current.launches;) {
+        seen = current.launches;
+        const Point start = pictureOf(current.orbit.x, current.orbit.y);
+        wnd.move(start.x, start.y);
+    }
+    writeEdit(after.time);
+}
+
+void drawStep(CPWindow& wnd, const StepResult& result) {
+    wnd.draw(result.pathEnd.x, result.pathEnd.y);
+    if (result.tick) {
+        wnd.move(result.tickMark.from.x, result.tickMark.from.y);
+        wnd.draw(result.tickMark.to.x, result.tickMark.to.y);
+    }
 }
 
 void stop(CPWindow& wnd) {
     applyStoppedSet(wnd);
-    state = stopped;
+    current.orbit.run = stopped;
+    noteStopped();
 }
 
 void resume(CPWindow& wnd) {
     applyRunningSet(wnd);
-    state = running;
+    current.orbit.run = running;
 }
 
 void reset(CPWindow& wnd) {
     applyIdleSet(wnd);
     writeEdit(0.0f);
-    state = finished;
+    current.orbit.run = finished;
+    noteReset();
 }
 
-void doExit() { state = aborting; }
+void doExit() { current.quitting = true; }
 
-void doCloseWindow() { state = aborting; }
+void doCloseWindow() { current.quitting = true; }
 
-void formatTime(float time, char (&field)[20]) {
-    // The times of a run are whole seconds, whose "%.0f" is their integer's digits, written
-    // at a fraction of printf's cost; any other time goes through printf itself.
-    if (std::signbit(time) || !(time < 1e9f) || time != std::trunc(time)) {
-        std::snprintf(field, sizeof field, "%10.0f", double(time));
-        return;
-    }
-    char digits[sizeof field];
-    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits - 1, int32_t(time));
-    const size_t n = size_t(r.ptr - digits);
-    const size_t blanks = n < 10 ? 10 - n : 0;
-    std::memset(field, ' ', blanks);
-    std::memcpy(field + blanks, digits, n);
-    field[blanks + n] = '\0';
+void smallscale(CPWindow& wnd) {
+    current.scale = &smallScale();
+    useScale(wnd, *current.scale);
+}
+
+void largescale(CPWindow& wnd) {
+    current.scale = &largeScale();
+    useScale(wnd, *current.scale);
+}
+
+void clearScreen(CPWindow& wnd) {
+    drawScene(wnd, *current.scale);
+    notePictureCleared(current.scale == &largeScale(), current.scale->frame);
 }
 
 void writeEdit(float time) {
     char field[20];
     formatTime(time, field);
-    noteTimeWritten(time);
-    pEdit->setText(field);
-    noteTimeShown();
+    current.timeDisplay->setText(field);
 }
 
 uint32_t stepPeriod(int16_t animationSpeed) { return uint32_t(int16_t(100 / animationSpeed)); }
@@ -151,7 +184,7 @@ uint32_t stepPeriod(int16_t animationSpeed) { return uint32_t(int16_t(100 / anim
 void pacingLoop(CPWindow& wnd) {
     std::fesetenv(FE_DFL_ENV);
     do {
-        switch (state) {
+        switch (current.orbit.run) {
         case finished:
         case stopped:
             // Nothing changes until a message arrives: wait for one instead of spinning.
@@ -159,19 +192,17 @@ void pacingLoop(CPWindow& wnd) {
             break;
         case closed:
         case running: {
-            CPAlarmTimer timer(stepPeriod(speed), false);
+            CPAlarmTimer timer(stepPeriod(current.settings.animationSpeed), false);
             timer.start();
             // What the step draws is repainted in one go when it is over, once per display
             // frame at most.
             wnd.holdRepaints();
-            step(wnd);
+            runStep(wnd);
             wnd.releaseRepaints();
             // The wait processes no messages; it sleeps instead of spinning on the clock.
             while (timer.isRunning()) timer.sleepUntilDue();
             break;
         }
-        case aborting:
-        default: break;
         }
-    } while (state != aborting);
+    } while (!current.quitting);
 }
