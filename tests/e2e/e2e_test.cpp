@@ -81,7 +81,7 @@ std::pair<QImage, QImage> defaultRun(testing_support::Program& program) {
         script.ok().ok();
         program.choose(startItem);
     }
-    while (state == running) step(wnd);
+    while (programState().orbit.run == running) runStep(wnd);
     return {scene, champ::qt::imageOf(wnd).copy()};
 }
 

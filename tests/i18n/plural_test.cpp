@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "app/describe.h"
 #include "champ/language.h"
 #include "champ/plural.h"
 #include "i18n/translations.h"
-#include "sim/describe.h"
 
 namespace {
 
