@@ -6,8 +6,9 @@
 
 const { test, after } = require("node:test");
 const assert = require("node:assert/strict");
-const { execFile } = require("node:child_process");
+const { execFile, spawn } = require("node:child_process");
 const fs = require("node:fs");
+const os = require("node:os");
 const path = require("node:path");
 const { promisify } = require("node:util");
 
@@ -26,9 +27,25 @@ const languages = /set\(ORBLINE_LANGUAGES ([^)]*)\)/
   .trim()
   .split(/\s+/);
 
-// count-texts' lines: language, count, category, form, message, description.
+// count-texts' lines: language, count, category, form, message, description. They go to a
+// file: the Node twin writes as Emscripten's runtime does, which drops what a full pipe
+// does not take at once.
 async function countTexts(command, args) {
-  const { stdout } = await execute(command, [...args, ...languages], { maxBuffer: 64 << 20 });
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "count-texts-")), "out.tsv");
+  const out = fs.openSync(file, "w");
+  try {
+    await new Promise((resolve, reject) => {
+      const child = spawn(command, [...args, ...languages], { stdio: ["ignore", out, "inherit"] });
+      child.on("error", reject);
+      child.on("exit", (code) =>
+        code === 0 ? resolve() : reject(new Error(`${command}: exit ${code}`)),
+      );
+    });
+  } finally {
+    fs.closeSync(out);
+  }
+  const stdout = fs.readFileSync(file, "utf8");
+  fs.rmSync(path.dirname(file), { recursive: true });
   const rows = new Map();
   for (const line of stdout.trimEnd().split("\n")) {
     const [language, count, category, form, message, description] = line.split("\t");
