@@ -717,6 +717,10 @@
     writeAddress(options);
     runFamily(options);
   });
+  // The site's offline copy holds this page too; a visit here keeps it as the program's page does.
+  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol)) {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
   const options = optionsFromAddress();
   showInForm(options);
   runFamily(options);
