@@ -647,6 +647,11 @@
       drawPicture(family);
       progress();
     });
+    await Promise.all(summaries);
+    if (family !== current) return;
+    // When the table was complete, and when the picture was, in ms from the start: the
+    // figures of bench/web/lesson_bench.js.
+    document.body.dataset.tableFinished = String(performance.now() - started);
     await Promise.all(paths);
     if (family !== current) return;
     family.milliseconds = performance.now() - started;
