@@ -501,8 +501,8 @@
   // A line chart of series [{values, colour}] over times in an SVG of 640 x 240.
   function chart(figure, times, series) {
     figure.replaceChildren();
-    const left = 70;
-    const right = 570;
+    const left = 96;
+    const right = 560;
     const top = 12;
     const bottom = 210;
     svg(figure, 'rect', { x: left, y: top, width: right - left, height: bottom - top, fill: '#fff', stroke: '#000' });
