@@ -52,7 +52,8 @@ async function open(query, viewport = { width: 1280, height: 900 }) {
   await page.exposeFunction('reportViolation', (v) => page.violations.push(v));
   await page.evaluateOnNewDocument(() => {
     document.addEventListener('securitypolicyviolation', (e) =>
-      window.reportViolation(`${e.violatedDirective} ${e.blockedURI}`));
+      window.reportViolation(`${e.violatedDirective} ${e.blockedURI}`),
+    );
   });
   await page.setViewport(viewport);
   await page.bringToFront();
@@ -85,7 +86,10 @@ async function download(page, selector) {
 }
 
 function csvFields(line) {
-  return line.match(/("(?:[^"]|"")*"|[^,]*)(,|$)/g).slice(0, -1).map((f) => f.replace(/,$/, '').replace(/^"|"$/g, ''));
+  return line
+    .match(/("(?:[^"]|"")*"|[^,]*)(,|$)/g)
+    .slice(0, -1)
+    .map((f) => f.replace(/,$/, '').replace(/^"|"$/g, ''));
 }
 const summaryRows = (bytes) => bytes.toString().trimEnd().split('\n').slice(1).map(csvFields);
 
@@ -98,10 +102,16 @@ async function tableValues(page) {
 const families = [
   ['the default family of 6 to 12 km/s', '?speeds=6:12:0.5', ['--speeds', '6:12:0.5']],
   ['one revolution each', '?speeds=7.5:10:0.5&one-revolution', ['--speeds', '7.5:10:0.5', '--one-revolution']],
-  ['the large scale, long runs', '?speeds=10:11.2:0.3&duration=400000&large-scale',
-   ['--speeds', '10:11.2:0.3', '--duration', '400000', '--large-scale']],
-  ['a list with a clockwise launch, stopped runs', '?speeds=7.715,-8.3,9.5&duration=1e6&max-calls=3000',
-   ['--speeds', '7.715,-8.3,9.5', '--duration', '1e6', '--max-calls', '3000']],
+  [
+    'the large scale, long runs',
+    '?speeds=10:11.2:0.3&duration=400000&large-scale',
+    ['--speeds', '10:11.2:0.3', '--duration', '400000', '--large-scale'],
+  ],
+  [
+    'a list with a clockwise launch, stopped runs',
+    '?speeds=7.715,-8.3,9.5&duration=1e6&max-calls=3000',
+    ['--speeds', '7.715,-8.3,9.5', '--duration', '1e6', '--max-calls', '3000'],
+  ],
   ['a range whose steps round', '?speeds=7:8.5:0.1&duration=9000', ['--speeds', '7:8.5:0.1', '--duration', '9000']],
 ];
 
@@ -113,26 +123,41 @@ for (const [name, query, args] of families) {
     await finished(page);
     const csv = await download(page, '#table-csv');
     assert.equal(csv.bytes.toString(), expected.out.toString());
-    assert.deepEqual(await tableValues(page), summaryRows(expected.out).map((row) => [0, 1, 6, 7, 8, 9, 10, 11, 12]
-      .map((i) => row[i])), 'the table shows the engine\'s values');
+    assert.deepEqual(
+      await tableValues(page),
+      summaryRows(expected.out).map((row) => [0, 1, 6, 7, 8, 9, 10, 11, 12].map((i) => row[i])),
+      "the table shows the engine's values",
+    );
     // Kepler's figure: a point per closed orbit, at a³ and T² of its summary row.
-    const points = await page.$$eval('#kepler .point', (all) => all.map((p) => ({
-      speed: p.dataset.speed, a3: Number(p.dataset.a3), t2: Number(p.dataset.t2) })));
+    const points = await page.$$eval('#kepler .point', (all) =>
+      all.map((p) => ({
+        speed: p.dataset.speed,
+        a3: Number(p.dataset.a3),
+        t2: Number(p.dataset.t2),
+      })),
+    );
     const closed = summaryRows(expected.out).filter((row) => row[8] !== '');
-    assert.deepEqual(points.map((p) => p.speed), closed.map((row) => row[0]));
+    assert.deepEqual(
+      points.map((p) => p.speed),
+      closed.map((row) => row[0]),
+    );
     for (const [i, row] of closed.entries()) {
       const a = (Number(row[4]) + Number(row[5])) / 2;
       assert.ok(Math.abs(points[i].a3 / a ** 3 - 1) < 1e-12, `a³ of ${row[0]} km/s`);
       assert.ok(Math.abs(points[i].t2 / Number(row[8]) ** 2 - 1) < 1e-12, `T² of ${row[0]} km/s`);
     }
     const description = await page.$eval('#kepler-description', (e) => e.textContent);
-    assert.match(description, closed.length ? new RegExp(`^Closed orbits: ${closed.length}\\. Each lies within `)
-      : /^No orbit of this family closed\.$/);
+    assert.match(
+      description,
+      closed.length
+        ? new RegExp(`^Closed orbits: ${closed.length}\\. Each lies within `)
+        : /^No orbit of this family closed\.$/,
+    );
     await done(page);
   });
 }
 
-test('Kepler\'s figure: the closed orbits lie on the line of the program\'s G and M, which the description states', async () => {
+test("Kepler's figure: the closed orbits lie on the line of the program's G and M, which the description states", async () => {
   const page = await open('?speeds=7.8:9.3:0.3&one-revolution');
   await finished(page);
   const figure = await page.evaluate(() => {
@@ -140,7 +165,11 @@ test('Kepler\'s figure: the closed orbits lie on the line of the program\'s G an
     const coords = ['x1', 'y1', 'x2', 'y2'].map((n) => Number(line.getAttribute(n)));
     const points = Array.from(document.querySelectorAll('#kepler .point'), (p) => {
       const c = p.querySelector('circle');
-      return { x: Number(c.getAttribute('cx')), y: Number(c.getAttribute('cy')), label: p.querySelector('text').textContent };
+      return {
+        x: Number(c.getAttribute('cx')),
+        y: Number(c.getAttribute('cy')),
+        label: p.querySelector('text').textContent,
+      };
     });
     return { coords, points, caption: document.querySelector('#kepler-figure figcaption').textContent };
   });
@@ -150,14 +179,17 @@ test('Kepler\'s figure: the closed orbits lie on the line of the program\'s G an
     const onLine = y1 + ((p.x - x1) * (y2 - y1)) / (x2 - x1);
     assert.ok(Math.abs(p.y - onLine) < 1.5, `${p.label} km/s lies on the line (${p.y} against ${onLine})`);
   }
-  assert.deepEqual(figure.points.map((p) => p.label), ['7.8', '8.1', '8.4', '8.7', '9', '9.3']);
+  assert.deepEqual(
+    figure.points.map((p) => p.label),
+    ['7.8', '8.1', '8.4', '8.7', '9', '9.3'],
+  );
   const slope = (4 * Math.PI ** 2 * 1e9) / (Math.fround(6.67e-11) * Math.fround(5.97e24));
   assert.match(figure.caption, /Closed orbits: 6\. Each lies within [0-9.]+ % of the line T² = 4π² a³ \/ \(G M\)/);
   assert.ok(figure.caption.includes(`of slope ${Number(slope.toPrecision(3))} s² per km³`), figure.caption);
   await done(page);
 });
 
-test('A run chosen by the keyboard: its rows as CSV are orbline-trace --speed\'s, the picture a PNG of 720 x 540', async () => {
+test("A run chosen by the keyboard: its rows as CSV are orbline-trace --speed's, the picture a PNG of 720 x 540", async () => {
   const page = await open('?speeds=8:9.5:0.5&duration=20000');
   await finished(page);
   // Tab from the form to the row of 9 km/s, Enter chooses it.
@@ -176,7 +208,10 @@ test('A run chosen by the keyboard: its rows as CSV are orbline-trace --speed\'s
   const chosen = await page.evaluate(() => ({
     title: document.getElementById('chosen-title').textContent,
     pressed: document.querySelector('tr[data-speed="9"] button').getAttribute('aria-pressed'),
-    lines: Array.from(document.querySelectorAll('#distance-speed polyline, #energy polyline'), (l) => l.getAttribute('points').split(' ').length),
+    lines: Array.from(
+      document.querySelectorAll('#distance-speed polyline, #energy polyline'),
+      (l) => l.getAttribute('points').split(' ').length,
+    ),
   }));
   assert.equal(chosen.title, 'The run at 9 km/s');
   assert.equal(chosen.pressed, 'true');
@@ -194,7 +229,12 @@ const refusals = [
   ['a FROM that is no number', '?speeds=6:x:0.5', ['--speeds', '6:x:0.5'], 'en'],
   ['a STEP of 0, in German', '?speeds=6:12:0&lang=de', ['--speeds', '6:12:0'], 'de'],
   ['too many runs', '?speeds=1:10000:0.5', ['--speeds', '1:10000:0.5'], 'en'],
-  ['a duration that is no number, in French', '?speeds=8,9&duration=abc&lang=fr', ['--speeds', '8,9', '--duration', 'abc'], 'fr'],
+  [
+    'a duration that is no number, in French',
+    '?speeds=8,9&duration=abc&lang=fr',
+    ['--speeds', '8,9', '--duration', 'abc'],
+    'fr',
+  ],
 ];
 for (const [name, query, args, language] of refusals) {
   test(`A malformed address gets orbline-trace's message and runs nothing: ${name}`, async () => {
@@ -228,11 +268,24 @@ test('The form and the address stay in step: a family typed and run by the keybo
   assert.equal(address, '?speeds=7.5,8.5&duration=16000&one-revolution&large-scale');
   const shared = await open(address);
   await finished(shared);
-  assert.deepEqual(await shared.evaluate(() => [
-    document.getElementById('speeds').value, document.getElementById('duration').value,
-    document.getElementById('one-revolution').checked, document.getElementById('large-scale').checked]),
-  ['7.5,8.5', '16000', true, true]);
-  const expected = native(['--speeds', '7.5,8.5', '--duration', '16000', '--one-revolution', '--large-scale', '--summary']);
+  assert.deepEqual(
+    await shared.evaluate(() => [
+      document.getElementById('speeds').value,
+      document.getElementById('duration').value,
+      document.getElementById('one-revolution').checked,
+      document.getElementById('large-scale').checked,
+    ]),
+    ['7.5,8.5', '16000', true, true],
+  );
+  const expected = native([
+    '--speeds',
+    '7.5,8.5',
+    '--duration',
+    '16000',
+    '--one-revolution',
+    '--large-scale',
+    '--summary',
+  ]);
   assert.equal((await download(shared, '#table-csv')).bytes.toString(), expected.out.toString());
   await done(shared);
   await done(page);
@@ -244,18 +297,30 @@ test('Every control is reached by Tab in the order of the page and is named; axe
     await finished(page);
     await page.click('tr[data-speed="8.5"] button');
     await page.waitForSelector('#run-csv:not([disabled])');
-    const controls = await page.$$eval('a[href], button:not([disabled]), input', (all) => all.map((e) => e.id || e.closest('tr')?.dataset.speed));
+    const controls = await page.$$eval('a[href], button:not([disabled]), input', (all) =>
+      all.map((e) => e.id || e.closest('tr')?.dataset.speed),
+    );
     await page.focus('#back');
     const reached = ['back'];
     for (let i = 1; i < controls.length; ++i) {
       await page.keyboard.press('Tab');
-      reached.push(await page.evaluate(() => document.activeElement.id || document.activeElement.closest('tr')?.dataset.speed));
+      reached.push(
+        await page.evaluate(() => document.activeElement.id || document.activeElement.closest('tr')?.dataset.speed),
+      );
     }
     assert.deepEqual(reached, controls, `${lang}: Tab reaches every control in turn`);
     await page.evaluate(axeSource);
     const r = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
-    assert.deepEqual(r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`), [], lang);
-    const html = await page.evaluate(() => [document.documentElement.lang, document.documentElement.dir, document.title]);
+    assert.deepEqual(
+      r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`),
+      [],
+      lang,
+    );
+    const html = await page.evaluate(() => [
+      document.documentElement.lang,
+      document.documentElement.dir,
+      document.title,
+    ]);
     assert.equal(html[0], lang);
     assert.equal(html[1], lang === 'ar' ? 'rtl' : '');
     if (lang === 'de') assert.equal(html[2], 'Keplers Gesetze: eine Schar von Startgeschwindigkeiten');
@@ -263,19 +328,27 @@ test('Every control is reached by Tab in the order of the page and is named; axe
   }
 });
 
-test('Every language speaks its own texts on the page, the engine\'s outcomes included', async () => {
-  const languages = fs.readdirSync(path.join(__dirname, '../../i18n')).filter((f) => /^orbline_.*\.ts$/.test(f))
+test("Every language speaks its own texts on the page, the engine's outcomes included", async () => {
+  const languages = fs
+    .readdirSync(path.join(__dirname, '../../i18n'))
+    .filter((f) => /^orbline_.*\.ts$/.test(f))
     .map((f) => f.slice(8, -3));
   assert.ok(languages.length >= 40);
   const page = await open('?speeds=7');
   await finished(page);
-  const english = await page.evaluate(() => [document.title, document.getElementById('run').textContent,
-    document.querySelector('td[data-column="outcome"]').textContent]);
+  const english = await page.evaluate(() => [
+    document.title,
+    document.getElementById('run').textContent,
+    document.querySelector('td[data-column="outcome"]').textContent,
+  ]);
   for (const lang of languages) {
     await page.goto(`${site.url}lesson.html?speeds=7&lang=${lang}`);
     await finished(page);
-    const texts = await page.evaluate(() => [document.title, document.getElementById('run').textContent,
-      document.querySelector('td[data-column="outcome"]').textContent]);
+    const texts = await page.evaluate(() => [
+      document.title,
+      document.getElementById('run').textContent,
+      document.querySelector('td[data-column="outcome"]').textContent,
+    ]);
     assert.notEqual(texts[0], english[0], `${lang}: the title`);
     assert.notEqual(texts[2], english[2], `${lang}: the outcome`);
   }
@@ -300,9 +373,15 @@ for (const [name, viewport] of screens) {
       width: document.documentElement.scrollWidth,
       picture: document.getElementById('family-picture').getBoundingClientRect().width,
       small: Array.from(document.querySelectorAll('a[href], button, input[type="text"]'))
-        .filter((e) => { const r = e.getBoundingClientRect(); return r.width < 44 || r.height < 44; })
+        .filter((e) => {
+          const r = e.getBoundingClientRect();
+          return r.width < 44 || r.height < 44;
+        })
         .map((e) => e.id || e.textContent),
-      fields: Array.from(document.querySelectorAll('input[type="text"]'), (e) => [e.inputMode, getComputedStyle(e).fontSize]),
+      fields: Array.from(document.querySelectorAll('input[type="text"]'), (e) => [
+        e.inputMode,
+        getComputedStyle(e).fontSize,
+      ]),
       checks: Array.from(document.querySelectorAll('.check'), (e) => e.getBoundingClientRect().height),
     }));
     assert.equal(layout.width, viewport.width, 'no sideways scrolling of the page');
@@ -319,13 +398,26 @@ for (const [name, viewport] of screens) {
   });
 }
 
-test('Print gives the picture, Kepler\'s figure and the table on one page', async () => {
+test("Print gives the picture, Kepler's figure and the table on one page", async () => {
   const page = await open('?speeds=6:12:0.5');
   await finished(page);
   await page.emulateMediaType('print');
-  const shown = await page.evaluate(() => Object.fromEntries(['family', 'tools', 'family-picture', 'kepler', 'table', 'chosen']
-    .map((id) => [id, document.getElementById(id).getBoundingClientRect().height > 0])));
-  assert.deepEqual(shown, { family: false, tools: false, 'family-picture': true, kepler: true, table: true, chosen: false });
+  const shown = await page.evaluate(() =>
+    Object.fromEntries(
+      ['family', 'tools', 'family-picture', 'kepler', 'table', 'chosen'].map((id) => [
+        id,
+        document.getElementById(id).getBoundingClientRect().height > 0,
+      ]),
+    ),
+  );
+  assert.deepEqual(shown, {
+    family: false,
+    tools: false,
+    'family-picture': true,
+    kepler: true,
+    table: true,
+    chosen: false,
+  });
   // The printable area of an A4 page across, 10 mm margins, in CSS px: everything fits on it.
   await page.setViewport({ width: Math.floor((277 / 25.4) * 96), height: Math.floor((190 / 25.4) * 96) });
   const height = await page.evaluate(() => document.documentElement.scrollHeight);
@@ -336,15 +428,30 @@ test('Print gives the picture, Kepler\'s figure and the table on one page', asyn
   await done(page);
 });
 
-test('The program\'s page links to the lesson page, which links back, in the language of the address', async () => {
+test("The program's page links to the lesson page, which links back, in the language of the address", async () => {
   const page = await u.open(browser, `${site.url}?lang=de`);
   const link = await page.$eval('a.lesson', (a) => [a.getAttribute('href'), a.textContent]);
   assert.deepEqual(link, ['lesson.html?lang=de', 'Keplers Gesetze']);
   await Promise.all([page.waitForNavigation(), page.click('a.lesson')]);
   await finished(page);
-  assert.deepEqual(await page.$eval('#back', (a) => [a.getAttribute('href'), a.textContent]),
-    ['index.html?lang=de', 'Zurück zur Simulation']);
+  assert.deepEqual(await page.$eval('#back', (a) => [a.getAttribute('href'), a.textContent]), [
+    'index.html?lang=de',
+    'Zurück zur Simulation',
+  ]);
   await page.close();
+  // A phone held upright has no room for it beside the menu bar: it stands below the area.
+  const phone = await u.open(browser, site.url, { width: 390, height: 844, isMobile: true, hasTouch: true });
+  const place = await phone.evaluate(() => {
+    const a = document.querySelector('a.lesson').getBoundingClientRect();
+    const area = document.querySelector('.area').getBoundingClientRect();
+    return {
+      below: a.top >= area.bottom,
+      inside: a.bottom <= innerHeight,
+      inBar: !!document.querySelector('.top a.lesson'),
+    };
+  });
+  assert.deepEqual(place, { below: true, inside: true, inBar: false });
+  await phone.close();
   // The single file has no lesson page beside it.
   const single = await u.open(browser, `file://${path.join(build, 'orbline.html')}`);
   assert.equal(await single.$('a.lesson'), null);
@@ -358,10 +465,13 @@ test('After a visit the lesson page runs a family with no network', async () => 
   const page = await open('');
   await page.goto(`${own.url}lesson.html?speeds=7:8:0.5`);
   await finished(page);
-  await page.waitForFunction(async () => {
-    const r = await navigator.serviceWorker.ready;
-    return r.active && navigator.serviceWorker.controller;
-  }, { timeout: 20000 });
+  await page.waitForFunction(
+    async () => {
+      const r = await navigator.serviceWorker.ready;
+      return r.active && navigator.serviceWorker.controller;
+    },
+    { timeout: 20000 },
+  );
   own.close();
   await page.goto(`${own.url}lesson.html?speeds=8:9:0.5`);
   await finished(page);

@@ -11,19 +11,49 @@
     //: launch speeds is compared with Kepler's laws. A few words, at most about 16 characters.
     CP_TEXT("Kepler's laws"),
   ]);
-  const created = champ.hooks.areaCreated;
-  champ.hooks.areaCreated = (area, canvas) => {
-    created(area, canvas);
-    const button = champ.addTool('lesson', pageText("Kepler's laws"), () => {});
-    const link = document.createElement('a');
-    link.className = button.className;
-    link.textContent = button.textContent;
-    const lang = new URLSearchParams(location.search).get('lang');
-    link.href = lang ? `lesson.html?lang=${encodeURIComponent(lang)}` : 'lesson.html';
-    link.style.color = 'inherit';
-    link.style.textDecoration = 'none';
-    link.style.display = 'inline-flex';
-    link.style.alignItems = 'center';
-    button.replaceWith(link);
+  // The link stands in the row of the menu bar, there before the program measures that row
+  // for the drawing area; on a narrow screen, where that row has no room for it, below the
+  // drawing area, where the area leaves room.
+  let link = null;
+  let tools = null;
+  let area = null;
+  const wide = () => document.documentElement.clientWidth >= 600;
+  // Puts the link where it belongs now; true when it moved.
+  function place() {
+    const target = wide() ? tools : area && area.parentNode;
+    if (!target || link.parentNode === target) return false;
+    if (target === tools) tools.insertBefore(link, tools.querySelector('.picture'));
+    else target.appendChild(link);
+    return true;
+  }
+  const menuBarHeight = champ.menuBarHeight;
+  champ.menuBarHeight = () => {
+    if (!link) {
+      const button = champ.addTool('lesson', pageText("Kepler's laws"), () => {});
+      tools = button.parentNode;
+      link = document.createElement('a');
+      link.className = button.className;
+      link.textContent = button.textContent;
+      const lang = new URLSearchParams(location.search).get('lang');
+      link.href = lang ? `lesson.html?lang=${encodeURIComponent(lang)}` : 'lesson.html';
+      link.style.color = 'inherit';
+      link.style.textDecoration = 'none';
+      link.style.display = 'inline-flex';
+      link.style.alignItems = 'center';
+      link.style.boxSizing = 'border-box';
+      button.remove();
+      place();
+    }
+    return menuBarHeight();
   };
+  const created = champ.hooks.areaCreated;
+  champ.hooks.areaCreated = (a, canvas) => {
+    created(a, canvas);
+    area = a;
+    place();
+  };
+  // A phone turned: the row of the menu bar changes, and the area follows it.
+  window.addEventListener('resize', () => {
+    if (link && place()) champ.layout();
+  });
 })();

@@ -11,6 +11,8 @@
   // language -> English text -> translation, from the .ts files.
   const translations = /*@TRANSLATIONS@*/ {};
 
+  // The translation tools read the texts in double quotes, as they are here.
+  // prettier-ignore
   const texts = {
     //: The lesson page of the browser edition: its title (the browser's tab) and its heading. The
     //: page runs the program for several launch speeds and compares the orbits with Kepler's laws.
@@ -290,10 +292,22 @@
   // ninth speed on, with a legend of the speeds.
   const palette = ['#e69f00', '#56b4e9', '#009e73', '#0072b2', '#d55e00', '#cc79a7', '#f0e442', '#000000'];
   const scales = {
-    small: { xmin: -31000, xmax: 9000, ymin: -15000, ymax: 15000, frame: [-30000, 8000, -12000, 12000],
-      labels: ['30000 km', '8000 km', '-12000 km', '12000 km'] },
-    large: { xmin: -310000, xmax: 90000, ymin: -150000, ymax: 150000, frame: [-300000, 80000, -120000, 120000],
-      labels: ['300000 km', '80000 km', '-120000 km', '120000 km'] },
+    small: {
+      xmin: -31000,
+      xmax: 9000,
+      ymin: -15000,
+      ymax: 15000,
+      frame: [-30000, 8000, -12000, 12000],
+      labels: ['30000 km', '8000 km', '-12000 km', '12000 km'],
+    },
+    large: {
+      xmin: -310000,
+      xmax: 90000,
+      ymin: -150000,
+      ymax: 150000,
+      frame: [-300000, 80000, -120000, 120000],
+      labels: ['300000 km', '80000 km', '-120000 km', '120000 km'],
+    },
   };
   const earthRadius = 6370; // km
   const canvas = field('family-picture');
@@ -457,12 +471,7 @@
     } else {
       const deviation = Math.max(...points.map((p) => Math.abs(p.t2 / (slope * p.a3) - 1)));
       const percent = new Intl.NumberFormat(htmlLanguage, { maximumSignificantDigits: 2 });
-      description.textContent = tr(
-        'keplerLine',
-        points.length,
-        percent.format(deviation * 100),
-        small.format(slope)
-      );
+      description.textContent = tr('keplerLine', points.length, percent.format(deviation * 100), small.format(slope));
     }
     const left = 64;
     const right = 464;
@@ -479,21 +488,42 @@
     for (let k = 0; k <= 4; ++k) {
       const a3 = (maxA3 * k) / 4;
       const t2 = (maxT2 * k) / 4;
-      svg(figure, 'text', { x: x(a3), y: bottom + 16, 'text-anchor': 'middle', class: 'tick' },
-        tick.format(a3 / 10 ** ea));
-      svg(figure, 'text', { x: left - 6, y: y(t2) + 4, 'text-anchor': 'end', class: 'tick' },
-        tick.format(t2 / 10 ** et));
+      svg(
+        figure,
+        'text',
+        { x: x(a3), y: bottom + 16, 'text-anchor': 'middle', class: 'tick' },
+        tick.format(a3 / 10 ** ea),
+      );
+      svg(
+        figure,
+        'text',
+        { x: left - 6, y: y(t2) + 4, 'text-anchor': 'end', class: 'tick' },
+        tick.format(t2 / 10 ** et),
+      );
     }
-    svg(figure, 'text', { x: (left + right) / 2, y: bottom + 40, 'text-anchor': 'middle', class: 'axis' },
-      tr('a3Axis', `10${superscript(ea)}`));
-    svg(figure, 'text', { x: 14, y: (top + bottom) / 2, 'text-anchor': 'middle', class: 'axis',
-      transform: `rotate(-90 14 ${(top + bottom) / 2})` }, tr('t2Axis', `10${superscript(et)}`));
+    svg(
+      figure,
+      'text',
+      { x: (left + right) / 2, y: bottom + 40, 'text-anchor': 'middle', class: 'axis' },
+      tr('a3Axis', `10${superscript(ea)}`),
+    );
+    svg(
+      figure,
+      'text',
+      {
+        x: 14,
+        y: (top + bottom) / 2,
+        'text-anchor': 'middle',
+        class: 'axis',
+        transform: `rotate(-90 14 ${(top + bottom) / 2})`,
+      },
+      tr('t2Axis', `10${superscript(et)}`),
+    );
     svg(figure, 'line', { x1: x(0), y1: y(0), x2: x(maxA3), y2: y(slope * maxA3), class: 'law' });
     for (const p of points) {
       const g = svg(figure, 'g', { class: 'point', 'data-speed': p.speed, 'data-a3': p.a3, 'data-t2': p.t2 });
       svg(g, 'circle', { cx: x(p.a3), cy: y(p.t2), r: 4 });
-      svg(g, 'text', { x: x(p.a3) - 6, y: y(p.t2) - 6, 'text-anchor': 'end', class: 'label' },
-        show(p.speed, exact));
+      svg(g, 'text', { x: x(p.a3) - 6, y: y(p.t2) - 6, 'text-anchor': 'end', class: 'label' }, show(p.speed, exact));
     }
   }
 
@@ -510,8 +540,12 @@
     const x = (t) => left + (t / tEnd) * (right - left);
     const tick = new Intl.NumberFormat(htmlLanguage, { maximumSignificantDigits: 4 });
     for (let k = 0; k <= 4; ++k) {
-      svg(figure, 'text', { x: x((tEnd * k) / 4), y: bottom + 16, 'text-anchor': 'middle', class: 'tick' },
-        tick.format((tEnd * k) / 4));
+      svg(
+        figure,
+        'text',
+        { x: x((tEnd * k) / 4), y: bottom + 16, 'text-anchor': 'middle', class: 'tick' },
+        tick.format((tEnd * k) / 4),
+      );
     }
     series.forEach(({ values, colour, low, high }, i) => {
       const y = (v) => bottom - ((v - low) / (high - low || 1)) * (bottom - top);
@@ -519,8 +553,12 @@
       const anchor = i === 0 ? 'end' : 'start';
       for (let k = 0; k <= 2; ++k) {
         const v = low + ((high - low) * k) / 2;
-        svg(figure, 'text', { x: side, y: y(v) + 4, 'text-anchor': anchor, class: 'tick', fill: colour },
-          tick.format(v));
+        svg(
+          figure,
+          'text',
+          { x: side, y: y(v) + 4, 'text-anchor': anchor, class: 'tick', fill: colour },
+          tick.format(v),
+        );
       }
       const step = Math.max(1, Math.floor(values.length / 1500));
       const points = [];
@@ -613,7 +651,7 @@
     drawKepler(family);
     const started = performance.now();
     const progress = () => {
-      status.textContent = tr('progress', family.done, 2 * speeds.length);
+      status.textContent = tr('progress', family.done, speeds.length);
     };
     progress();
     // The summary rows first, so that the table fills quickly; then the rows of the picture,
@@ -624,7 +662,7 @@
       run.summary = result.out;
       const line = linesOf(result.out)[1];
       run.row = line ? rowOf(line) : null;
-      ++family.done;
+      if (!run.row) ++family.done;
       fillRow(family, i);
       drawKepler(family);
       progress();
