@@ -15,6 +15,7 @@ target_link_options(orbline-trace-worker PRIVATE
   -sEXIT_RUNTIME=1
   -sMODULARIZE=1
   -sEXPORT_NAME=createOrblineTrace
+  -sEXPORTED_RUNTIME_METHODS=FS
   "SHELL:--pre-js ${ORBLINE_WEB_PAGE}/glue.js"
   "SHELL:--pre-js ${ORBLINE_TRACE_SOURCES}/worker_environment.js"
   "SHELL:--js-library ${ORBLINE_TRACE_SOURCES}/worker_descriptors.js")

@@ -482,3 +482,40 @@ test('After a visit the lesson page runs a family with no network', async () => 
   });
   await done(page);
 });
+
+test("The worker answers a command line with orbline-trace's exit code, output, messages and the files asked for", async () => {
+  const page = await open('?speeds=8');
+  await finished(page);
+  const answer = await page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        const worker = new Worker('lesson-worker.js');
+        worker.onmessage = (e) => {
+          worker.terminate();
+          const text = new TextDecoder();
+          resolve({
+            code: e.data.code,
+            out: text.decode(e.data.out),
+            err: e.data.err,
+            files: Object.fromEntries(Object.entries(e.data.files).map(([name, bytes]) => [name, text.decode(bytes)])),
+          });
+        };
+        // The program's menu is a file of its own file system, there for every run.
+        const files = ['/resources/menu/ORBLINE_MENU.json', '/not-written.png'];
+        worker.postMessage({ id: 1, argv: ['--speed', '7.72', '--max-calls', '2'], language: 'en', files });
+      }),
+  );
+  const expected = native(['--speed', '7.72', '--max-calls', '2']);
+  assert.deepEqual(answer, {
+    code: expected.code,
+    out: expected.out.toString(),
+    err: expected.err,
+    files: {
+      '/resources/menu/ORBLINE_MENU.json': fs.readFileSync(
+        path.join(__dirname, '../../resources/menu/ORBLINE_MENU.json'),
+        'utf8',
+      ),
+    },
+  });
+  await done(page);
+});

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A Web Worker that runs orbline-trace's command line: a message { id, argv, language }
+// A Web Worker that runs orbline-trace's command line: a message { id, argv, language, files }
 // makes one run of orbline-trace (a fresh instance of its module, so that every run starts
-// from the program's load values) and is answered with { id, code, out, err }: the exit
-// code, the bytes of standard output and the text of standard error, exactly as
-// orbline-trace writes them.
+// from the program's load values) and is answered with { id, code, out, err, files }: the
+// exit code, the bytes of standard output and the text of standard error, exactly as
+// orbline-trace writes them, and the bytes of each of the files named in files that the run
+// wrote (a picture), by name.
 'use strict';
 
 importScripts('orbline-trace-worker.js');
@@ -22,24 +23,36 @@ function joined(chunks) {
   return bytes;
 }
 
-async function run(argv, language) {
+async function run(argv, language, files = []) {
   const module = await compiled;
   const out = [];
   const err = [];
   return new Promise((resolve) => {
     let ended = false;
+    let instance = null;
+    const written = {};
     const end = (code) => {
       if (ended) return;
       ended = true;
-      resolve({ code, out: joined(out), err: new TextDecoder().decode(joined(err)) });
+      for (const name of files) {
+        try {
+          written[name] = instance.FS.readFile(name);
+        } catch (error) {
+          // Not written: the run says why on standard error.
+        }
+      }
+      resolve({ code, out: joined(out), err: new TextDecoder().decode(joined(err)), files: written });
     };
     createOrblineTrace({
       arguments: argv,
       language,
       onWrite: (fd, bytes) => (fd === 1 ? out : err).push(bytes),
       instantiateWasm: (imports, done) => {
-        WebAssembly.instantiate(module, imports).then((instance) => done(instance));
+        WebAssembly.instantiate(module, imports).then((made) => done(made));
         return {};
+      },
+      onRuntimeInitialized() {
+        instance = this;
       },
       onExit: end,
       print: () => {},
@@ -61,9 +74,9 @@ self.addEventListener('unhandledrejection', (event) => {
 // One run at a time, in the order asked.
 let queue = Promise.resolve();
 self.onmessage = (event) => {
-  const { id, argv, language } = event.data;
+  const { id, argv, language, files } = event.data;
   queue = queue.then(async () => {
-    const result = await run(argv, language);
-    self.postMessage({ id, ...result }, [result.out.buffer]);
+    const result = await run(argv, language, files);
+    self.postMessage({ id, ...result }, [result.out.buffer, ...Object.values(result.files).map((f) => f.buffer)]);
   });
 };
