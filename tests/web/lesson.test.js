@@ -519,3 +519,18 @@ test("The worker answers a command line with orbline-trace's exit code, output, 
   });
   await done(page);
 });
+
+test("Without orbline-trace's WebAssembly file the page says that the program file could not be loaded, in its language", async () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'orbline-lesson-site-'));
+  for (const f of ['lesson.html', 'lesson.css', 'lesson.js', 'lesson-worker.js', 'orbline-trace-worker.js']) {
+    fs.copyFileSync(path.join(build, f), path.join(dir, f));
+  }
+  const partial = await serve(dir, { 'Content-Security-Policy': policy });
+  const page = await open('');
+  await page.goto(`${partial.url}lesson.html?speeds=8:9:0.5&lang=de`);
+  await page.waitForSelector('#message:not([hidden])', { timeout: 30000 });
+  assert.equal(await page.$eval('#message', (e) => e.textContent), 'Die Programmdatei konnte nicht geladen werden.');
+  assert.deepEqual(await tableValues(page), []);
+  partial.close();
+  await done(page);
+});

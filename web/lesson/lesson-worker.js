@@ -76,7 +76,14 @@ let queue = Promise.resolve();
 self.onmessage = (event) => {
   const { id, argv, language, files } = event.data;
   queue = queue.then(async () => {
-    const result = await run(argv, language, files);
+    // A module that cannot be fetched or compiled fails every run.
+    const result = await run(argv, language, files).catch(() => ({
+      code: 1,
+      out: new Uint8Array(),
+      err: '',
+      files: {},
+      failed: true,
+    }));
     self.postMessage({ id, ...result }, [result.out.buffer, ...Object.values(result.files).map((f) => f.buffer)]);
   });
 };

@@ -116,6 +116,8 @@
     runCsv: CP_TEXT("Run as CSV"),
     //: The lesson page: a button that prints the picture, Kepler's figure and the table. One word.
     print: CP_TEXT("Print"),
+    // The page's message when orbline-trace's files could not be loaded, as the program's page says it.
+    loadFailed: CP_TEXT("The program file could not be loaded."),
   };
 
   // ---- Language: ?lang=CODE, else the browser's languages; as the program's page chooses ----
@@ -160,6 +162,12 @@
           worker.resolve(event.data);
           this.idle.push(worker);
           this.next();
+        };
+        // A worker that cannot load orbline-trace answers what it was given as failed.
+        worker.onerror = (event) => {
+          event.preventDefault();
+          if (worker.resolve) worker.resolve({ code: 1, out: new Uint8Array(), err: '', failed: true });
+          worker.resolve = null;
         };
         this.workers.push(worker);
         this.idle.push(worker);
@@ -632,6 +640,11 @@
     // in its own words, and nothing runs.
     const checked = await family.engine.call(['--speeds', options.speeds, ...common], 'en');
     if (family !== current) return;
+    if (checked.failed) {
+      message.textContent = tr('loadFailed');
+      message.hidden = false;
+      return;
+    }
     if (checked.code !== 2 || checked.err !== unavailable) {
       const told = language === 'en' ? checked : await family.engine.call(['--speeds', options.speeds, ...common]);
       if (family !== current) return;
