@@ -835,11 +835,6 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <translation>Izračunaj</translation>
     </message>
     <message>
-        <source>Finished %1 of %2 runs</source>
-        <extracomment>The lesson page: the progress of the family; %1 runs of %2 have finished.</extracomment>
-        <translation>Končanih %1 od %2 poletov</translation>
-    </message>
-    <message>
         <source>The orbits of the family, as orbline-trace draws them</source>
         <extracomment>The lesson page: the caption of the picture of all the orbits of the family, each in a colour of its own. orbline-trace is a name and stays as it is.</extracomment>
         <translation>Tiri niza, kot jih riše orbline-trace</translation>
@@ -993,6 +988,11 @@ arguments, a --picture that is not a regular file or a closed standard output.</
         <source>Kepler&apos;s laws</source>
         <extracomment>The browser edition: the link beside the menu bar to the lesson page, where a family of launch speeds is compared with Kepler&apos;s laws. A few words, at most about 16 characters.</extracomment>
         <translation>Keplerjevi zakoni</translation>
+    </message>
+    <message>
+        <source>Runs finished: %1 of %2</source>
+        <extracomment>The lesson page: the progress of the family: %1 of its %2 runs have finished. The numbers stand after the colon, so that no word has to agree with them.</extracomment>
+        <translation>Končani poleti: %1 od %2</translation>
     </message>
 </context>
 <context>

@@ -34,8 +34,9 @@
     largeScale: CP_TEXT("Large scale"),
     //: The lesson page: the button that runs the family of launch speeds. One word.
     run: CP_TEXT("Run"),
-    //: The lesson page: the progress of the family; %1 runs of %2 have finished.
-    progress: CP_TEXT("Finished %1 of %2 runs"),
+    //: The lesson page: the progress of the family: %1 of its %2 runs have finished. The
+    //: numbers stand after the colon, so that no word has to agree with them.
+    progress: CP_TEXT("Runs finished: %1 of %2"),
     //: The lesson page: the caption of the picture of all the orbits of the family, each in a
     //: colour of its own. orbline-trace is a name and stays as it is.
     pictureCaption: CP_TEXT("The orbits of the family, as orbline-trace draws them"),
