@@ -291,13 +291,13 @@ test('The form and the address stay in step: a family typed and run by the keybo
   await done(page);
 });
 
-test('Every control is reached by Tab in the order of the page and is named; axe-core finds nothing, left to right and right to left', async () => {
+test('Every control, and the table where it scrolls, is reached by Tab in the order of the page and is named; axe-core finds nothing, left to right and right to left', async () => {
   for (const lang of ['en', 'ar', 'de']) {
     const page = await open(`?speeds=8:9:0.5&lang=${lang}`);
     await finished(page);
     await page.click('tr[data-speed="8.5"] button');
     await page.waitForSelector('#run-csv:not([disabled])');
-    const controls = await page.$$eval('a[href], button:not([disabled]), input', (all) =>
+    const controls = await page.$$eval('a[href], button:not([disabled]), input, [tabindex="0"]', (all) =>
       all.map((e) => e.id || e.closest('tr')?.dataset.speed),
     );
     await page.focus('#back');

@@ -413,6 +413,7 @@
   const table = field('table');
   function buildTableHead() {
     const caption = document.createElement('caption');
+    caption.id = 'table-caption';
     caption.textContent = tr('tableCaption');
     table.prepend(caption);
     const head = table.tHead.rows[0];
