@@ -4,10 +4,10 @@
 // rows and messages that orbline-trace writes. The symbol is the one that web_backend.cpp
 // calls before anything is written.
 mergeInto(LibraryManager.library, {
-  orbline_node_descriptors__deps: ['$FS'],
+  orbline_node_descriptors__deps: ["$FS"],
   orbline_node_descriptors: function () {
     function write(stream, buffer, offset, length) {
-      Module['onWrite'](stream.fd, buffer.slice(offset, offset + length));
+      Module["onWrite"](stream.fd, buffer.slice(offset, offset + length));
       return length;
     }
     for (var fd = 1; fd <= 2; ++fd) {

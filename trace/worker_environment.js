@@ -2,7 +2,7 @@
 // orbline-trace in a Web Worker: the page's language becomes the program's LANGUAGE, so that
 // its messages speak the page's language.
 Module.preRun = [].concat(Module.preRun || [], () => {
-  const language = Module.language || 'en';
+  const language = Module.language || "en";
   ENV.LANGUAGE = language;
   ENV.LANG = `${language}.UTF-8`;
 });

@@ -7,31 +7,35 @@
 // 1.5). The median of the repetitions.
 //
 //     node bench/web/lesson_bench.js BUILD_WEB_DIR NATIVE_ORBLINE_TRACE [REPETITIONS]
-'use strict';
+"use strict";
 
-const path = require('node:path');
-const { spawnSync } = require('node:child_process');
-const { launch, serve } = require('../../tests/web/browser');
+const path = require("node:path");
+const { spawnSync } = require("node:child_process");
+const { launch, serve } = require("../../tests/web/browser");
 
-const build = path.resolve(process.argv[2] || path.join(__dirname, '../../build-web'));
-const trace = path.resolve(process.argv[3] || path.join(__dirname, '../../build/trace/orbline-trace'));
+const build = path.resolve(process.argv[2] || path.join(__dirname, "../../build-web"));
+const trace = path.resolve(
+  process.argv[3] || path.join(__dirname, "../../build/trace/orbline-trace"),
+);
 const repetitions = Number(process.argv[4] || 3);
 
 // 7.75 to 8.95 km/s: 25 orbits that close, none reaching the Earth or leaving the plot.
-const speeds = '7.75:8.95:0.05';
-const options = ['--duration', '1000000', '--max-calls', '100000'];
+const speeds = "7.75:8.95:0.05";
+const options = ["--duration", "1000000", "--max-calls", "100000"];
 const query = `?speeds=${speeds}&duration=1000000&max-calls=100000`;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 function nativeSeconds() {
   const start = process.hrtime.bigint();
-  const r = spawnSync(trace, ['--speeds', speeds, ...options, '--jobs', '1'], { stdio: ['ignore', 'pipe', 'pipe'] });
+  const r = spawnSync(trace, ["--speeds", speeds, ...options, "--jobs", "1"], {
+    stdio: ["ignore", "pipe", "pipe"],
+  });
   const seconds = Number(process.hrtime.bigint() - start) / 1e9;
   if (r.status !== 0) throw new Error(`orbline-trace failed: ${r.stderr}`);
-  const rows = r.stdout.toString().trimEnd().split('\n').slice(1);
+  const rows = r.stdout.toString().trimEnd().split("\n").slice(1);
   if (rows.length !== 25 || rows.some((row) => !row.includes('"stopped",100000,'))) {
-    throw new Error('the family is not 25 runs of 100000 calls');
+    throw new Error("the family is not 25 runs of 100000 calls");
   }
   return seconds;
 }
@@ -48,15 +52,21 @@ async function main() {
     const page = await browser.newPage();
     await page.bringToFront();
     await page.goto(`${site.url}lesson.html${query}`);
-    await page.waitForFunction(() => document.body.dataset.finished, { timeout: 600000, polling: 50 });
+    await page.waitForFunction(() => document.body.dataset.finished, {
+      timeout: 600000,
+      polling: 50,
+    });
     const figures = await page.evaluate(() => ({
       table: Number(document.body.dataset.tableFinished) / 1000,
       picture: Number(document.body.dataset.finished) / 1000,
-      rows: Array.from(document.querySelectorAll('td[data-column="outcome"]'), (c) => c.dataset.value),
+      rows: Array.from(
+        document.querySelectorAll('td[data-column="outcome"]'),
+        (c) => c.dataset.value,
+      ),
       workers: Math.max(1, Math.min(navigator.hardwareConcurrency || 4, 16)),
     }));
-    if (figures.rows.length !== 25 || figures.rows.some((o) => o !== 'stopped')) {
-      throw new Error('the page did not run 25 runs of 100000 calls');
+    if (figures.rows.length !== 25 || figures.rows.some((o) => o !== "stopped")) {
+      throw new Error("the page did not run 25 runs of 100000 calls");
     }
     table.push(figures.table);
     picture.push(figures.picture);

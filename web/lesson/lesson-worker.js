@@ -5,12 +5,12 @@
 // exit code, the bytes of standard output and the text of standard error, exactly as
 // orbline-trace writes them, and the bytes of each of the files named in files that the run
 // wrote (a picture), by name.
-'use strict';
+"use strict";
 
-importScripts('orbline-trace-worker.js');
+importScripts("orbline-trace-worker.js");
 
 // The module is compiled once; each run instantiates it afresh.
-const compiled = WebAssembly.compileStreaming(fetch('orbline-trace-worker.wasm'));
+const compiled = WebAssembly.compileStreaming(fetch("orbline-trace-worker.wasm"));
 
 function joined(chunks) {
   const length = chunks.reduce((sum, c) => sum + c.length, 0);
@@ -41,7 +41,12 @@ async function run(argv, language, files = []) {
           // Not written: the run says why on standard error.
         }
       }
-      resolve({ code, out: joined(out), err: new TextDecoder().decode(joined(err)), files: written });
+      resolve({
+        code,
+        out: joined(out),
+        err: new TextDecoder().decode(joined(err)),
+        files: written,
+      });
     };
     createOrblineTrace({
       arguments: argv,
@@ -63,11 +68,11 @@ async function run(argv, language, files = []) {
 
 // The program's exit ends its run by throwing ExitStatus through whatever called into it
 // (the return of a wait, at the end of a run): that is the end of the run, not an error.
-const exitStatus = (error) => error && error.name === 'ExitStatus';
-self.addEventListener('error', (event) => {
+const exitStatus = (error) => error && error.name === "ExitStatus";
+self.addEventListener("error", (event) => {
   if (exitStatus(event.error)) event.preventDefault();
 });
-self.addEventListener('unhandledrejection', (event) => {
+self.addEventListener("unhandledrejection", (event) => {
   if (exitStatus(event.reason)) event.preventDefault();
 });
 
@@ -80,10 +85,13 @@ self.onmessage = (event) => {
     const result = await run(argv, language, files).catch(() => ({
       code: 1,
       out: new Uint8Array(),
-      err: '',
+      err: "",
       files: {},
       failed: true,
     }));
-    self.postMessage({ id, ...result }, [result.out.buffer, ...Object.values(result.files).map((f) => f.buffer)]);
+    self.postMessage({ id, ...result }, [
+      result.out.buffer,
+      ...Object.values(result.files).map((f) => f.buffer),
+    ]);
   });
 };
