@@ -60,8 +60,17 @@ export default [
     files: ["trace/**/*.js"],
     languageOptions: { globals: { ...globals.node, ...runtime, ENV: "writable" } },
   },
+  // The lesson page and its worker, which loads orbline-trace's worker build.
   {
-    files: ["trace/node_descriptors.js"],
+    files: ["web/lesson/**/*.js"],
+    languageOptions: { globals: { ...globals.browser, ...runtime } },
+  },
+  {
+    files: ["web/lesson/lesson-worker.js"],
+    languageOptions: { globals: { ...globals.worker, createOrblineTrace: "readonly" } },
+  },
+  {
+    files: ["trace/node_descriptors.js", "trace/worker_descriptors.js"],
     languageOptions: {
       globals: {
         mergeInto: "readonly",

@@ -183,3 +183,5 @@ node "$root/bench/web/page_bench.js" "$web_build" "$repetitions" |
     { print }
     /^web_busy_speed100 / && desktop != "" { print "desktop_" desktop }'
 
+# The lesson page's family of 25 runs against the desktop's orbline-trace on one core.
+node "$root/bench/web/lesson_bench.js" "$web_build" "$build/trace/orbline-trace" "$repetitions"

@@ -894,6 +894,206 @@ which has neither</source>
         <extracomment>The button that hides the line about the offline copy, beside it at the foot of the page. One word, at most about 12 characters.</extracomment>
         <translation>סגירה</translation>
     </message>
+    <message>
+        <source>Kepler&apos;s laws: a family of launch speeds</source>
+        <extracomment>The lesson page of the browser edition: its title (the browser&apos;s tab) and its heading. The page runs the program for several launch speeds and compares the orbits with Kepler&apos;s laws.</extracomment>
+        <translation>חוקי קפלר: משפחה של מהירויות שיגור</translation>
+    </message>
+    <message>
+        <source>Back to the simulation</source>
+        <extracomment>The lesson page: the link back to the program&apos;s page (the simulation itself). A few words.</extracomment>
+        <translation>חזרה לסימולציה</translation>
+    </message>
+    <message>
+        <source>Launch speeds in km/s: FROM:TO:STEP or a list</source>
+        <extracomment>The lesson page: the label of the field for the launch speeds. FROM:TO:STEP stays as it is (it is the syntax of the field, e.g. 6:12:0.5); a list is e.g. 7.715,8.3,9.5.</extracomment>
+        <translation>מהירויות שיגור ב־km/s: FROM:TO:STEP או רשימה</translation>
+    </message>
+    <message>
+        <source>Duration in s</source>
+        <extracomment>The lesson page: the label of the field for the duration of every run, in seconds.</extracomment>
+        <translation>משך בשניות</translation>
+    </message>
+    <message>
+        <source>Steps at most</source>
+        <extracomment>The lesson page: the label of the field for the number of steps after which a run that has not ended is stopped. A few words.</extracomment>
+        <translation>לכל היותר צעדים</translation>
+    </message>
+    <message>
+        <source>One revolution</source>
+        <extracomment>The lesson page: a check box; every run ends after one revolution instead of after the duration, as the program&apos;s option of that name.</extracomment>
+        <translation>הקפה אחת</translation>
+    </message>
+    <message>
+        <source>Large scale</source>
+        <extracomment>The lesson page: a check box; the picture uses the program&apos;s large scale.</extracomment>
+        <translation>קנה מידה גדול</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>The lesson page: the button that runs the family of launch speeds. One word.</extracomment>
+        <translation>חישוב</translation>
+    </message>
+    <message>
+        <source>The orbits of the family, as orbline-trace draws them</source>
+        <extracomment>The lesson page: the caption of the picture of all the orbits of the family, each in a colour of its own. orbline-trace is a name and stays as it is.</extracomment>
+        <translation>מסלולי המשפחה, כפי ש־orbline-trace משרטט אותם</translation>
+    </message>
+    <message>
+        <source>The family&apos;s runs, one row per launch speed</source>
+        <extracomment>The lesson page: the caption of the table, which has one row for each launch speed.</extracomment>
+        <translation>טיסות המשפחה, שורה לכל אחת ממהירויות שיגור</translation>
+    </message>
+    <message>
+        <source>Speed (km/s)</source>
+        <extracomment>The lesson page: a column heading of the table, the launch speed in km/s.</extracomment>
+        <translation>מהירות (km/s)</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <extracomment>The lesson page: a column heading of the table: how the run ended.</extracomment>
+        <translation>תוצאה</translation>
+    </message>
+    <message>
+        <source>Lowest height (km)</source>
+        <extracomment>The lesson page: a column heading of the table: the least height above the Earth&apos;s surface (perigee) in km.</extracomment>
+        <translation>גובה מזערי (km)</translation>
+    </message>
+    <message>
+        <source>Highest height (km)</source>
+        <extracomment>The lesson page: a column heading of the table: the greatest height above the Earth&apos;s surface (apogee) in km.</extracomment>
+        <translation>גובה מרבי (km)</translation>
+    </message>
+    <message>
+        <source>Period (s)</source>
+        <extracomment>The lesson page: a column heading of the table: the measured period (the time of the first return to the launch point&apos;s direction) in seconds.</extracomment>
+        <translation>זמן מחזור (s)</translation>
+    </message>
+    <message>
+        <source>Kepler&apos;s period (s)</source>
+        <extracomment>The lesson page: a column heading of the table: the period that Kepler&apos;s third law gives, in seconds.</extracomment>
+        <translation>זמן מחזור לפי קפלר (s)</translation>
+    </message>
+    <message>
+        <source>Eccentricity</source>
+        <extracomment>The lesson page: a column heading of the table: the eccentricity of the orbit.</extracomment>
+        <translation>אקסצנטריות</translation>
+    </message>
+    <message>
+        <source>Energy drift</source>
+        <extracomment>The lesson page: a column heading of the table: how much the orbital energy varies during the run (the integrator&apos;s error).</extracomment>
+        <translation>סחיפת אנרגיה</translation>
+    </message>
+    <message>
+        <source>Momentum drift</source>
+        <extracomment>The lesson page: a column heading of the table: how much the angular momentum varies during the run.</extracomment>
+        <translation>סחיפת תנע זוויתי</translation>
+    </message>
+    <message>
+        <source>Drifts: the range over the run, relative to the launch value.</source>
+        <extracomment>The lesson page: the note under the table on the two drift columns: each is the range (greatest minus least) over the run, divided by its value at the launch.</extracomment>
+        <translation>סחיפה: הטווח לאורך הטיסה, ביחס לערך בשיגור.</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <extracomment>The lesson page: the table&apos;s outcome of a run that ran for its whole duration.</extracomment>
+        <translation>המשך הסתיים</translation>
+    </message>
+    <message>
+        <source>one revolution</source>
+        <extracomment>The lesson page: the table&apos;s outcome of a run that ended after one revolution.</extracomment>
+        <translation>הקפה אחת</translation>
+    </message>
+    <message>
+        <source>left the plot</source>
+        <extracomment>The lesson page: the table&apos;s outcome of a run whose satellite left the plot frame.</extracomment>
+        <translation>יצא מהתרשים</translation>
+    </message>
+    <message>
+        <source>hit the Earth</source>
+        <extracomment>The lesson page: the table&apos;s outcome of a run whose satellite fell onto the Earth.</extracomment>
+        <translation>פגע בכדור הארץ</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <extracomment>The lesson page: the table&apos;s outcome of a run that was stopped after the most steps.</extracomment>
+        <translation>נעצר</translation>
+    </message>
+    <message>
+        <source>Show the run at %1 km/s</source>
+        <extracomment>The lesson page: the name, for screen readers, of the button in a row of the table that shows that run over time below the table; %1 is the launch speed.</extracomment>
+        <translation>הצגת הטיסה במהירות %1 km/s</translation>
+    </message>
+    <message>
+        <source>Kepler&apos;s third law: T² against a³ of the closed orbits</source>
+        <extracomment>The lesson page: the caption of the figure of Kepler&apos;s third law: the square of the period T against the cube of the semi-major axis a. Keep T² and a³.</extracomment>
+        <translation>החוק השלישי של קפלר: T² כנגד a³ של המסלולים הסגורים</translation>
+    </message>
+    <message>
+        <source>Closed orbits: %1. Each lies within %2 % of the line T² = 4π² a³ / (G M) through the origin, of slope %3 s² per km³.</source>
+        <extracomment>The lesson page: the description of that figure for screen readers. %1 is the number of closed orbits, %2 the greatest deviation from the line in per cent, %3 the line&apos;s slope. Keep the formula as it is.</extracomment>
+        <translation>מסלולים סגורים: %1. כל אחד נמצא בטווח %2 % מהישר T² = 4π² a³ / (G M) העובר בראשית, בשיפוע %3 s² לכל km³.</translation>
+    </message>
+    <message>
+        <source>No orbit of this family closed.</source>
+        <extracomment>The lesson page: the description of that figure when no run of the family came back to its launch point.</extracomment>
+        <translation>אף מסלול במשפחה זו לא נסגר.</translation>
+    </message>
+    <message>
+        <source>a³ (%1 km³)</source>
+        <extracomment>The lesson page: the horizontal axis of Kepler&apos;s figure: the cube of the semi-major axis; %1 is a power of ten such as 10¹².</extracomment>
+        <translation>a³ (%1 km³)</translation>
+    </message>
+    <message>
+        <source>T² (%1 s²)</source>
+        <extracomment>The lesson page: the vertical axis of Kepler&apos;s figure: the square of the period; %1 is a power of ten such as 10⁸.</extracomment>
+        <translation>T² (%1 s²)</translation>
+    </message>
+    <message>
+        <source>The run at %1 km/s</source>
+        <extracomment>The lesson page: the heading of the run chosen in the table; %1 is its launch speed.</extracomment>
+        <translation>הטיסה במהירות %1 km/s</translation>
+    </message>
+    <message>
+        <source>Distance (km) and speed (m/s) over time (s): the speed is highest at perigee</source>
+        <extracomment>The lesson page: the caption of the chart of the chosen run&apos;s distance from the Earth&apos;s centre and speed against time; perigee is the point nearest to the Earth.</extracomment>
+        <translation>מרחק (km) ומהירות (m/s) לאורך הזמן (s): המהירות הגבוהה ביותר בפריגיאה</translation>
+    </message>
+    <message>
+        <source>Energy (J/kg) over time (s): constant within the drift of the table</source>
+        <extracomment>The lesson page: the caption of the chart of the chosen run&apos;s specific energy against time, which stays constant within the energy drift of the table.</extracomment>
+        <translation>אנרגיה (J/kg) לאורך הזמן (s): קבועה בגבולות הסחיפה שבטבלה</translation>
+    </message>
+    <message>
+        <source>Table as CSV</source>
+        <extracomment>The lesson page: a button that downloads the table as a CSV file. A few words.</extracomment>
+        <translation>טבלה כ־CSV</translation>
+    </message>
+    <message>
+        <source>Picture as PNG</source>
+        <extracomment>The lesson page: a button that downloads the family&apos;s picture as a PNG file. A few words.</extracomment>
+        <translation>תמונה כ־PNG</translation>
+    </message>
+    <message>
+        <source>Run as CSV</source>
+        <extracomment>The lesson page: a button that downloads the rows of every step of the chosen run as a CSV file. A few words.</extracomment>
+        <translation>טיסה כ־CSV</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <extracomment>The lesson page: a button that prints the picture, Kepler&apos;s figure and the table. One word.</extracomment>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>Kepler&apos;s laws</source>
+        <extracomment>The browser edition: the link beside the menu bar to the lesson page, where a family of launch speeds is compared with Kepler&apos;s laws. A few words, at most about 16 characters.</extracomment>
+        <translation>חוקי קפלר</translation>
+    </message>
+    <message>
+        <source>Runs finished: %1 of %2</source>
+        <extracomment>The lesson page: the progress of the family: %1 of its %2 runs have finished. The numbers stand after the colon, so that no word has to agree with them.</extracomment>
+        <translation>טיסות שהסתיימו: %1 מתוך %2</translation>
+    </message>
 </context>
 <context>
     <name>program</name>

@@ -14,7 +14,10 @@ endforeach()
 # The manifests (one per language) are written in CMakeLists.txt.
 set(ORBLINE_SITE_FILES index.html status.js orbline.js orbline.wasm orbline.css classroom.css
     ${ORBLINE_MANIFESTS} icons/orbline.svg icons/orbline-64.png icons/orbline-128.png
-    icons/orbline-256.png)
+    icons/orbline-256.png lesson.html lesson.css lesson.js lesson-worker.js orbline-trace-worker.js
+    orbline-trace-worker.wasm)
+# The service worker lists the lesson page's files too.
+add_dependencies(orbline orbline-lesson)
 string(REPLACE ";" "," site_files "${ORBLINE_SITE_FILES}")
 add_custom_command(TARGET orbline POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DSITE=${CMAKE_BINARY_DIR} "-DFILES=${site_files}"
