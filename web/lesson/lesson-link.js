@@ -48,8 +48,8 @@
     return menuBarHeight();
   };
   const created = champ.hooks.areaCreated;
-  champ.hooks.areaCreated = (a, canvas) => {
-    created(a, canvas);
+  champ.hooks.areaCreated = (a, ...rest) => {
+    created(a, ...rest);
     area = a;
     place();
   };
