@@ -27,19 +27,7 @@ const tmp = () => fs.mkdtempSync(path.join(os.tmpdir(), "orbline-classroom-"));
 // Opens the page as u.open does, and collects every violation of the policy that the
 // browser reports, and every error of the page.
 async function open(url = session.site.url, viewport = u.DESKTOP_WINDOW) {
-  const page = await session.browser.newPage();
-  page.violations = [];
-  page.errors = [];
-  page.on("pageerror", (e) => page.errors.push(e.message));
-  await page.exposeFunction("reportViolation", (v) => page.violations.push(v));
-  await page.evaluateOnNewDocument(() => {
-    document.addEventListener("securitypolicyviolation", (e) =>
-      window.reportViolation(`${e.violatedDirective} ${e.blockedURI}`),
-    );
-  });
-  await page.setViewport(viewport);
-  // A page in the background gets its timers throttled: the runs would crawl.
-  await page.bringToFront();
+  const page = await u.watchedPage(session.browser, viewport);
   await page.goto(url);
   await u.waitStarted(page);
   return page;

@@ -14,6 +14,7 @@ const path = require("node:path");
 const { spawnSync } = require("node:child_process");
 const { buildDir, useBrowser } = require("./browser");
 const u = require("./user");
+const { readTranslations } = require("./translations");
 
 const root = path.resolve(__dirname, "../..");
 const build = buildDir;
@@ -25,30 +26,6 @@ const languages = /set\(ORBLINE_LANGUAGES ([^)]*)\)/
   .split(/\s+/);
 
 const session = useBrowser();
-
-// The translations of a .ts file: context -> source -> translation.
-function readTranslations(language) {
-  const xml = fs.readFileSync(path.join(root, "i18n", `orbline_${language}.ts`), "utf8");
-  const text = (s) =>
-    s
-      .replace(/&lt;/g, "<")
-      .replace(/&gt;/g, ">")
-      .replace(/&quot;/g, '"')
-      .replace(/&apos;/g, "'")
-      .replace(/&#x([0-9a-f]+);/gi, (m, hex) => String.fromCodePoint(parseInt(hex, 16)))
-      .replace(/&amp;/g, "&");
-  const table = {};
-  for (const [, body] of xml.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
-    const name = /<name>([^<]*)<\/name>/.exec(body)[1];
-    table[name] = {};
-    for (const [, m] of body.matchAll(/<message>([\s\S]*?)<\/message>/g)) {
-      const source = /<source>([\s\S]*?)<\/source>/.exec(m)[1];
-      const translation = /<translation>([\s\S]*?)<\/translation>/.exec(m);
-      if (translation) table[name][text(source)] = text(translation[1]);
-    }
-  }
-  return table;
-}
 
 // The menu bar as the template has it, in English: [menu text, [item texts]].
 const menuTemplate = JSON.parse(

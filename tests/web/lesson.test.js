@@ -49,18 +49,7 @@ function native(args, language = "en") {
 // Opens the lesson page at query, collecting violations of the policy and errors of the
 // page, with downloads going into a folder of their own.
 async function open(query, viewport = { width: 1280, height: 900 }) {
-  const page = await browser.newPage();
-  page.violations = [];
-  page.errors = [];
-  page.on("pageerror", (e) => page.errors.push(e.message));
-  await page.exposeFunction("reportViolation", (v) => page.violations.push(v));
-  await page.evaluateOnNewDocument(() => {
-    document.addEventListener("securitypolicyviolation", (e) =>
-      window.reportViolation(`${e.violatedDirective} ${e.blockedURI}`),
-    );
-  });
-  await page.setViewport(viewport);
-  await page.bringToFront();
+  const page = await u.watchedPage(browser, viewport);
   page.downloads = fs.mkdtempSync(path.join(os.tmpdir(), "orbline-lesson-"));
   const cdp = await page.createCDPSession();
   await cdp.send("Browser.setDownloadBehavior", {

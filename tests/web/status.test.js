@@ -14,8 +14,8 @@ const path = require("node:path");
 const { spawnSync } = require("node:child_process");
 const { buildDir, serve, useBrowser } = require("./browser");
 const u = require("./user");
+const { readTranslations } = require("./translations");
 
-const root = path.resolve(__dirname, "../..");
 const build = buildDir;
 const trace = process.env.ORBLINE_TRACE; // the desktop's orbline-trace
 const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
@@ -26,45 +26,13 @@ const session = useBrowser({ "Content-Security-Policy": policy });
 // The page's texts of a .ts file: English source -> translation.
 function pageTexts(language) {
   if (language === "en") return new Proxy({}, { get: (_, source) => source });
-  const xml = fs.readFileSync(path.join(root, "i18n", `orbline_${language}.ts`), "utf8");
-  const text = (s) =>
-    s
-      .replace(/&lt;/g, "<")
-      .replace(/&gt;/g, ">")
-      .replace(/&quot;/g, '"')
-      .replace(/&apos;/g, "'")
-      .replace(/&#x([0-9a-f]+);/gi, (m, hex) => String.fromCodePoint(parseInt(hex, 16)))
-      .replace(/&amp;/g, "&");
-  const context = /<context>\s*<name>page<\/name>([\s\S]*?)<\/context>/.exec(xml)[1];
-  const table = {};
-  for (const [, m] of context.matchAll(/<message>([\s\S]*?)<\/message>/g)) {
-    const translation = /<translation>([\s\S]*?)<\/translation>/.exec(m);
-    if (translation) table[text(/<source>([\s\S]*?)<\/source>/.exec(m)[1])] = text(translation[1]);
-  }
-  return table;
+  return readTranslations(language).page;
 }
 
 // A new page that records every violation of the policy and every error of the page and
 // of its console; prepare(page) runs before the navigation.
 async function openPage(url, prepare = async () => {}) {
-  const page = await session.browser.newPage();
-  page.violations = [];
-  page.errors = [];
-  page.consoleErrors = [];
-  page.on("pageerror", (e) => page.errors.push(e.message));
-  // The browser's own request for /favicon.ico is not the page's.
-  page.on("console", (m) => {
-    if (m.type() === "error" && !/\/favicon\.ico$/.test(m.location().url || ""))
-      page.consoleErrors.push(m.text());
-  });
-  await page.exposeFunction("reportViolation", (v) => page.violations.push(v));
-  await page.evaluateOnNewDocument(() => {
-    document.addEventListener("securitypolicyviolation", (e) =>
-      window.reportViolation(`${e.violatedDirective} ${e.blockedURI}`),
-    );
-  });
-  await page.setViewport(u.DESKTOP_WINDOW);
-  await page.bringToFront();
+  const page = await u.watchedPage(session.browser);
   await prepare(page);
   await page.goto(url);
   return page;

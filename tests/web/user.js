@@ -235,7 +235,33 @@ async function decodePng(page, file) {
   return { width: r.width, height: r.height, data: Buffer.from(r.data, "base64") };
 }
 
+// A new page in the browser that records every violation of the Content Security Policy,
+// every error of the page and of its console, at the viewport, in front (a page in the
+// background gets its timers throttled).
+async function watchedPage(browser, viewport = DESKTOP_WINDOW) {
+  const page = await browser.newPage();
+  page.violations = [];
+  page.errors = [];
+  page.consoleErrors = [];
+  page.on("pageerror", (e) => page.errors.push(e.message));
+  // The browser's own request for /favicon.ico is not the page's.
+  page.on("console", (m) => {
+    if (m.type() === "error" && !/\/favicon\.ico$/.test(m.location().url || ""))
+      page.consoleErrors.push(m.text());
+  });
+  await page.exposeFunction("reportViolation", (v) => page.violations.push(v));
+  await page.evaluateOnNewDocument(() => {
+    document.addEventListener("securitypolicyviolation", (e) =>
+      window.reportViolation(`${e.violatedDirective} ${e.blockedURI}`),
+    );
+  });
+  await page.setViewport(viewport);
+  await page.bringToFront();
+  return page;
+}
+
 module.exports = {
+  watchedPage,
   ids,
   ITEM,
   TIME_DISPLAY,
