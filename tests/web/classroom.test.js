@@ -156,13 +156,7 @@ test("The context menu is offered between runs and while stopped, never during a
   }
 
   await u.chooseByKeyboard(page, "s", "p");
-  await page.waitForFunction(
-    (id) =>
-      document.querySelector(`.menuitem[data-id="${id}"]`).getAttribute("aria-disabled") ===
-      "false",
-    {},
-    ITEM.resume,
-  );
+  await u.waitEnabled(page, ITEM.resume);
   for (const [how, request] of requests) {
     await request(page);
     assert.ok(await contextMenu(page), `${how} while the run is stopped`);

@@ -148,14 +148,7 @@ test("Stop chosen during a run at Motion 100 stops it within a few frames", asyn
   await startDefaultRun(page);
   await u.waitTimeAbove(page, 2000);
   await u.chooseByMouse(page, "Simulate", u.ITEM.stop);
-  await u.until(
-    page,
-    (id) =>
-      document.querySelector(`.menuitem[data-id="${id}"]`).getAttribute("aria-disabled") ===
-      "false",
-    {},
-    u.ITEM.resume,
-  );
+  await u.waitEnabled(page, u.ITEM.resume);
   const stoppedAt = await time(page);
   await new Promise((r) => setTimeout(r, 300));
   assert.equal(await time(page), stoppedAt, "no step runs while stopped");

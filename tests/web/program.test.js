@@ -182,14 +182,7 @@ test("Stop, Resume, Reset and Clear Screen", async () => {
   await u.startRun(page);
   await u.waitTimeAbove(page, 2000);
   await u.chooseByMouse(page, "Simulate", ITEM.stop);
-  await u.until(
-    page,
-    (id) =>
-      document.querySelector(`.menuitem[data-id="${id}"]`).getAttribute("aria-disabled") ===
-      "false",
-    {},
-    ITEM.resume,
-  );
+  await u.waitEnabled(page, ITEM.resume);
   assert.deepEqual(await u.enabledItems(page), stoppedItems);
   const stoppedAt = await u.timeDisplay(page);
   await new Promise((r) => setTimeout(r, 300));
@@ -197,14 +190,7 @@ test("Stop, Resume, Reset and Clear Screen", async () => {
   await u.chooseByKeyboard(page, "s", "r");
   await u.waitTimeAbove(page, Number(stoppedAt));
   await u.chooseByKeyboard(page, "s", "p");
-  await u.until(
-    page,
-    (id) =>
-      document.querySelector(`.menuitem[data-id="${id}"]`).getAttribute("aria-disabled") ===
-      "false",
-    {},
-    ITEM.reset,
-  );
+  await u.waitEnabled(page, ITEM.reset);
   const drawn = await u.canvasPixels(page);
   assert.notDeepEqual(drawn.data, startup.data, "the orbit is on the screen");
   await u.chooseByKeyboard(page, "s", "t");

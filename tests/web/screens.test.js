@@ -484,14 +484,7 @@ const moments = [
     offered: true,
     reach: async (page) => {
       await u.chooseByKeyboard(page, "s", "p");
-      await u.until(
-        page,
-        (id) =>
-          document.querySelector(`.menuitem[data-id="${id}"]`).getAttribute("aria-disabled") ===
-          "false",
-        {},
-        ITEM.resume,
-      );
+      await u.waitEnabled(page, ITEM.resume);
     },
   },
 ];

@@ -177,16 +177,22 @@ async function clickButton(page, label) {
 }
 
 // A run has ended (or never started) when Start can be chosen again.
-async function waitIdle(page, timeout = 60000) {
+// Waits until the menu item is offered (not greyed).
+async function waitEnabled(page, id, timeout = 30000) {
   await until(
     page,
-    (id) => {
-      const e = document.querySelector(`.menuitem[data-id="${id}"]`);
+    (item) => {
+      const e = document.querySelector(`.menuitem[data-id="${item}"]`);
       return e && e.getAttribute("aria-disabled") === "false";
     },
     { timeout },
-    ITEM.start,
+    id,
   );
+}
+
+// Waits until Start is offered: no run in progress.
+async function waitIdle(page, timeout = 60000) {
+  await waitEnabled(page, ITEM.start, timeout);
 }
 
 async function waitTimeAbove(page, seconds) {
@@ -262,6 +268,7 @@ async function watchedPage(browser, viewport = DESKTOP_WINDOW) {
 
 module.exports = {
   watchedPage,
+  waitEnabled,
   ids,
   ITEM,
   TIME_DISPLAY,
