@@ -23,6 +23,7 @@
 #include "champ/language.h"
 #include "champ/plural.h"
 #include "i18n/translations.h"
+#include "language_fixture.h"
 
 namespace {
 
@@ -74,15 +75,7 @@ std::vector<std::pair<std::string, std::string>> gatheredTextsWithACount() {
     return found;
 }
 
-class CountInLanguage : public ::testing::TestWithParam<std::string> {
-protected:
-    void SetUp() override {
-        CP::setTranslations(i18n::programTranslations());
-        ASSERT_EQ(CP::useLanguage(GetParam()), GetParam());
-    }
-    void TearDown() override { CP::useLanguage("en"); }
-    const std::string& language() const { return GetParam(); }
-};
+class CountInLanguage : public LanguageFixture {};
 
 // Every text with a count has the language's number of forms, none empty; each names the
 // count (%n) unless the rule gives its form to one count alone ("one" of Hebrew, "two" of

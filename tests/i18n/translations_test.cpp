@@ -39,6 +39,7 @@
 #include "champ/message.h"
 #include "champ/qt/testing.h"
 #include "i18n/translations.h"
+#include "language_fixture.h"
 #include "popup_chooser.h"
 #include "support/driver.h"
 
@@ -97,16 +98,8 @@ QString withoutMnemonic(QString text) {
     return text.replace(QRegularExpression(QStringLiteral("&(?!&)")), QString());
 }
 
-class InLanguage : public ::testing::TestWithParam<std::string> {
+class InLanguage : public LanguageFixture {
 protected:
-    void SetUp() override {
-        CP::setTranslations(i18n::programTranslations());
-        ASSERT_EQ(CP::useLanguage(GetParam()), GetParam());
-    }
-    void TearDown() override { CP::useLanguage("en"); }
-
-    const std::string& language() const { return GetParam(); }
-
     // Every character of the text is shown with a glyph of its own. A Latin letter or a
     // sign common to every script must be in the font itself; a letter of another script
     // (Arabic, Hebrew) may come from the font that the system substitutes for that script,
