@@ -97,14 +97,7 @@ TEST_F(EndToEnd, RunFromTheKeyboardDrawsWhereTheMappingSaysAndExitsWithZero) {
     const QString main = waitForWindow(QStringLiteral("Earth Satellite Simulation"));
     ASSERT_FALSE(main.isEmpty()) << "the main window appears";
     QThread::msleep(300);
-    pressKeys(main, QStringLiteral("alt+s s"));
-    const QString speedDialog =
-        waitForWindow(QStringLiteral("Speed horizontal, 320 km above earth"));
-    ASSERT_FALSE(speedDialog.isEmpty());
-    pressKeys(speedDialog, QStringLiteral("Return"));
-    const QString durationDialog = waitForWindow(QStringLiteral("Duration in real time"));
-    ASSERT_FALSE(durationDialog.isEmpty());
-    pressKeys(durationDialog, QStringLiteral("Return"));
+    ASSERT_TRUE(startDefaultRun(main));
 
     // The run of 1602 steps lasts at least 1.6 s; wait until the picture stops changing.
     const QImage shot = testing_support::stillScreenshot(1700);
@@ -113,14 +106,7 @@ TEST_F(EndToEnd, RunFromTheKeyboardDrawsWhereTheMappingSaysAndExitsWithZero) {
     // The same run in this process, on a drawing area of the same size.
     testing_support::Program program;
     CPWindow& wnd = program.window();
-    const QImage scene = champ::qt::imageOf(wnd).copy();
-    {
-        testing_support::DialogScript script;
-        script.ok().ok();
-        program.choose(startItem);
-    }
-    while (programState().orbit.run == running) runStep(wnd);
-    const QImage expected = champ::qt::imageOf(wnd);
+    const auto [scene, expected] = defaultRun(program);
 
     // The drawing area lies below the menu bar.
     const testing_support::TrajectoryOnScreen found =
