@@ -128,7 +128,7 @@ void runStep(CPWindow& wnd) {
     writeEdit(after.time);
 }
 
-void drawStep(CPWindow& wnd, const StepResult& result) {
+void drawStep(CPCanvas& wnd, const StepResult& result) {
     wnd.draw(result.pathEnd.x, result.pathEnd.y);
     if (result.tick) {
         wnd.move(result.tickMark.from.x, result.tickMark.from.y);

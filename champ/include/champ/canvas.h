@@ -69,6 +69,9 @@ public:
 protected:
     // Called after every change of the bitmap with the pixels that changed.
     virtual void changed(const CPRect& rect);
+    // Called at the end of every drawing operation. A bare canvas belongs to no window,
+    // so nothing can come for it and it does nothing; a window dispatches its messages.
+    virtual void operationDone();
 
 private:
     double _userX = 0, _userY = 0;                           // current point, world units
