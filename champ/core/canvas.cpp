@@ -89,7 +89,8 @@ int outermostOffset(double reach, int parity) {
 struct CPCanvas::Impl {
     CPBitmap image;
     double fontScale;
-    uint32_t pen = CPColor(0, 0, 0).argb();
+    CPColor penColour{0, 0, 0};
+    uint32_t pen = penColour.argb();
     CPColor fill{192, 192, 192};
     DevicePoint device{0, 0}; // device position, pixels
 
@@ -227,6 +228,14 @@ void CPCanvas::clear(CPColor color) {
 CPColor CPCanvas::fillColor(CPColor color) {
     const CPColor old = d_->fill;
     d_->fill = color;
+    return old;
+}
+
+CPColor CPCanvas::penColor(CPColor color) {
+    const CPColor old = d_->penColour;
+    if (color.isNone()) return old;
+    d_->penColour = color;
+    d_->pen = color.argb();
     return old;
 }
 

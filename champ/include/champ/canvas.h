@@ -37,6 +37,9 @@ public:
     void clear(CPColor color);
     // Sets the fill colour of closed shapes and returns the previous one.
     CPColor fillColor(CPColor color);
+    // Sets the colour of the lines drawn from now on and of the ellipses' borders (black
+    // until set), and returns the previous one. "No colour" is refused: the pen stays.
+    CPColor penColor(CPColor color);
 
     // Device operations, in pixels.
     void _move(int16_t column, int16_t row);
