@@ -128,14 +128,6 @@ void runStep(CPWindow& wnd) {
     writeEdit(after.time);
 }
 
-void drawStep(CPWindow& wnd, const StepResult& result) {
-    wnd.draw(result.pathEnd.x, result.pathEnd.y);
-    if (result.tick) {
-        wnd.move(result.tickMark.from.x, result.tickMark.from.y);
-        wnd.draw(result.tickMark.to.x, result.tickMark.to.y);
-    }
-}
-
 void stop(CPWindow& wnd) {
     applyStoppedSet(wnd);
     current.orbit.run = stopped;

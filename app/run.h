@@ -10,6 +10,7 @@
 #include "plot/plot.h"
 #include "sim/sim.h"
 
+class CPCanvas;
 class CPWindow;
 class CPEdit;
 
@@ -44,7 +45,7 @@ RunOptions runOptions();
 void runStep(CPWindow& wnd);
 // Draws what a step returns: its piece of the path from the current point, and its tick,
 // if any, which ends where the piece ends.
-void drawStep(CPWindow& wnd, const StepResult& result);
+void drawStep(CPCanvas& wnd, const StepResult& result);
 
 // Run commands and the two ways of quitting. start asks for the launch speed and, unless
 // One revolution is on, for the duration, then calls launch.

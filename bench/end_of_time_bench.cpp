@@ -12,14 +12,14 @@
 
 #include "app/ids.h"
 #include "app/run.h"
+#include "bench/hidden_program.h"
 #include "bench/usage.h"
-#include "trace/program_window.h"
 
 namespace {
 
 void endOfTime(benchmark::State& st) {
     for (auto _ : st) {
-        trace::ProgramWindow program;
+        bench::HiddenProgram program;
         CPWindow& wnd = program.window();
         launch(wnd, 7.715f, 1e9f);
         int64_t calls = 0, lastGrowth = 0;

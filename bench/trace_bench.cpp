@@ -14,12 +14,10 @@
 #include <ostream>
 #include <string>
 
-#include "champ/qt/testing.h"
-#include "champ/window.h"
+#include "champ/canvas.h"
 #include "trace/arguments.h"
 #include "trace/output.h"
 #include "trace/picture.h"
-#include "trace/program_window.h"
 #include "trace/trace.h"
 
 namespace {
@@ -31,20 +29,20 @@ void traceRun(benchmark::State& state, int64_t every, bool withPicture) {
     options.every = every;
     QTemporaryDir dir;
     const std::string csvPath = dir.filePath(QStringLiteral("run.csv")).toStdString();
-    trace::ProgramWindow program;
+    CPCanvas canvas(trace::pictureWidth, trace::pictureHeight);
     int64_t calls = 0, rows = 0;
     for (auto _ : state) {
         const int fd = open(csvPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         trace::DescriptorOutput descriptor(fd);
         std::ostream csv(&descriptor);
-        const int64_t n = trace::run(program, options, csv).calls;
+        const int64_t n = trace::run(canvas, options, csv).calls;
         close(fd);
         if (!csv) state.SkipWithError("the rows could not be written");
         calls += n;
         rows += n / every;
         if (withPicture) {
             trace::PictureFile picture(dir.filePath(QStringLiteral("run.png")));
-            if (!picture.open() || !picture.write(champ::qt::imageOf(program.window())))
+            if (!picture.open() || !picture.write(trace::imageOf(canvas)))
                 state.SkipWithError("the picture could not be written");
         }
     }

@@ -629,11 +629,6 @@ which has neither</source>
         <translation>το &quot;%1&quot; στο &quot;%2&quot; δεν είναι αριθμός</translation>
     </message>
     <message>
-        <source>cannot write the picture: the drawing area is %1 x %2 pixels, not %3 x %4</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 x %2 is the size of the drawing area in pixels, %3 x %4 that of the picture.</extracomment>
-        <translation>δεν είναι δυνατή η εγγραφή της εικόνας: η περιοχή σχεδίασης είναι %1 x %2 pixel, όχι %3 x %4</translation>
-    </message>
-    <message>
         <source>cannot start %1: %2</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
         <translation>δεν είναι δυνατή η εκκίνηση του %1: %2</translation>

@@ -609,11 +609,6 @@ which has neither</source>
         <translation>&quot;%1&quot; dans &quot;%2&quot; n’est pas un nombre</translation>
     </message>
     <message>
-        <source>cannot write the picture: the drawing area is %1 x %2 pixels, not %3 x %4</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 x %2 is the size of the drawing area in pixels, %3 x %4 that of the picture.</extracomment>
-        <translation>impossible d’écrire l’image&#xa0;: la zone de dessin fait %1 x %2&#xa0;pixels, et non %3 x %4</translation>
-    </message>
-    <message>
         <source>cannot write the rows: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>impossible d’écrire les lignes&#xa0;: %1</translation>

@@ -629,11 +629,6 @@ which has neither</source>
         <translation>&quot;%2&quot; 안의 &quot;%1&quot;은(는) 숫자가 아닙니다</translation>
     </message>
     <message>
-        <source>cannot write the picture: the drawing area is %1 x %2 pixels, not %3 x %4</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 x %2 is the size of the drawing area in pixels, %3 x %4 that of the picture.</extracomment>
-        <translation>그림을 쓸 수 없습니다: 그리기 영역이 %3 x %4가 아니라 %1 x %2 픽셀입니다</translation>
-    </message>
-    <message>
         <source>cannot start %1: %2</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
         <translation>%1을(를) 시작할 수 없습니다: %2</translation>

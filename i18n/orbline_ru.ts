@@ -629,11 +629,6 @@ which has neither</source>
         <translation>&quot;%1&quot; в &quot;%2&quot; — не число</translation>
     </message>
     <message>
-        <source>cannot write the picture: the drawing area is %1 x %2 pixels, not %3 x %4</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 x %2 is the size of the drawing area in pixels, %3 x %4 that of the picture.</extracomment>
-        <translation>не удаётся записать рисунок: область рисования имеет размер %1 x %2 пикселей, а не %3 x %4</translation>
-    </message>
-    <message>
         <source>cannot start %1: %2</source>
         <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
         <translation>не удаётся запустить %1: %2</translation>

@@ -4,7 +4,7 @@
 
 #include "sim/sim.h"
 
-class CPWindow;
+class CPCanvas;
 
 // The geometry of a scale, km: the world window that is the whole drawing area, the plot
 // frame inside it and the labels of the axes.
@@ -19,9 +19,9 @@ const Scale& smallScale();
 const Scale& largeScale();
 
 // Sets the mapping of the drawing area to the scale's world window.
-void useScale(CPWindow& wnd, const Scale& scale);
+void useScale(CPCanvas& wnd, const Scale& scale);
 
 // Erase the drawing area and draw the Earth, the frame, its labels and the axes.
-void drawScene(CPWindow& wnd, const Scale& scale);
-void drawEarth(CPWindow& wnd);
-void drawFrame(CPWindow& wnd, const Scale& scale);
+void drawScene(CPCanvas& wnd, const Scale& scale);
+void drawEarth(CPCanvas& wnd);
+void drawFrame(CPCanvas& wnd, const Scale& scale);

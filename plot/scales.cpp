@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "champ/window.h"
+#include "champ/canvas.h"
 #include "plot/plot.h"
 
 namespace {
@@ -26,6 +26,6 @@ constexpr Scale large = {-310000.0f,
 const Scale& smallScale() { return small; }
 const Scale& largeScale() { return large; }
 
-void useScale(CPWindow& wnd, const Scale& s) {
+void useScale(CPCanvas& wnd, const Scale& s) {
     wnd.window(double(s.xmin), double(s.xmax), double(s.ymin), double(s.ymax));
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "champ/canvas.h"
 #include "champ/color.h"
-#include "champ/window.h"
 #include "plot/plot.h"
 
 namespace {
@@ -10,19 +10,19 @@ double scaled(double factor, float value) { return double(extended(factor) * ext
 
 } // namespace
 
-void drawScene(CPWindow& wnd, const Scale& scale) {
+void drawScene(CPCanvas& wnd, const Scale& scale) {
     wnd.clear(CPColor::toRGB(15));
     drawEarth(wnd);
     drawFrame(wnd, scale);
 }
 
-void drawEarth(CPWindow& wnd) {
+void drawEarth(CPCanvas& wnd) {
     wnd.fillColor(CPColor::toRGB(7));
     const double r = RE;
     wnd._ellipse(wnd.deviceX(0 - r), wnd.deviceY(0 + r), wnd.deviceX(0 + r), wnd.deviceY(0 - r));
 }
 
-void drawFrame(CPWindow& wnd, const Scale& s) {
+void drawFrame(CPCanvas& wnd, const Scale& s) {
     const float xminframe = s.frame.left, xmaxframe = s.frame.right;
     const float yminframe = s.frame.bottom, ymaxframe = s.frame.top;
     // The frame as one closed outline from its lower left corner, bottom edge first.

@@ -1,26 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What orbline-trace does differently on the desktop's backend and in the WebAssembly
-// build: the platform it runs on, hiding the window and writing the picture.
+// build: the platform it runs on and writing the picture.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "champ/window.h"
 #include "trace/arguments.h"
 #include "trace/plot_rows.h"
 
-namespace trace {
+class CPCanvas;
 
-class ProgramWindow;
+namespace trace {
 
 // The picture file of the drawing area, written completely or not at all.
 class PictureTarget {
 public:
     virtual ~PictureTarget() = default;
-    // Stores the drawing area of program and puts the file in place.
-    virtual bool write(ProgramWindow& program) = 0;
+    // Stores the pixels of canvas and puts the file in place.
+    virtual bool write(const CPCanvas& canvas) = 0;
     // Why the last write() failed.
     virtual std::string errorString() const = 0;
 };
@@ -33,10 +32,6 @@ std::unique_ptr<PictureTarget> openPicture(const std::string& path, std::string&
 // to path, completely or not at all; false with the reason in error when it cannot.
 bool writePlot(const std::string& path, const std::vector<PlotRow>& rows, float speed,
                std::string& error);
-
-// Hides the program's window where the backend would show it; it keeps drawing into its
-// bitmap.
-void hideWindow(CPWindow& wnd);
 
 // Runs orbline-trace for options read from the command line, with program as its name,
 // on this build's platform. Returns the exit code.

@@ -14,13 +14,10 @@
 #include <cstring>
 #include <limits>
 
-#include "app/app.h"
-#include "champ/qt/testing.h"
-#include "champ/window.h"
+#include "champ/canvas.h"
 #include "trace/family.h"
 #include "trace/messages.h"
 #include "trace/picture.h"
-#include "trace/program_window.h"
 #include "trace/speeds.h"
 #include "trace/stop_signals.h"
 #include "trace/trace.h"
@@ -213,10 +210,10 @@ Ending executeFamilyWithPicture(const Options& options, const std::string& progr
         // One speed: the picture of that run as it is.
         picture = runs.front();
     } else {
-        // The bare scene, as a run's window shows it before Start.
-        ProgramWindow scene;
-        if (options.largeScale) large(scene.window());
-        picture = composeFamily(champ::qt::imageOf(scene.window()), runs, plan.speeds);
+        // The bare scene, as a run's drawing area holds it before the launch.
+        CPCanvas scene(pictureWidth, pictureHeight);
+        drawSceneOf(scene, options.largeScale);
+        picture = composeFamily(imageOf(scene), runs, plan.speeds);
     }
     if (stops.received() != 0) return {1, stops.received()};
     if (picture.isNull() || !file.write(picture)) {

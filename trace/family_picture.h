@@ -22,7 +22,7 @@ extern const std::vector<QRgb> familyColours;
 QImage composeFamily(const QImage& scene, const std::vector<QImage>& runs,
                      const std::vector<float>& speeds);
 
-// A family with options.picture set, on a running QApplication: exit code 0, or 1 when a
+// A family with options.picture set, on a running QGuiApplication: exit code 0, or 1 when a
 // run failed or the rows or the picture could not be written; or the end by a stop
 // signal, once the runs are stopped and their pictures removed.
 Ending executeFamilyWithPicture(const Options& options, const std::string& program,

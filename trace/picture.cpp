@@ -3,7 +3,18 @@
 
 #include <QImage>
 
+#include <cstdint>
+
+#include "champ/canvas.h"
+
 namespace trace {
+
+QImage imageOf(const CPCanvas& canvas) {
+    const CPBitmap& bitmap = canvas.bitmap();
+    return QImage(reinterpret_cast<const uchar*>(bitmap.data()), bitmap.width(), bitmap.height(),
+                  bitmap.width() * int(sizeof(uint32_t)), QImage::Format_RGB32)
+        .copy();
+}
 
 PictureFile::PictureFile(const QString& path) : path_(path) {}
 

@@ -6,9 +6,13 @@
 
 #include "champ/qt/replaced_file.h"
 
+class CPCanvas;
 class QImage;
 
 namespace trace {
+
+// A copy of the pixels of canvas as an image.
+QImage imageOf(const CPCanvas& canvas);
 
 // A picture file that is written completely or not at all, and only over a regular file:
 // open() before the run shows early whether the file can be made (nothing is left there

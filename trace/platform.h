@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Qt's offscreen platform with a screen on which the window gets its 720 x 540 area.
+// Qt's offscreen platform with a screen of 96 dpi, on which the texts of the pictures are
+// drawn in the fonts and sizes that the program's window has on an 800-pixel screen.
 #pragma once
 
-#include <QApplication>
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QString>
 
 namespace trace {
@@ -42,7 +43,7 @@ private:
     char option_[10] = "-platform";
     int argc_ = 3;
     char* argv_[4];
-    QApplication app_;
+    QGuiApplication app_;
 };
 
 } // namespace trace

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// orbline-trace on the desktop's Qt backend: the offscreen platform, the hidden window and
-// the PNG picture.
+// orbline-trace on the desktop's Qt backend: the offscreen platform, whose fonts draw the
+// texts, and the PNG picture.
 #include <QFile>
 #include <QImage>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "champ/qt/testing.h"
+#include "champ/canvas.h"
 #include "trace/backend.h"
 #include "trace/family.h"
 #include "trace/family_picture.h"
@@ -25,7 +24,6 @@
 #include "trace/picture.h"
 #include "trace/platform.h"
 #include "trace/plot_picture.h"
-#include "trace/program_window.h"
 #include "trace/stop_signals.h"
 #include "trace/trace.h"
 
@@ -46,9 +44,7 @@ public:
     explicit QtPicture(const std::string& path) : file_(QFile::decodeName(path.c_str())) {}
 
     bool open() { return file_.open(); }
-    bool write(ProgramWindow& program) override {
-        return file_.write(champ::qt::imageOf(program.window()));
-    }
+    bool write(const CPCanvas& canvas) override { return file_.write(imageOf(canvas)); }
     std::string errorString() const override { return reasonOf(file_); }
 
 private:
@@ -143,8 +139,6 @@ bool writePlot(const std::string& path, const std::vector<PlotRow>& rows, float 
                std::string& error) {
     return writeFigure(path, drawPlot(plotFigure(rows, speed)), error);
 }
-
-void hideWindow(CPWindow& wnd) { champ::qt::nativeWindow(wnd)->hide(); }
 
 int runOnPlatform(const Options& options, char* program) {
     for (const auto& [option, path] : {std::pair{"--picture", &options.picture},

@@ -4,15 +4,14 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/app.h"
 #include "app/run.h"
-#include "champ/window.h"
+#include "champ/canvas.h"
+#include "plot/plot.h"
 #include "sim/sim.h"
 #include "trace/backend.h"
 #include "trace/messages.h"
 #include "trace/output.h"
 #include "trace/plot_rows.h"
-#include "trace/program_window.h"
 #include "trace/summary.h"
 
 namespace trace {
@@ -54,16 +53,20 @@ const char* nameOf(EndReason reason) {
     return "stopped";
 }
 
-Outcome run(ProgramWindow& program, const Options& options, std::ostream& csv,
+const Scale& drawSceneOf(CPCanvas& canvas, bool largeScale) {
+    const Scale& scale = largeScale ? ::largeScale() : smallScale();
+    useScale(canvas, scale);
+    drawScene(canvas, scale);
+    return scale;
+}
+
+Outcome run(CPCanvas& canvas, const Options& options, std::ostream& csv,
             const std::function<void(const Orbit&)>& afterCall) {
-    CPWindow& wnd = program.window();
-    // The scene of the scale, drawn as Large scale draws it.
-    if (options.largeScale) large(wnd);
-    const Scale& scale = options.largeScale ? largeScale() : smallScale();
+    const Scale& scale = drawSceneOf(canvas, options.largeScale);
     Orbit orbit = launch(options.speed, options.duration,
                          {options.oneRevolution, options.ticks, scale.frame});
     const Point start = pictureOf(orbit.x, orbit.y);
-    wnd.move(start.x, start.y);
+    canvas.move(start.x, start.y);
 
     RowWriter rows(csv);
     if (!options.summary) rows.header();
@@ -71,7 +74,7 @@ Outcome run(ProgramWindow& program, const Options& options, std::ostream& csv,
     bool over = false;
     while (!over) {
         const StepResult result = step(orbit);
-        drawStep(wnd, result);
+        drawStep(canvas, result);
         ++outcome.calls;
         if (afterCall) afterCall(orbit);
         if (!inProgress(orbit)) {
@@ -100,21 +103,10 @@ std::string endLine(const Outcome& outcome) {
 }
 
 int execute(const Options& options, std::ostream& out, std::ostream& err) {
-    ProgramWindow program;
+    // The program's drawing area, without its window.
+    CPCanvas canvas(pictureWidth, pictureHeight);
     std::unique_ptr<PictureTarget> picture;
     if (!options.picture.empty()) {
-        const CPWindow& wnd = program.window();
-        if (wnd.width() != pictureWidth || wnd.height() != pictureHeight) {
-            //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
-            //: %1 x %2 is the size of the drawing area in pixels, %3 x %4 that of the picture.
-            err << "orbline-trace: "
-                << message(TRACE_MESSAGE("cannot write the picture: the drawing area is %1 x %2 "
-                                         "pixels, not %3 x %4"),
-                           {std::to_string(wnd.width()), std::to_string(wnd.height()),
-                            std::to_string(pictureWidth), std::to_string(pictureHeight)})
-                << "\n";
-            return 1;
-        }
         std::string error;
         picture = openPicture(options.picture, error);
         if (!picture) {
@@ -132,7 +124,7 @@ int execute(const Options& options, std::ostream& out, std::ostream& err) {
             if (options.summary) summary.observe(orbit);
             if (!options.plot.empty()) plot.add(currentPlotRow(orbit));
         };
-    const Outcome outcome = run(program, options, out, observe);
+    const Outcome outcome = run(canvas, options, out, observe);
     if (options.summary && out) {
         writeSummaryHeader(out);
         summary.writeRow(out, nameOf(outcome.reason), outcome.calls);
@@ -147,7 +139,7 @@ int execute(const Options& options, std::ostream& out, std::ostream& err) {
     }
 
     int exitCode = 0;
-    if (picture && !picture->write(program)) {
+    if (picture && !picture->write(canvas)) {
         err << "orbline-trace: " << cannotWritePicture(options.picture, picture->errorString())
             << "\n";
         exitCode = 1;

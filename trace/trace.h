@@ -10,9 +10,10 @@
 #include "sim/sim.h"
 #include "trace/arguments.h"
 
-namespace trace {
+class CPCanvas;
+struct Scale;
 
-class ProgramWindow;
+namespace trace {
 
 // Why a run ended.
 enum class EndReason { duration, oneRevolution, leftThePlot, hitTheEarth, stopped };
@@ -30,11 +31,17 @@ inline constexpr int pictureHeight = 540;
 // The reason as the end line gives it: "duration", "hit the Earth", ...
 const char* nameOf(EndReason reason);
 
-// Draws the scene of the scale of options, launches the orbit with the options and steps
+// Sets the mapping of the scale, small or large, on canvas and draws its scene there, as
+// the program's start-up and Large scale draw it in the program's drawing area. Returns
+// the scale.
+const Scale& drawSceneOf(CPCanvas& canvas, bool largeScale);
+
+// Draws the scene of the scale of options on canvas (pictureWidth x pictureHeight pixels,
+// the program's drawing area), launches the orbit with the options and steps
 // it, drawing each segment, until the run ends, or stops it as Stop does once maxCalls
 // calls have not ended it. Writes the header and the rows to csv, unless options.summary
 // is set. afterCall, if given, is called with the orbit after every call of step.
-Outcome run(ProgramWindow& program, const Options& options, std::ostream& csv,
+Outcome run(CPCanvas& canvas, const Options& options, std::ostream& csv,
             const std::function<void(const Orbit&)>& afterCall = {});
 
 // "end: REASON after N calls, time display T".

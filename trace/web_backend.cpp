@@ -41,9 +41,6 @@ bool writePlot(const std::string&, const std::vector<PlotRow>&, float, std::stri
     return false;
 }
 
-// Without a page nothing is shown.
-void hideWindow(CPWindow&) {}
-
 int runOnPlatform(const Options& options, char*) {
     // The picture, the figures (whose texts need fonts that this build does not draw
     // with) and a family are the desktop's.

@@ -89,7 +89,8 @@ int outermostOffset(double reach, int parity) {
 struct CPCanvas::Impl {
     CPBitmap image;
     double fontScale;
-    uint32_t pen = CPColor(0, 0, 0).argb();
+    CPColor penColour{0, 0, 0};
+    uint32_t pen = penColour.argb();
     CPColor fill{192, 192, 192};
     DevicePoint device{0, 0}; // device position, pixels
 
@@ -188,7 +189,7 @@ void CPCanvas::move(double x, double y) {
     _userX = x;
     _userY = y;
     d_->device = {std::trunc((x - _dOrgX) * _dScaleX), std::trunc((y - _dOrgY) * _dScaleY)};
-    CP::yield();
+    operationDone();
 }
 
 void CPCanvas::draw(double x, double y) {
@@ -198,7 +199,7 @@ void CPCanvas::draw(double x, double y) {
     const CPRect touched = d_->line(d_->device, to);
     d_->device = to;
     if (touched.right >= touched.left) changed(touched);
-    CP::yield();
+    operationDone();
 }
 
 void CPCanvas::text(const char* s) {
@@ -221,7 +222,7 @@ void CPCanvas::clear(CPColor color) {
     if (!color.isNone())
         for (int row = 0; row < height(); ++row) d_->image.span(row, 0, width() - 1, color.argb());
     changed({0, 0, width() - 1, height() - 1});
-    CP::yield();
+    operationDone();
 }
 
 CPColor CPCanvas::fillColor(CPColor color) {
@@ -230,9 +231,17 @@ CPColor CPCanvas::fillColor(CPColor color) {
     return old;
 }
 
+CPColor CPCanvas::penColor(CPColor color) {
+    const CPColor old = d_->penColour;
+    if (color.isNone()) return old;
+    d_->penColour = color;
+    d_->pen = color.argb();
+    return old;
+}
+
 void CPCanvas::_move(int16_t column, int16_t row) {
     d_->device = {double(column), double(row)};
-    CP::yield();
+    operationDone();
 }
 
 void CPCanvas::_draw(int16_t column, int16_t row) {
@@ -240,7 +249,7 @@ void CPCanvas::_draw(int16_t column, int16_t row) {
     const CPRect touched = d_->line(d_->device, to);
     d_->device = to;
     if (touched.right >= touched.left) changed(touched);
-    CP::yield();
+    operationDone();
 }
 
 void CPCanvas::_ellipse(int16_t left, int16_t top, int16_t right, int16_t bottom) {
@@ -248,7 +257,7 @@ void CPCanvas::_ellipse(int16_t left, int16_t top, int16_t right, int16_t bottom
                      std::max<int>(left, right), std::max<int>(top, bottom)};
     d_->ellipse(box.left, box.top, box.right, box.bottom);
     changed(box);
-    CP::yield();
+    operationDone();
 }
 
 uint32_t CPCanvas::pixel(int column, int row) const { return d_->image.at(column, row); }
@@ -256,3 +265,5 @@ uint32_t CPCanvas::pixel(int column, int row) const { return d_->image.at(column
 const CPBitmap& CPCanvas::bitmap() const { return d_->image; }
 
 void CPCanvas::changed(const CPRect&) {}
+
+void CPCanvas::operationDone() {}

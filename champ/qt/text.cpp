@@ -7,7 +7,8 @@
 #include <QPainter>
 
 #include "backend.h"
-#include "qt_backend.h"
+#include "champ/canvas.h"
+#include "champ/qt/testing.h"
 
 namespace {
 

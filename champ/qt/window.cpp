@@ -346,6 +346,9 @@ void CPWindow::setPictureDescription(const std::string& description) {
 void CPWindow::holdRepaints() { static_cast<MainWindow*>(w_->frame)->holdRepaints(); }
 void CPWindow::releaseRepaints() { static_cast<MainWindow*>(w_->frame)->releaseRepaints(); }
 
+// The program's window dispatches its messages at every drawing operation, as it runs.
+void CPWindow::operationDone() { CP::yield(); }
+
 void CPWindow::changed(const CPRect& r) {
     // A hidden area is painted whole when it is shown; until then there is nothing to
     // repaint.

@@ -16,6 +16,7 @@
 #include "bridge.h"
 #include "champ/language.h"
 #include "champ/menu.h"
+#include "champ/message.h"
 #include "events.h"
 #include "menu_model.h"
 #include "web_backend.h"
@@ -153,6 +154,9 @@ void CPWindow::releaseRepaints() {
     champ::web::present(w_->staging.data(), width(), height(), d.left, d.top, d.right, d.bottom);
     d = CPRect{};
 }
+
+// The program's window dispatches its messages at every drawing operation, as it runs.
+void CPWindow::operationDone() { CP::yield(); }
 
 void CPWindow::changed(const CPRect& r) {
     const CPRect rect{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, width() - 1),

@@ -82,4 +82,30 @@ TEST(LinePixels, APointSetsOnePixel) {
                 << c << ", " << r;
 }
 
+// The pen colours every pixel of a line and of an ellipse's border, and only those: the
+// same pixels as in black, the fill left as it is. "No colour" leaves the pen unchanged.
+TEST(LinePixels, ThePenColoursTheSamePixels) {
+    const CPColor orange(0xE6, 0x9F, 0x00);
+    const auto drawAll = [](CPCanvas& canvas) {
+        canvas.fillColor(CPColor(0x20, 0x40, 0x60));
+        canvas._ellipse(3, 4, 30, 21);
+        canvas._move(1, 30);
+        canvas._draw(38, 2);
+    };
+    CPCanvas black(W, H), coloured(W, H);
+    drawAll(black);
+    EXPECT_EQ(coloured.penColor(orange).argb(), CPColor(0, 0, 0).argb());
+    EXPECT_EQ(coloured.penColor(CPColor::none()).argb(), orange.argb());
+    drawAll(coloured);
+    int penPixels = 0;
+    for (int r = 0; r < H; ++r)
+        for (int c = 0; c < W; ++c) {
+            const bool inBlack = black.pixel(c, r) == 0xff000000u;
+            penPixels += inBlack;
+            ASSERT_EQ(coloured.pixel(c, r), inBlack ? orange.argb() : black.pixel(c, r))
+                << c << ", " << r;
+        }
+    EXPECT_GT(penPixels, 60);
+}
+
 } // namespace

@@ -37,6 +37,9 @@ public:
     void clear(CPColor color);
     // Sets the fill colour of closed shapes and returns the previous one.
     CPColor fillColor(CPColor color);
+    // Sets the colour of the lines drawn from now on and of the ellipses' borders (black
+    // until set), and returns the previous one. "No colour" is refused: the pen stays.
+    CPColor penColor(CPColor color);
 
     // Device operations, in pixels.
     void _move(int16_t column, int16_t row);
@@ -69,6 +72,9 @@ public:
 protected:
     // Called after every change of the bitmap with the pixels that changed.
     virtual void changed(const CPRect& rect);
+    // Called at the end of every drawing operation. A bare canvas belongs to no window,
+    // so nothing can come for it and it does nothing; a window dispatches its messages.
+    virtual void operationDone();
 
 private:
     double _userX = 0, _userY = 0;                           // current point, world units

@@ -47,6 +47,7 @@ public:
 
 protected:
     void changed(const CPRect& rect) override;
+    void operationDone() override;
 
 private:
     CPWindow(const char* title, CPMenu& menu, CP::AreaSize area, double pixelRatio,

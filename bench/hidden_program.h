@@ -1,24 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's main window, offscreen, as start-up leaves it before its main loop.
+// The program's main window, offscreen and hidden, as start-up leaves it before its main
+// loop, for benchmarks that step the program's own run as fast as it goes.
 #pragma once
 
-#include <memory>
-#include <string>
+#include <QWidget>
 
 #include "app/interface.h"
+#include "app/run.h"
 #include "champ/message.h"
+#include "champ/qt/testing.h"
 
-namespace trace {
+namespace bench {
 
 // Builds the window with the program's menu and the time display, sets the small scale,
 // draws the static scene and resets, as start-up does, then hides the window, which keeps
 // drawing into its bitmap. The options start at their values at load, so that every
 // window begins like a freshly started program.
-class ProgramWindow {
+class HiddenProgram {
 public:
-    ProgramWindow();
-    ProgramWindow(const ProgramWindow&) = delete;
-    ProgramWindow& operator=(const ProgramWindow&) = delete;
+    HiddenProgram() {
+        programState().settings = Settings{};
+        // Nobody looks at the window: hidden, it still draws every operation into its
+        // bitmap but repaints nothing.
+        champ::qt::nativeWindow(ui_.window())->hide();
+    }
+    HiddenProgram(const HiddenProgram&) = delete;
+    HiddenProgram& operator=(const HiddenProgram&) = delete;
 
     CPWindow& window() { return ui_.window(); }
 
@@ -40,4 +47,4 @@ private:
     NoMessages noMessages_;
 };
 
-} // namespace trace
+} // namespace bench
