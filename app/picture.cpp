@@ -21,6 +21,18 @@ double altitude(float px, float py) {
     return std::hypot(double(px), double(py)) / 1000.0 - double(RE);
 }
 
+// The square of a point's distance from the centre, m^2: exact but for the last bit of a
+// double, far closer than the margin below.
+double squaredNorm(float px, float py) { return double(px) * px + double(py) * py; }
+
+// The squared distances of the points that gave the nearest and the farthest altitude.
+// A point whose square lies clearly between them, by more than this relative margin,
+// lies strictly between them by hypot too, whose error is a few ulps at most: neither
+// extreme can change, and the step skips the square root and the division. Altitude
+// grows with the distance, so the extremes are those that every point's altitude gives.
+double nearestSquare = 0.0, farthestSquare = 0.0;
+constexpr double margin = 1e-9;
+
 void describe() {
     if (observer) observer->pictureChanged(describePicture(facts));
 }
@@ -48,17 +60,28 @@ const PictureFacts& pictureFacts() { return facts; }
 
 void noteStep(const Orbit& orbit, const StepResult& result) {
     const float time = orbit.time;
-    const double here = altitude(orbit.xPrevious, orbit.yPrevious);
+    const float px = orbit.xPrevious, py = orbit.yPrevious;
+    const double square = squaredNorm(px, py);
     const bool firstStep = time == delta;
     if (firstStep) {
         if (facts.run != Run::none) ++facts.earlierPaths;
         facts.run = Run::running;
         // The half kick at the launch leaves vy alone: the launch point lies on the x axis.
         facts.launchSpeed = float(double(orbit.vy) / 1000.0);
-        facts.nearest = facts.farthest = here;
-    } else {
-        facts.nearest = std::min(facts.nearest, here);
-        facts.farthest = std::max(facts.farthest, here);
+        facts.nearest = facts.farthest = altitude(px, py);
+        nearestSquare = farthestSquare = square;
+    } else if (!(square > nearestSquare * (1.0 + margin) &&
+                 square < farthestSquare * (1.0 - margin))) {
+        // Near an extreme or beyond it (or not a number): as std::min and std::max take it.
+        const double here = altitude(px, py);
+        if (here < facts.nearest) {
+            facts.nearest = here;
+            nearestSquare = square;
+        }
+        if (facts.farthest < here) {
+            facts.farthest = here;
+            farthestSquare = square;
+        }
     }
     facts.elapsed = time;
 

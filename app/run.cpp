@@ -112,11 +112,12 @@ void launch(CPWindow& wnd, float v0, float duration) {
 
 void runStep(CPWindow& wnd) {
     const StepResult result = step(current.orbit);
-    // A copy: a command served while the segments are drawn (Start, Stop) may change the
-    // program's orbit, and what is drawn and shown is this step's.
-    const Orbit after = current.orbit;
+    // The facts take the orbit as the step left it, before a command served while the
+    // segments are drawn (Start, Stop) can change it; the time shown is this step's. No
+    // copy of the orbit: reading it back whole right after the step's stores stalls.
+    const float time = current.orbit.time;
     if (result.ended != EndTest::none) applyIdleSet(wnd);
-    noteStep(after, result);
+    noteStep(current.orbit, result);
     const unsigned launches = current.launches;
     drawStep(wnd, result);
     // Start chosen while the step drew: the new run goes on from its launch point.
@@ -125,7 +126,7 @@ void runStep(CPWindow& wnd) {
         const Point start = pictureOf(current.orbit.x, current.orbit.y);
         wnd.move(start.x, start.y);
     }
-    writeEdit(after.time);
+    writeEdit(time);
 }
 
 void stop(CPWindow& wnd) {

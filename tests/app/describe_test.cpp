@@ -378,6 +378,53 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"ClockwiseRevolution", "-9.5", "", true, EndTest::revolution, 16170.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The nearest and farthest distance after every step are those of the positions the steps
+// ended at, by the altitude's own formula: for points far apart, for points whose
+// distances differ by a float's last bit or a float's last bit of one coordinate (where
+// the squared distance alone cannot tell them apart), at the same distance in other
+// directions, and for a position that is not a number or infinite.
+TEST(PictureFacts, NearestAndFarthestFollowEveryPositionOfTheRun) {
+    const auto altitude = [](float px, float py) {
+        return std::hypot(double(px), double(py)) / 1000.0 - double(RE);
+    };
+    const float r = 6690000.0f;
+    std::vector<std::pair<float, float>> points = {{r, 0.0f}, {0.0f, r}, {-r, 0.0f}};
+    for (float x = r, n = 0; n < 8; ++n) {
+        x = std::nextafter(x, 0.0f);
+        points.push_back({x, 0.0f});
+        points.push_back({0.0f, -x});
+        points.push_back({std::nextafter(x, 1e30f), std::nextafter(x, 0.0f) / 100000.0f});
+    }
+    for (float d = 0.0f; d < 6.3f; d += 0.37f) {
+        points.push_back({r * std::cos(d), r * std::sin(d)});
+        points.push_back({std::nextafter(r * std::cos(d), 0.0f), r * std::sin(d)});
+        points.push_back({r * std::cos(d), std::nextafter(r * std::sin(d), 1e30f)});
+    }
+    points.push_back({7e6f, 1.0f});
+    points.push_back({std::nextafter(7e6f, 1e30f), 0.5f});
+    points.push_back({6e6f, -3.0f});
+    points.push_back({std::nanf(""), 0.0f});
+    points.push_back({0.0f, INFINITY});
+    points.push_back({5e6f, 0.0f});
+
+    Orbit o = launch(7.715f, 1e9f, RunOptions{});
+    double nearest = 0.0, farthest = 0.0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        o.time = float(i + 1) * delta;
+        o.xPrevious = points[i].first;
+        o.yPrevious = points[i].second;
+        const double here = altitude(o.xPrevious, o.yPrevious);
+        nearest = i == 0 ? here : std::min(nearest, here);
+        farthest = i == 0 ? here : std::max(farthest, here);
+        noteStep(o, StepResult{});
+        // Equal to the last bit: the text rounds them, but the facts are the altitudes.
+        ASSERT_EQ(pictureFacts().nearest, nearest) << "point " << i;
+        ASSERT_EQ(pictureFacts().farthest, farthest) << "point " << i;
+    }
+    EXPECT_EQ(farthest, INFINITY);
+    EXPECT_EQ(nearest, altitude(5e6f, 0.0f));
+}
+
 class PictureFollowsTheCommands : public ::testing::Test {
 protected:
     Program program;
