@@ -480,6 +480,16 @@
   const superscript = (n) =>
     String(n).replace(/[-0-9]/g, (c) => "⁻⁰¹²³⁴⁵⁶⁷⁸⁹"["-0123456789".indexOf(c)]);
   const powerOfTen = (value) => (value > 0 ? Math.floor(Math.log10(value)) : 0);
+  // An axis's ticks from 0 to max at round values: a step of 1, 2 or 5 times a power of ten,
+  // three to seven of them, so that each label is the value where it stands.
+  function roundTicks(max) {
+    const rough = max / 6;
+    const power = 10 ** Math.floor(Math.log10(rough));
+    const step = [1, 2, 5, 10].map((m) => m * power).find((s) => s >= rough * (1 - 1e-9));
+    const ticks = [];
+    for (let k = 0; k * step <= max * (1 + 1e-9); ++k) ticks.push(k * step);
+    return ticks;
+  }
   function drawKepler(family) {
     const figure = field("kepler");
     figure.replaceChildren();
@@ -519,21 +529,21 @@
       fill: "#fff",
       stroke: "#000",
     });
-    const tick = new Intl.NumberFormat(htmlLanguage, { maximumFractionDigits: 1 });
-    for (let k = 0; k <= 4; ++k) {
-      const a3 = (maxA3 * k) / 4;
-      const t2 = (maxT2 * k) / 4;
+    const tick = new Intl.NumberFormat(htmlLanguage, { maximumSignificantDigits: 6 });
+    for (const a3 of roundTicks(maxA3 / 10 ** ea)) {
       svg(
         figure,
         "text",
-        { x: x(a3), y: bottom + 16, "text-anchor": "middle", class: "tick" },
-        tick.format(a3 / 10 ** ea),
+        { x: x(a3 * 10 ** ea), y: bottom + 16, "text-anchor": "middle", class: "tick" },
+        tick.format(a3),
       );
+    }
+    for (const t2 of roundTicks(maxT2 / 10 ** et)) {
       svg(
         figure,
         "text",
-        { x: left - 6, y: y(t2) + 4, "text-anchor": "end", class: "tick" },
-        tick.format(t2 / 10 ** et),
+        { x: left - 6, y: y(t2 * 10 ** et) + 4, "text-anchor": "end", class: "tick" },
+        tick.format(t2),
       );
     }
     svg(
