@@ -37,6 +37,13 @@ void describe() {
     if (observer) observer->pictureChanged(describePicture(facts));
 }
 
+// The announcement of the step in progress, made once the time display shows its time.
+struct Pending {
+    bool due = false;
+    float time = 0.0f;
+    bool final = false;
+} pending;
+
 void announce(float time, bool final) {
     // While no message is processed nothing is shown (orbline-trace): only the final
     // time is told, and the clock is not read at every step.
@@ -89,15 +96,21 @@ void noteStep(const Orbit& orbit, const StepResult& result) {
         facts.run = Run::ended;
         facts.ending = result.ended;
         facts.endedAbove = orbit.yPrevious > 0.0f;
-        announce(time, true);
+        pending = {true, time, true};
         describe();
     } else if (firstStep || facts.run == Run::stopped) {
         facts.run = Run::running;
-        announce(time, false);
+        pending = {true, time, false};
         describe();
     } else {
-        announce(time, false);
+        pending = {true, time, false};
     }
+}
+
+void noteTimeShown() {
+    if (!pending.due) return;
+    pending.due = false;
+    announce(pending.time, pending.final);
 }
 
 void noteStopped() {

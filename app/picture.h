@@ -25,6 +25,9 @@ const PictureFacts& pictureFacts();
 // What the run controller tells the facts: a step of the orbit as it left it, with what the
 // step did; a stop (Simulate > Stop), a reset (Simulate > Reset) and the scene drawn anew.
 void noteStep(const Orbit& orbit, const StepResult& result);
+// The time display shows the time of the step that noteStep took: its announcement, if one
+// is due, is made now, so that what is said and what is shown agree.
+void noteTimeShown();
 void noteStopped();
 void noteReset();
 void notePictureCleared(bool largeScale, const Frame& frame);

@@ -170,6 +170,7 @@ void writeEdit(float time) {
     char field[20];
     formatTime(time, field);
     current.timeDisplay->setText(field);
+    noteTimeShown();
 }
 
 uint32_t stepPeriod(int16_t animationSpeed) { return uint32_t(int16_t(100 / animationSpeed)); }
