@@ -74,11 +74,12 @@ async function download(page, selector) {
   const before = new Set(fs.readdirSync(page.downloads));
   await page.waitForSelector(`${selector}:not([disabled])`, { timeout: 60000 });
   await page.click(selector);
+  // Chromium holds the file's name with an empty file while it writes the .crdownload
+  // beside it: the download is there once that has gone.
   for (let i = 0; i < 400; ++i) {
-    const fresh = fs
-      .readdirSync(page.downloads)
-      .filter((f) => !before.has(f) && !f.endsWith(".crdownload"));
-    if (fresh.length)
+    const names = fs.readdirSync(page.downloads);
+    const fresh = names.filter((f) => !before.has(f) && !f.endsWith(".crdownload"));
+    if (fresh.length && !names.some((f) => f.endsWith(".crdownload")))
       return { name: fresh[0], bytes: fs.readFileSync(path.join(page.downloads, fresh[0])) };
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
