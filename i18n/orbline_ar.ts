@@ -353,11 +353,6 @@ July 2004</source>
         <translation>تشغيل مجموعة من سرعات الإطلاق، كلٌّ منها تشغيل مستقل بالخيارات الأخرى، وكتابة صف ملخّص لكل سرعة بترتيب LIST. LIST قائمة مفصولة بفواصل (7.715,8.3,9.5) أو مدى FROM:TO:STEP يشمل الطرفين (6:12:0.5)؛ 10000 تشغيل على الأكثر. يتضمن --summary؛ ولا يُستخدم مع --speed.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>تشغيل N تشغيلًا من --speeds على الأكثر في آن واحد، كلٌّ في عملية مستقلة. الافتراضي: عدد أنوية المعالج. 256 على الأكثر، وأقل حيث لا يتسع حد الملفات المفتوحة (ulimit -n) إلا لأقل؛ وتُنفّذ كل التشغيلات مع ذلك.</translation>
-    </message>
-    <message>
         <source>Show this text.</source>
         <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>إظهار هذا النص.</translation>
@@ -530,6 +525,11 @@ which has neither</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>مع --speeds، احفظ قانون كبلر الثالث صورةً بصيغة PNG بحجم 1200 x 900 بكسل: T^2 مقابل a^3 لكل تشغيلة قيس الزمن الدوري لها (period_s)، a = (r_min + r_max) / 2، مع الخط T^2 = 4 pi^2 a^3 / G M من قيمتي G وM في البرنامج. إن لم توجد تشغيلة كهذه قال الشكل ذلك. تُكتب وتُرفض كما في --picture.</translation>
     </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbline-trace-messages</name>
@@ -629,28 +629,8 @@ which has neither</source>
         <translation>&quot;%1&quot; في &quot;%2&quot; ليس عددًا</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>تعذّر بدء %1: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>أُنهي بالإشارة %1</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>رمز الخروج %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>لا يوجد صف ملخّص</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>فشل التشغيل بسرعة %1 km/s: %2</translation>
     </message>
     <message>

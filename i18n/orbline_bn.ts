@@ -353,11 +353,6 @@ July 2004</source>
         <translation>উৎক্ষেপণ বেগের একটি শ্রেণি চালান, প্রতিটি বাকি বিকল্পগুলো নিয়ে আলাদা রান হিসেবে, এবং LIST-এর ক্রমে প্রতিটি বেগের জন্য একটি সারাংশ সারি লিখুন। LIST হলো কমা দিয়ে আলাদা করা একটি তালিকা (7.715,8.3,9.5) অথবা দুই প্রান্তসহ একটি পরিসর FROM:TO:STEP (6:12:0.5); সর্বোচ্চ 10000টি রান। --summary এর অন্তর্ভুক্ত; --speed থাকলে ব্যবহার করা যায় না।</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>--speeds দিয়ে দেওয়া সর্বোচ্চ N-টি রান একসাথে চালান, প্রতিটি আলাদা প্রসেসে। ডিফল্ট: প্রসেসরের কোরের সংখ্যা। সর্বোচ্চ 256, আর খোলা ফাইলের সীমা (ulimit -n) যেখানে এর চেয়ে কম জায়গা রাখে সেখানে কম; তবুও প্রতিটি রানই করা হয়।</translation>
-    </message>
-    <message>
         <source>Show this text.</source>
         <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>এই লেখাটি দেখান।</translation>
@@ -530,6 +525,11 @@ which has neither</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>--speeds সহ কেপলারের তৃতীয় সূত্রকে 1200 x 900 পিক্সেলের PNG ছবি হিসেবে সংরক্ষণ করে: যে চালনার পর্যায়কাল (period_s) মাপা হয়েছে তার প্রতিটির জন্য a^3-এর সাপেক্ষে T^2, a = (r_min + r_max) / 2, সঙ্গে প্রোগ্রামের G ও M থেকে T^2 = 4 pi^2 a^3 / G M রেখা। এমন কোনো চালনা না থাকলে চিত্রটি তা জানায়। --picture যেভাবে, সেভাবেই লেখা ও প্রত্যাখ্যান করা হয়।</translation>
     </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbline-trace-messages</name>
@@ -629,28 +629,8 @@ which has neither</source>
         <translation>&quot;%2&quot;-এর মধ্যে &quot;%1&quot; কোনো সংখ্যা নয়</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 চালু করা যাচ্ছে না: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>সিগন্যাল %1 দিয়ে বন্ধ করা হয়েছে</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>প্রস্থান কোড %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>কোনো সারাংশ সারি নেই</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>%1 km/s বেগের রানটি ব্যর্থ হয়েছে: %2</translation>
     </message>
     <message>

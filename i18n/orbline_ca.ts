@@ -353,11 +353,6 @@ Juliol 2004</translation>
         <translation>Executa una família de velocitats de llançament, cadascuna com una execució pròpia amb les altres opcions, i escriu una fila de resum per velocitat en l’ordre de LIST. LIST és una llista separada per comes (7.715,8.3,9.5) o un interval FROM:TO:STEP amb els dos extrems inclosos (6:12:0.5); com a màxim 10000 execucions. Implica --summary; no juntament amb --speed.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Executa com a màxim N execucions de --speeds alhora, cadascuna en un procés propi. Per defecte: el nombre de nuclis del processador. Com a màxim 256, i menys on el límit de fitxers oberts (ulimit -n) només deixa lloc per a menys; totes les execucions es fan igualment.</translation>
-    </message>
-    <message>
         <source>Show this text.</source>
         <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>Mostra aquest text.</translation>
@@ -530,6 +525,11 @@ which has neither</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>Amb --speeds, desa la tercera llei de Kepler com a imatge PNG de 1200 x 900 píxels: T^2 en funció de a^3 per a cada execució el període de la qual (period_s) s’ha mesurat, a = (r_min + r_max) / 2, amb la recta T^2 = 4 pi^2 a^3 / G M de la G i la M del programa. Sense cap execució així, la figura ho diu. S’escriu i es rebutja com amb --picture.</translation>
     </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbline-trace-messages</name>
@@ -629,28 +629,8 @@ which has neither</source>
         <translation>&quot;%1&quot; a &quot;%2&quot; no és un nombre</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>no es pot iniciar %1: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>acabat pel senyal %1</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>codi de sortida %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>cap fila de resum</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>l’execució a %1 km/s ha fallat: %2</translation>
     </message>
     <message>

@@ -500,11 +500,6 @@ standard error with its speed, and the exit code is 1.</source>
         <translation>Nach dem Lauf die Zeichenfläche (720 x 540 Pixel) als PNG-Bild speichern. Mit mehreren --speeds wird jede Bahn in einer eigenen Farbe über dieselbe Szene gezeichnet, mit einer Legende der Geschwindigkeiten. Die Datei wird erst ersetzt, wenn das ganze Bild geschrieben ist; ein Gerät, eine Pipe oder ein Ordner dieses Namens wird abgelehnt.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Höchstens N Läufe von --speeds gleichzeitig rechnen, jeden in einem eigenen Prozess. Vorgabe: die Zahl der Prozessorkerne. Höchstens 256, und weniger, wo die Grenze der offenen Dateien (ulimit -n) nur für weniger Platz lässt; gerechnet wird trotzdem jeder Lauf.</translation>
-    </message>
-    <message>
         <source>Exit code: 0 after a run, 1 when the rows or the picture cannot be written, 2 for bad
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
@@ -529,6 +524,11 @@ which has neither</source>
         <source>With --speeds, save Kepler&apos;s third law as a PNG image of 1200 x 900 pixels: T^2 against a^3 for every run whose period_s was measured, a = (r_min + r_max) / 2, with the line T^2 = 4 pi^2 a^3 / G M of the program&apos;s G and M. Without such a run the figure says so. Written and refused as --picture is.</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>Mit --speeds das dritte Keplersche Gesetz als PNG-Bild mit 1200 x 900 Pixeln speichern: T^2 über a^3 für jeden Lauf, dessen Umlaufzeit (period_s) gemessen wurde, a = (r_min + r_max) / 2, mit der Geraden T^2 = 4 pi^2 a^3 / G M aus G und M des Programms. Ohne einen solchen Lauf sagt die Abbildung das. Geschrieben und abgelehnt wie bei --picture.</translation>
+    </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -614,28 +614,8 @@ which has neither</source>
         <translation>die Zeilen können nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 kann nicht gestartet werden: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>durch Signal %1 beendet</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>Rückgabewert %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>keine Zusammenfassungszeile</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>der Lauf mit %1 km/s ist fehlgeschlagen: %2</translation>
     </message>
     <message>

@@ -353,11 +353,6 @@ July 2004</source>
         <translation>Εκτέλεση μιας σειράς ταχυτήτων εκτόξευσης, καθεμιάς ως χωριστής προσομοίωσης με τις υπόλοιπες επιλογές, και εγγραφή μίας γραμμής σύνοψης ανά ταχύτητα με τη σειρά του LIST. Το LIST είναι λίστα με κόμματα (7.715,8.3,9.5) ή διάστημα FROM:TO:STEP με τα δύο άκρα να περιλαμβάνονται (6:12:0.5)· το πολύ 10000 προσομοιώσεις. Συνεπάγεται --summary· όχι μαζί με --speed.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Εκτέλεση το πολύ N προσομοιώσεων του --speeds ταυτόχρονα, καθεμιάς σε δική της διεργασία. Προεπιλογή: ο αριθμός των πυρήνων του επεξεργαστή. Το πολύ 256, και λιγότερες όπου το όριο ανοιχτών αρχείων (ulimit -n) αφήνει χώρο για λιγότερες· όλες οι προσομοιώσεις γίνονται ούτως ή άλλως.</translation>
-    </message>
-    <message>
         <source>Show this text.</source>
         <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>Εμφάνιση αυτού του κειμένου.</translation>
@@ -530,6 +525,11 @@ which has neither</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>Με --speeds, αποθηκεύει τον τρίτο νόμο του Κέπλερ ως εικόνα PNG 1200 x 900 εικονοστοιχείων: T^2 ως προς a^3 για κάθε εκτέλεση της οποίας η περίοδος (period_s) μετρήθηκε, a = (r_min + r_max) / 2, με την ευθεία T^2 = 4 pi^2 a^3 / G M από τα G και M του προγράμματος. Χωρίς τέτοια εκτέλεση, το διάγραμμα το λέει. Γράφεται και απορρίπτεται όπως με το --picture.</translation>
     </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbline-trace-messages</name>
@@ -629,28 +629,8 @@ which has neither</source>
         <translation>το &quot;%1&quot; στο &quot;%2&quot; δεν είναι αριθμός</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>δεν είναι δυνατή η εκκίνηση του %1: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>τερματίστηκε από το σήμα %1</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>κωδικός εξόδου %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>καμία γραμμή σύνοψης</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>η προσομοίωση με %1 km/s απέτυχε: %2</translation>
     </message>
     <message>

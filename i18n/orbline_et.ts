@@ -353,11 +353,6 @@ juuli 2004</translation>
         <translation>Käivita stardikiiruste rida, igaüks eraldi käivitusena ülejäänud võtmetega, ja kirjuta iga kiiruse kohta üks kokkuvõtterida LIST-i järjekorras. LIST on komadega loend (7.715,8.3,9.5) või vahemik FROM:TO:STEP, mis sisaldab mõlemat otsa (6:12:0.5); kõige rohkem 10000 käivitust. Eeldab võtit --summary; mitte koos võtmega --speed.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Käivita korraga kõige rohkem N võtme --speeds käivitust, igaüks oma protsessis. Vaikimisi: protsessorituumade arv. Kõige rohkem 256 ja vähem, kui avatud failide piirang (ulimit -n) jätab ruumi vähematele; iga käivitus tehakse siiski ära.</translation>
-    </message>
-    <message>
         <source>Show this text.</source>
         <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>Näita seda teksti.</translation>
@@ -530,6 +525,11 @@ which has neither</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>Koos võtmega --speeds salvestab Kepleri kolmanda seaduse PNG-pildina suurusega 1200 x 900 pikslit: T^2 a^3 suhtes iga käivituse jaoks, mille tiirlemisperiood (period_s) mõõdeti, a = (r_min + r_max) / 2, koos sirgega T^2 = 4 pi^2 a^3 / G M programmi G ja M järgi. Kui sellist käivitust pole, ütleb joonis seda. Kirjutatakse ja keeldutakse nagu --picture puhul.</translation>
     </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbline-trace-messages</name>
@@ -629,28 +629,8 @@ which has neither</source>
         <translation>&quot;%1&quot; loendis &quot;%2&quot; pole arv</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 ei saa käivitada: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>lõpetati signaaliga %1</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>väljumiskood %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>kokkuvõtterida puudub</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>käivitus kiirusega %1 km/s ebaõnnestus: %2</translation>
     </message>
     <message>

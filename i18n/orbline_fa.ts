@@ -353,11 +353,6 @@ July 2004</source>
         <translation>اجرای خانواده‌ای از سرعت‌های پرتاب، هر کدام به‌صورت اجرایی جداگانه با گزینه‌های دیگر، و نوشتن یک سطر خلاصه برای هر سرعت به ترتیب LIST. LIST فهرستی جداشده با ویرگول است (7.715,8.3,9.5) یا بازه‌ای FROM:TO:STEP که هر دو سر را در بر می‌گیرد (6:12:0.5)؛ حداکثر 10000 اجرا. --summary را در پی دارد؛ همراه با --speed به کار نمی‌رود.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>اجرای حداکثر N اجرا از --speeds در یک زمان، هر کدام در فرایندی جداگانه. پیش‌فرض: شمار هسته‌های پردازنده. حداکثر 256، و کمتر جایی که حد پرونده‌های باز (ulimit -n) جای کمتری بگذارد؛ همه اجراها به هر حال انجام می‌شوند.</translation>
-    </message>
-    <message>
         <source>Show this text.</source>
         <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>نشان دادن این متن.</translation>
@@ -530,6 +525,11 @@ which has neither</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>با --speeds، قانون سوم کپلر را به‌صورت تصویر PNG با اندازه 1200 x 900 پیکسل ذخیره کن: T^2 برحسب a^3 برای هر اجرایی که دوره تناوب آن (period_s) اندازه‌گیری شده است، a = (r_min + r_max) / 2، همراه با خط T^2 = 4 pi^2 a^3 / G M از G و M برنامه. اگر چنین اجرایی نباشد، نمودار همین را می‌گوید. مانند --picture نوشته و رد می‌شود.</translation>
     </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbline-trace-messages</name>
@@ -629,28 +629,8 @@ which has neither</source>
         <translation>&quot;%1&quot; در &quot;%2&quot; عدد نیست</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 آغاز نشد: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>با سیگنال %1 کشته شد</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>کد خروج %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>سطر خلاصه‌ای نیست</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>اجرا با %1 km/s شکست خورد: %2</translation>
     </message>
     <message>

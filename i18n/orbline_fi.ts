@@ -353,11 +353,6 @@ heinäkuu 2004</translation>
         <translation>Aja joukko lähtönopeuksia, kukin omana ajonaan muilla valitsimilla, ja kirjoita yksi yhteenvetorivi kutakin nopeutta kohden LIST-järjestyksessä. LIST on pilkuin eroteltu luettelo (7.715,8.3,9.5) tai väli FROM:TO:STEP molemmat päät mukaan lukien (6:12:0.5); enintään 10000 ajoa. Sisältää valitsimen --summary; ei yhdessä valitsimen --speed kanssa.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Aja valitsimen --speeds ajoista enintään N kerralla, kukin omassa prosessissaan. Oletus: suoritinytimien määrä. Enintään 256, ja vähemmän, jos avoimien tiedostojen raja (ulimit -n) antaa tilaa vain vähemmälle; jokainen ajo tehdään silti.</translation>
-    </message>
-    <message>
         <source>Show this text.</source>
         <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>Näytä tämä teksti.</translation>
@@ -530,6 +525,11 @@ which has neither</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>Valitsimen --speeds kanssa tallentaa Keplerin kolmannen lain PNG-kuvana, jonka koko on 1200 x 900 pikseliä: T^2 a^3:n funktiona jokaiselle ajolle, jonka kiertoaika (period_s) mitattiin, a = (r_min + r_max) / 2, sekä suora T^2 = 4 pi^2 a^3 / G M ohjelman G:stä ja M:stä. Jos sellaista ajoa ei ole, kuvio kertoo sen. Kirjoitetaan ja torjutaan kuten --picture.</translation>
     </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbline-trace-messages</name>
@@ -629,28 +629,8 @@ which has neither</source>
         <translation>&quot;%1&quot; luettelossa &quot;%2&quot; ei ole luku</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>ohjelmaa %1 ei voi käynnistää: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>signaali %1 lopetti sen</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>paluuarvo %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>ei yhteenvetoriviä</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>ajo nopeudella %1 km/s epäonnistui: %2</translation>
     </message>
     <message>

@@ -500,11 +500,6 @@ standard error with its speed, and the exit code is 1.</source>
         <translation>Après la simulation, enregistrer la zone de dessin (720 x 540&#xa0;pixels) en image PNG. Avec plusieurs --speeds, chaque orbite est tracée sur la même scène dans une couleur propre, avec une légende des vitesses. Le fichier n’est remplacé qu’une fois l’image entière écrite&#xa0;; un périphérique, un tube ou un dossier de ce nom est refusé.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Exécuter au plus N simulations de --speeds à la fois, chacune dans son propre processus. Par défaut&#xa0;: le nombre de cœurs du processeur. Au plus 256, et moins là où la limite des fichiers ouverts (ulimit -n) ne laisse de place que pour moins&#xa0;; toutes les simulations sont tout de même faites.</translation>
-    </message>
-    <message>
         <source>Exit code: 0 after a run, 1 when the rows or the picture cannot be written, 2 for bad
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
@@ -529,6 +524,11 @@ which has neither</source>
         <source>With --speeds, save Kepler&apos;s third law as a PNG image of 1200 x 900 pixels: T^2 against a^3 for every run whose period_s was measured, a = (r_min + r_max) / 2, with the line T^2 = 4 pi^2 a^3 / G M of the program&apos;s G and M. Without such a run the figure says so. Written and refused as --picture is.</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>Avec --speeds, enregistrer la troisième loi de Kepler comme image PNG de 1200 x 900&#xa0;pixels&#xa0;: T^2 en fonction de a^3 pour chaque course dont la période (period_s) a été mesurée, a = (r_min + r_max) / 2, avec la droite T^2 = 4 pi^2 a^3 / G M tirée de G et M du programme. Sans une telle course, la figure le dit. Écrite et refusée comme avec --picture.</translation>
+    </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -614,28 +614,8 @@ which has neither</source>
         <translation>impossible d’écrire les lignes&#xa0;: %1</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>impossible de lancer %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>tuée par le signal %1</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>code de sortie %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>aucune ligne de résumé</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>la simulation à %1&#xa0;km/s a échoué&#xa0;: %2</translation>
     </message>
     <message>

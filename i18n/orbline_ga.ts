@@ -353,11 +353,6 @@ Iúil 2004</translation>
         <translation>Rith sraith luasanna lainseála, gach ceann mar rith ann féin leis na roghanna eile, agus scríobh ró achoimre amháin do gach luas in ord LIST. Is liosta le camóga é LIST (7.715,8.3,9.5) nó raon FROM:TO:STEP agus an dá cheann san áireamh (6:12:0.5); 10000 rith ar a mhéad. Tugann sé --summary le tuiscint; ní le --speed.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Rith N rith de --speeds ar a mhéad ag an am céanna, gach ceann ina phróiseas féin. Réamhshocrú: líon croíthe an phróiseálaí. 256 ar a mhéad, agus níos lú nuair nach bhfágann teorainn na gcomhad oscailte (ulimit -n) spás ach do níos lú; déantar gach rith mar sin féin.</translation>
-    </message>
-    <message>
         <source>Show this text.</source>
         <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>Taispeáin an téacs seo.</translation>
@@ -530,6 +525,11 @@ which has neither</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>Le --speeds, sábháil tríú dlí Kepler mar íomhá PNG 1200 x 900 picteilín: T^2 i gcoinne a^3 do gach rith ar tomhaiseadh a thréimhse (period_s), a = (r_min + r_max) / 2, leis an líne T^2 = 4 pi^2 a^3 / G M ó G agus M an ríomhchláir. Gan rith mar sin, deir an léaráid é sin. Scríobhtar agus diúltaítear í mar a dhéantar le --picture.</translation>
     </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbline-trace-messages</name>
@@ -629,28 +629,8 @@ which has neither</source>
         <translation>ní uimhir é &quot;%1&quot; in &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>ní féidir %1 a thosú: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>maraithe ag comhartha %1</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>cód scoir %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>gan ró achoimre</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>theip ar an rith ag %1 km/s: %2</translation>
     </message>
     <message>

@@ -353,11 +353,6 @@ July 2004</source>
         <translation>הרצת משפחה של מהירויות שיגור, כל אחת כריצה נפרדת עם שאר האפשרויות, וכתיבת שורת סיכום אחת לכל מהירות בסדר של LIST. LIST היא רשימה מופרדת בפסיקים (7.715,8.3,9.5) או טווח FROM:TO:STEP ששני קצותיו כלולים (6:12:0.5); לכל היותר 10000 ריצות. גורר את --summary; לא יחד עם --speed.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>הרצת לכל היותר N ריצות של --speeds בבת אחת, כל אחת בתהליך משלה. ברירת מחדל: מספר ליבות המעבד. לכל היותר 256, ופחות כשמגבלת הקבצים הפתוחים (ulimit -n) מותירה מקום לפחות; כל הריצות מתבצעות בכל זאת.</translation>
-    </message>
-    <message>
         <source>Show this text.</source>
         <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>הצגת הטקסט הזה.</translation>
@@ -530,6 +525,11 @@ which has neither</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>עם --speeds, שמירת החוק השלישי של קפלר כתמונת PNG בגודל 1200 x 900 פיקסלים: T^2 כפונקציה של a^3 לכל הרצה שזמן המחזור שלה (period_s) נמדד, a = (r_min + r_max) / 2, עם הקו T^2 = 4 pi^2 a^3 / G M לפי G ו־M של התוכנית. בלי הרצה כזאת התרשים אומר זאת. נכתב ונדחה כמו ב־--picture.</translation>
     </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbline-trace-messages</name>
@@ -629,28 +629,8 @@ which has neither</source>
         <translation>&quot;%1&quot; ב־&quot;%2&quot; אינו מספר</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>לא ניתן להפעיל את %1: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>הופסק באות %1</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>קוד יציאה %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>אין שורת סיכום</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>הריצה במהירות %1 km/s נכשלה: %2</translation>
     </message>
     <message>

@@ -353,11 +353,6 @@ July 2004</source>
         <translation>प्रक्षेपण वेगों की एक शृंखला चलाएँ, हर एक को बाकी विकल्पों के साथ अलग रन के रूप में, और LIST के क्रम में हर वेग के लिए एक सारांश पंक्ति लिखें। LIST अल्पविराम से अलग की गई सूची (7.715,8.3,9.5) है या दोनों सिरों सहित एक परिसर FROM:TO:STEP (6:12:0.5); अधिकतम 10000 रन। --summary इसमें शामिल है; --speed के साथ नहीं।</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>--speeds के अधिकतम N रन एक साथ चलाएँ, हर एक अपनी अलग प्रोसेस में। डिफ़ॉल्ट: प्रोसेसर कोर की संख्या। अधिकतम 256, और जहाँ खुली फ़ाइलों की सीमा (ulimit -n) कम के लिए ही जगह छोड़ती है वहाँ कम; फिर भी हर रन पूरा किया जाता है।</translation>
-    </message>
-    <message>
         <source>Show this text.</source>
         <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>यह पाठ दिखाएँ।</translation>
@@ -530,6 +525,11 @@ which has neither</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>--speeds के साथ, केप्लर के तीसरे नियम को 1200 x 900 पिक्सेल की PNG छवि के रूप में सहेजें: हर उस रन के लिए जिसका आवर्तकाल (period_s) मापा गया, a^3 के सापेक्ष T^2, a = (r_min + r_max) / 2, साथ में प्रोग्राम के G और M से रेखा T^2 = 4 pi^2 a^3 / G M। ऐसा कोई रन न हो तो चित्र यही बताता है। --picture की तरह ही लिखा और अस्वीकार किया जाता है।</translation>
     </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbline-trace-messages</name>
@@ -629,28 +629,8 @@ which has neither</source>
         <translation>&quot;%2&quot; में &quot;%1&quot; कोई संख्या नहीं है</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 शुरू नहीं हो सकता: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>सिग्नल %1 से समाप्त किया गया</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>निकास कोड %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>कोई सारांश पंक्ति नहीं</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>%1 km/s वाला रन विफल हुआ: %2</translation>
     </message>
     <message>

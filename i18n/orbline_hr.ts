@@ -353,11 +353,6 @@ srpanj 2004.</translation>
         <translation>Pokrenuti niz brzina lansiranja, svaku kao zasebnu simulaciju s ostalim opcijama, i pisati po jedan redak sažetka za svaku brzinu redoslijedom iz LIST. LIST je popis odvojen zarezima (7.715,8.3,9.5) ili raspon FROM:TO:STEP s uključena oba kraja (6:12:0.5); najviše 10000 simulacija. Uključuje --summary; ne zajedno s --speed.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Izvoditi najviše N simulacija iz --speeds istodobno, svaku u vlastitom procesu. Zadano: broj jezgri procesora. Najviše 256, i manje ondje gdje ograničenje otvorenih datoteka (ulimit -n) dopušta manje; svaka se simulacija ipak izvede.</translation>
-    </message>
-    <message>
         <source>Show this text.</source>
         <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>Prikazati ovaj tekst.</translation>
@@ -530,6 +525,11 @@ which has neither</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>S --speeds sprema treći Keplerov zakon kao PNG sliku od 1200 x 900 piksela: T^2 u ovisnosti o a^3 za svako izvođenje čiji je period ophoda (period_s) izmjeren, a = (r_min + r_max) / 2, s pravcem T^2 = 4 pi^2 a^3 / G M iz G i M programa. Bez takvog izvođenja grafikon to kaže. Zapisuje se i odbija kao kod --picture.</translation>
     </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbline-trace-messages</name>
@@ -629,28 +629,8 @@ which has neither</source>
         <translation>&quot;%1&quot; u &quot;%2&quot; nije broj</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>nije moguće pokrenuti %1: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>prekinuto signalom %1</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>izlazni kôd %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>nema retka sažetka</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>simulacija pri %1 km/s nije uspjela: %2</translation>
     </message>
     <message>

@@ -353,11 +353,6 @@ July 2004</source>
         <translation>Indítási sebességek egy családját futtatja, mindegyiket külön futásként a többi kapcsolóval, és sebességenként egy összesítő sort ír a LIST sorrendjében. A LIST vesszővel elválasztott lista (7.715,8.3,9.5) vagy FROM:TO:STEP tartomány, mindkét végét beleértve (6:12:0.5); legfeljebb 10000 futás. Magában foglalja a --summary kapcsolót; a --speed mellett nem használható.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>A --speeds legfeljebb N futását végzi egyszerre, mindegyiket saját folyamatban. Alapértelmezés: a processzormagok száma. Legfeljebb 256, és kevesebb, ahol a nyitott fájlok korlátja (ulimit -n) csak kevesebbet enged; minden futás így is lefut.</translation>
-    </message>
-    <message>
         <source>Show this text.</source>
         <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>Megjeleníti ezt a szöveget.</translation>
@@ -530,6 +525,11 @@ which has neither</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>--speeds mellett elmenti Kepler harmadik törvényét 1200 x 900 képpontos PNG-képként: T^2 a^3 függvényében minden futásra, amelynek keringési ideje (period_s) mérve lett, a = (r_min + r_max) / 2, a program G és M értékéből adódó T^2 = 4 pi^2 a^3 / G M egyenessel. Ilyen futás nélkül az ábra ezt írja ki. Írása és elutasítása a --picture szerint.</translation>
     </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbline-trace-messages</name>
@@ -629,28 +629,8 @@ which has neither</source>
         <translation>&quot;%1&quot; ebben: &quot;%2&quot; nem szám</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 nem indítható: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>a(z) %1. jelzés leállította</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>kilépési kód: %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>nincs összesítő sor</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>a %1 km/s sebességű futás sikertelen: %2</translation>
     </message>
     <message>

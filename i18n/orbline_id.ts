@@ -353,11 +353,6 @@ Juli 2004</translation>
         <translation>Menjalankan serangkaian kecepatan peluncuran, masing-masing sebagai simulasi tersendiri dengan opsi lainnya, dan menulis satu baris ringkasan per kecepatan menurut urutan LIST. LIST adalah daftar yang dipisahkan koma (7.715,8.3,9.5) atau rentang FROM:TO:STEP dengan kedua ujungnya termasuk (6:12:0.5); paling banyak 10000 simulasi. Menyiratkan --summary; tidak bersama --speed.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Menjalankan paling banyak N simulasi --speeds sekaligus, masing-masing dalam prosesnya sendiri. Bawaan: jumlah inti prosesor. Paling banyak 256, dan lebih sedikit jika batas berkas terbuka (ulimit -n) hanya memberi ruang untuk lebih sedikit; semua simulasi tetap dijalankan.</translation>
-    </message>
-    <message>
         <source>Show this text.</source>
         <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>Menampilkan teks ini.</translation>
@@ -530,6 +525,11 @@ which has neither</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>Dengan --speeds, simpan hukum ketiga Kepler sebagai gambar PNG berukuran 1200 x 900 piksel: T^2 terhadap a^3 untuk setiap jalannya simulasi yang periode orbitnya (period_s) terukur, a = (r_min + r_max) / 2, dengan garis T^2 = 4 pi^2 a^3 / G M dari G dan M program. Tanpa jalannya simulasi seperti itu, gambar menyatakannya. Ditulis dan ditolak seperti --picture.</translation>
     </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbline-trace-messages</name>
@@ -629,28 +629,8 @@ which has neither</source>
         <translation>&quot;%1&quot; dalam &quot;%2&quot; bukan angka</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>tidak dapat memulai %1: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>dimatikan oleh sinyal %1</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>kode keluar %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>tidak ada baris ringkasan</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>simulasi dengan %1 km/s gagal: %2</translation>
     </message>
     <message>

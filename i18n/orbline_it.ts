@@ -500,11 +500,6 @@ standard error with its speed, and the exit code is 1.</source>
         <translation>Dopo la simulazione, salvare l’area di disegno (720 x 540 pixel) come immagine PNG. Con più --speeds, ogni orbita è disegnata sulla stessa scena in un colore proprio, con una legenda delle velocità. Il file viene sostituito solo quando l’immagine è scritta per intero; un dispositivo, una pipe o una cartella con quel nome viene rifiutato.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Eseguire al massimo N simulazioni di --speeds alla volta, ciascuna in un processo proprio. Predefinito: il numero di core del processore. Al massimo 256, e meno dove il limite dei file aperti (ulimit -n) lascia posto per meno; tutte le simulazioni vengono comunque eseguite.</translation>
-    </message>
-    <message>
         <source>Exit code: 0 after a run, 1 when the rows or the picture cannot be written, 2 for bad
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
@@ -529,6 +524,11 @@ which has neither</source>
         <source>With --speeds, save Kepler&apos;s third law as a PNG image of 1200 x 900 pixels: T^2 against a^3 for every run whose period_s was measured, a = (r_min + r_max) / 2, with the line T^2 = 4 pi^2 a^3 / G M of the program&apos;s G and M. Without such a run the figure says so. Written and refused as --picture is.</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>Con --speeds, salva la terza legge di Keplero come immagine PNG di 1200 x 900 pixel: T^2 in funzione di a^3 per ogni esecuzione il cui periodo (period_s) è stato misurato, a = (r_min + r_max) / 2, con la retta T^2 = 4 pi^2 a^3 / G M data da G e M del programma. Senza un’esecuzione del genere la figura lo dice. Scritta e rifiutata come con --picture.</translation>
+    </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -614,28 +614,8 @@ which has neither</source>
         <translation>impossibile scrivere le righe: %1</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>impossibile avviare %1: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>terminata dal segnale %1</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>codice di uscita %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>nessuna riga di riepilogo</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>la simulazione a %1 km/s è fallita: %2</translation>
     </message>
     <message>

@@ -353,11 +353,6 @@ July 2004</source>
         <translation>打ち上げ速度の系列を、 それぞれほかのオプションによる個別の実行として計算し、 LIST の順に速度ごとに要約行を 1 行書き出します。 LIST はコンマ区切りの一覧 (7.715,8.3,9.5) か、 両端を含む範囲 FROM:TO:STEP (6:12:0.5) で、 実行は最大 10000 回です。 --summary を含み、 --speed と一緒には使えません。</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>--speeds の実行を同時に最大 N 個、 それぞれ別のプロセスで行います。 既定値: プロセッサーのコア数。 最大 256 で、 開いているファイルの上限 (ulimit -n) がそれより少ない数しか許さない場合は少なくなります。 それでもすべての実行が行われます。</translation>
-    </message>
-    <message>
         <source>Show this text.</source>
         <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>この説明を表示します。</translation>
@@ -530,6 +525,11 @@ which has neither</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>--speeds と共に使い、 ケプラーの第 3 法則を 1200 x 900 ピクセルの PNG 画像で保存します。 周期 (period_s) が測定された各実行について a^3 に対する T^2 を描き (a = (r_min + r_max) / 2)、 プログラムの G と M による直線 T^2 = 4 pi^2 a^3 / G M を添えます。 そのような実行がなければ、 図がそう伝えます。 書き込みと拒否は --picture と同じです。</translation>
     </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbline-trace-messages</name>
@@ -629,28 +629,8 @@ which has neither</source>
         <translation>&quot;%2&quot; の中の &quot;%1&quot; は数値ではありません</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 を起動できません: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>シグナル %1 により強制終了</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>終了コード %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>要約行なし</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>%1 km/s での実行が失敗しました: %2</translation>
     </message>
     <message>

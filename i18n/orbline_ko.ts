@@ -353,11 +353,6 @@ July 2004</source>
         <translation>여러 발사 속도를 각각 나머지 옵션을 적용한 별도의 실행으로 계산하고, LIST의 순서대로 속도마다 요약 행을 하나씩 씁니다. LIST는 쉼표로 구분한 목록(7.715,8.3,9.5)이거나 양 끝을 포함하는 범위 FROM:TO:STEP(6:12:0.5)이며, 실행은 최대 10000번입니다. --summary를 포함하며, --speed와 함께 쓸 수 없습니다.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>--speeds의 실행을 한 번에 최대 N개, 각각 별도의 프로세스에서 실행합니다. 기본값: 프로세서 코어 수. 최대 256이며, 열린 파일 수 한도(ulimit -n)가 그보다 적게 허용하면 더 적어집니다. 그래도 모든 실행이 이루어집니다.</translation>
-    </message>
-    <message>
         <source>Show this text.</source>
         <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>이 도움말을 보여 줍니다.</translation>
@@ -530,6 +525,11 @@ which has neither</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>--speeds와 함께 케플러 제3법칙을 1200 x 900 픽셀 PNG 이미지로 저장합니다. 주기(period_s)가 측정된 각 실행에 대해 a^3에 대한 T^2를 그리고(a = (r_min + r_max) / 2), 프로그램의 G와 M으로 구한 직선 T^2 = 4 pi^2 a^3 / G M을 함께 그립니다. 그런 실행이 없으면 그림이 그렇게 알려 줍니다. 쓰기와 거부는 --picture와 같습니다.</translation>
     </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbline-trace-messages</name>
@@ -629,28 +629,8 @@ which has neither</source>
         <translation>&quot;%2&quot; 안의 &quot;%1&quot;은(는) 숫자가 아닙니다</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>%1을(를) 시작할 수 없습니다: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>시그널 %1(으)로 강제 종료됨</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>종료 코드 %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>요약 행 없음</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>%1 km/s 실행이 실패했습니다: %2</translation>
     </message>
     <message>

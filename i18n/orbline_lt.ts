@@ -353,11 +353,6 @@ July 2004</source>
         <translation>Modeliuoti paleidimo greičių šeimą, kiekvieną kaip atskirą modeliavimą su kitomis parinktimis, ir rašyti po vieną suvestinės eilutę kiekvienam greičiui LIST tvarka. LIST yra kableliais atskirtas sąrašas (7.715,8.3,9.5) arba intervalas FROM:TO:STEP, įskaitant abu galus (6:12:0.5); daugiausia 10000 modeliavimų. Reiškia ir --summary; negalima kartu su --speed.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Vykdyti vienu metu daugiausia N --speeds modeliavimų, kiekvieną atskirame procese. Numatytasis: procesoriaus branduolių skaičius. Daugiausia 256 ir mažiau, kai atvirų failų riba (ulimit -n) leidžia mažiau; vis tiek atliekamas kiekvienas modeliavimas.</translation>
-    </message>
-    <message>
         <source>Show this text.</source>
         <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>Rodyti šį tekstą.</translation>
@@ -530,6 +525,11 @@ which has neither</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>Su --speeds išsaugo trečiąjį Keplerio dėsnį kaip 1200 x 900 pikselių PNG vaizdą: T^2 priklausomybę nuo a^3 kiekvienam paleidimui, kurio apskriejimo periodas (period_s) buvo išmatuotas, a = (r_min + r_max) / 2, su tiese T^2 = 4 pi^2 a^3 / G M pagal programos G ir M. Jei tokio paleidimo nėra, paveikslas tai pasako. Rašomas ir atmetamas kaip --picture.</translation>
     </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbline-trace-messages</name>
@@ -629,28 +629,8 @@ which has neither</source>
         <translation>&quot;%1&quot; iš &quot;%2&quot; nėra skaičius</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>nepavyksta paleisti %1: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>nutrauktas signalu %1</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>išėjimo kodas %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>nėra suvestinės eilutės</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>modeliavimas esant %1 km/s nepavyko: %2</translation>
     </message>
     <message>

@@ -353,11 +353,6 @@ July 2004</source>
         <translation>Izpildīt palaišanas ātrumu saimi, katru kā atsevišķu simulāciju ar pārējām opcijām, un rakstīt pa vienai kopsavilkuma rindai par katru ātrumu LIST secībā. LIST ir ar komatiem atdalīts saraksts (7.715,8.3,9.5) vai intervāls FROM:TO:STEP, ieskaitot abus galus (6:12:0.5); ne vairāk kā 10000 simulāciju. Ietver --summary; ne kopā ar --speed.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Izpildīt vienlaikus ne vairāk kā N --speeds simulācijas, katru savā procesā. Noklusējums: procesora kodolu skaits. Ne vairāk kā 256 un mazāk, ja atvērto failu ierobežojums (ulimit -n) atļauj mazāk; katra simulācija tik un tā tiek izpildīta.</translation>
-    </message>
-    <message>
         <source>Show this text.</source>
         <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>Parādīt šo tekstu.</translation>
@@ -530,6 +525,11 @@ which has neither</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>Ar --speeds saglabā Keplera trešo likumu kā 1200 x 900 pikseļu PNG attēlu: T^2 atkarībā no a^3 katrai palaišanai, kuras apriņķošanas periods (period_s) tika izmērīts, a = (r_min + r_max) / 2, ar taisni T^2 = 4 pi^2 a^3 / G M pēc programmas G un M. Ja tādas palaišanas nav, attēls to pasaka. Rakstīts un noraidīts tāpat kā --picture.</translation>
     </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbline-trace-messages</name>
@@ -629,28 +629,8 @@ which has neither</source>
         <translation>&quot;%1&quot; no &quot;%2&quot; nav skaitlis</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>nevar palaist %1: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>pārtraukts ar signālu %1</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>izejas kods %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>nav kopsavilkuma rindas</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>simulācija ar %1 km/s neizdevās: %2</translation>
     </message>
     <message>

@@ -353,11 +353,6 @@ Lulju 2004</translation>
         <translation>Mexxi familja ta&apos; veloċitajiet tat-tnedija, kull waħda bħala simulazzjoni għaliha bl-għażliet l-oħra, u ikteb ringiela ta&apos; sommarju għal kull veloċità fl-ordni ta&apos; LIST. LIST hija lista b&apos;virgoli (7.715,8.3,9.5) jew firxa FROM:TO:STEP biż-żewġ truf inklużi (6:12:0.5); l-aktar 10000 simulazzjoni. Timplika --summary; mhux flimkien ma&apos; --speed.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Mexxi l-aktar N simulazzjonijiet ta&apos; --speeds fl-istess ħin, kull waħda fi proċess tagħha. Default: in-numru ta&apos; cores tal-proċessur. L-aktar 256, u inqas fejn il-limitu ta&apos; fajls miftuħa (ulimit -n) iħalli inqas; xorta titmexxa kull simulazzjoni.</translation>
-    </message>
-    <message>
         <source>Show this text.</source>
         <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>Uri dan it-test.</translation>
@@ -530,6 +525,11 @@ which has neither</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>Ma’ --speeds, issejvja t-tielet liġi ta’ Kepler bħala immaġni PNG ta’ 1200 x 900 pixel: T^2 kontra a^3 għal kull ġirja li l-perjodu tagħha (period_s) tkejjel, a = (r_min + r_max) / 2, bil-linja T^2 = 4 pi^2 a^3 / G M mill-G u l-M tal-programm. Mingħajr ġirja bħal din, il-figura tgħid hekk. Tinkiteb u tiġi rrifjutata bħal --picture.</translation>
     </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbline-trace-messages</name>
@@ -629,28 +629,8 @@ which has neither</source>
         <translation>&quot;%1&quot; f&apos;&quot;%2&quot; mhuwiex numru</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>ma jistax jinbeda %1: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>maqtul bis-sinjal %1</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>kodiċi tal-ħruġ %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>l-ebda ringiela ta&apos; sommarju</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>is-simulazzjoni b&apos;%1 km/s falliet: %2</translation>
     </message>
     <message>

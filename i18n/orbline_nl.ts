@@ -500,11 +500,6 @@ standard error with its speed, and the exit code is 1.</source>
         <translation>Na de simulatie het tekenvlak (720 x 540 pixels) als PNG-afbeelding opslaan. Met meerdere --speeds wordt elke baan in een eigen kleur over dezelfde scène getekend, met een legenda van de snelheden. Het bestand wordt pas vervangen als de hele afbeelding geschreven is; een apparaat, een pipe of een map met die naam wordt geweigerd.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Hoogstens N simulaties van --speeds tegelijk uitvoeren, elk in een eigen proces. Standaard: het aantal processorkernen. Hoogstens 256, en minder waar de grens van open bestanden (ulimit -n) maar ruimte laat voor minder; elke simulatie wordt toch uitgevoerd.</translation>
-    </message>
-    <message>
         <source>Exit code: 0 after a run, 1 when the rows or the picture cannot be written, 2 for bad
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
@@ -529,6 +524,11 @@ which has neither</source>
         <source>With --speeds, save Kepler&apos;s third law as a PNG image of 1200 x 900 pixels: T^2 against a^3 for every run whose period_s was measured, a = (r_min + r_max) / 2, with the line T^2 = 4 pi^2 a^3 / G M of the program&apos;s G and M. Without such a run the figure says so. Written and refused as --picture is.</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>Met --speeds de derde wet van Kepler opslaan als PNG-afbeelding van 1200 x 900 pixels: T^2 tegen a^3 voor elke run waarvan de omlooptijd (period_s) is gemeten, a = (r_min + r_max) / 2, met de lijn T^2 = 4 pi^2 a^3 / G M uit de G en M van het programma. Zonder zo&apos;n run zegt de figuur dat. Geschreven en geweigerd zoals bij --picture.</translation>
+    </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -614,28 +614,8 @@ which has neither</source>
         <translation>de regels kunnen niet worden geschreven: %1</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 kan niet worden gestart: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>beëindigd door signaal %1</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>afsluitcode %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>geen samenvattingsregel</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>de simulatie met %1 km/s is mislukt: %2</translation>
     </message>
     <message>

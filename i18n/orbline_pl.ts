@@ -500,11 +500,6 @@ standard error with its speed, and the exit code is 1.</source>
         <translation>Po symulacji zapisać obszar rysunku (720 x 540 pikseli) jako obraz PNG. Przy kilku --speeds każda orbita jest rysowana na tej samej scenie we własnym kolorze, z legendą prędkości. Plik jest zastępowany dopiero po zapisaniu całego obrazu; urządzenie, potok lub folder o tej nazwie jest odrzucany.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Wykonywać naraz najwyżej N symulacji z --speeds, każdą we własnym procesie. Domyślnie: liczba rdzeni procesora. Najwyżej 256 i mniej tam, gdzie limit otwartych plików (ulimit -n) pozwala na mniej; mimo to wykonywana jest każda symulacja.</translation>
-    </message>
-    <message>
         <source>Exit code: 0 after a run, 1 when the rows or the picture cannot be written, 2 for bad
 arguments, a --picture that is not a regular file or a closed standard output.</source>
         <extracomment>orbline-trace --help, the last paragraph.</extracomment>
@@ -529,6 +524,11 @@ which has neither</source>
         <source>With --speeds, save Kepler&apos;s third law as a PNG image of 1200 x 900 pixels: T^2 against a^3 for every run whose period_s was measured, a = (r_min + r_max) / 2, with the line T^2 = 4 pi^2 a^3 / G M of the program&apos;s G and M. Without such a run the figure says so. Written and refused as --picture is.</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>Z --speeds zapisz trzecie prawo Keplera jako obraz PNG 1200 x 900 pikseli: T^2 w funkcji a^3 dla każdego przebiegu, którego okres obiegu (period_s) został zmierzony, a = (r_min + r_max) / 2, z prostą T^2 = 4 pi^2 a^3 / G M wyznaczoną z G i M programu. Bez takiego przebiegu wykres to mówi. Zapisywany i odrzucany tak jak przy --picture.</translation>
+    </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -614,28 +614,8 @@ which has neither</source>
         <translation>nie można zapisać wierszy: %1</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>nie można uruchomić %1: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>zakończona sygnałem %1</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>kod wyjścia %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>brak wiersza podsumowania</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>symulacja z prędkością %1 km/s nie powiodła się: %2</translation>
     </message>
     <message>

@@ -353,11 +353,6 @@ iulie 2004</translation>
         <translation>Rulează o familie de viteze de lansare, fiecare ca simulare separată cu celelalte opțiuni, și scrie câte un rând de rezumat pentru fiecare viteză, în ordinea din LIST. LIST este o listă separată prin virgule (7.715,8.3,9.5) sau un interval FROM:TO:STEP cu ambele capete incluse (6:12:0.5); cel mult 10000 de simulări. Implică --summary; nu se folosește împreună cu --speed.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Rulează cel mult N simulări din --speeds în același timp, fiecare în propriul proces. Implicit: numărul de nuclee ale procesorului. Cel mult 256, și mai puține acolo unde limita de fișiere deschise (ulimit -n) permite mai puține; fiecare simulare este totuși efectuată.</translation>
-    </message>
-    <message>
         <source>Show this text.</source>
         <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>Afișează acest text.</translation>
@@ -530,6 +525,11 @@ which has neither</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>Cu --speeds, salvează a treia lege a lui Kepler ca imagine PNG de 1200 x 900 de pixeli: T^2 în funcție de a^3 pentru fiecare rulare a cărei perioadă (period_s) a fost măsurată, a = (r_min + r_max) / 2, cu dreapta T^2 = 4 pi^2 a^3 / G M din G și M ale programului. Fără o astfel de rulare, figura o spune. Scrisă și refuzată ca la --picture.</translation>
     </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbline-trace-messages</name>
@@ -629,28 +629,8 @@ which has neither</source>
         <translation>&quot;%1&quot; din &quot;%2&quot; nu este un număr</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>nu se poate porni %1: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>oprit de semnalul %1</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>cod de ieșire %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>niciun rând de rezumat</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>simularea la %1 km/s a eșuat: %2</translation>
     </message>
     <message>

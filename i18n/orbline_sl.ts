@@ -353,11 +353,6 @@ Julij 2004</translation>
         <translation>Izvede družino hitrosti izstrelitve, vsako kot samostojen zagon z ostalimi možnostmi, in zapiše eno vrstico povzetka za vsako hitrost v vrstnem redu LIST. LIST je seznam, ločen z vejicami (7.715,8.3,9.5), ali razpon FROM:TO:STEP z obema krajiščema (6:12:0.5); največ 10000 zagonov. Vključuje --summary; ne skupaj s --speed.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Izvede hkrati največ N zagonov --speeds, vsakega v svojem procesu. Privzeto: število procesorskih jeder. Največ 256 in manj, kjer omejitev odprtih datotek (ulimit -n) dopušča manj; vsi zagoni se kljub temu izvedejo.</translation>
-    </message>
-    <message>
         <source>Show this text.</source>
         <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>Prikaže to besedilo.</translation>
@@ -530,6 +525,11 @@ which has neither</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>Z --speeds shrani tretji Keplerjev zakon kot sliko PNG velikosti 1200 x 900 slikovnih pik: T^2 v odvisnosti od a^3 za vsak zagon, katerega obhodni čas (period_s) je bil izmerjen, a = (r_min + r_max) / 2, s premico T^2 = 4 pi^2 a^3 / G M iz G in M programa. Brez takega zagona slika to pove. Zapiše se in zavrne kot pri --picture.</translation>
     </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbline-trace-messages</name>
@@ -629,28 +629,8 @@ which has neither</source>
         <translation>&quot;%1&quot; v &quot;%2&quot; ni število</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 ni mogoče zagnati: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>končan s signalom %1</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>izhodna koda %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>ni vrstice povzetka</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>zagon pri %1 km/s ni uspel: %2</translation>
     </message>
     <message>

@@ -353,11 +353,6 @@ Julai 2004</translation>
         <translation>Endesha familia ya kasi za kurusha, kila moja kama uigaji wake pamoja na chaguo zingine, na uandike safu moja ya muhtasari kwa kila kasi kwa mpangilio wa LIST. LIST ni orodha iliyotenganishwa kwa koma (7.715,8.3,9.5) au masafa FROM:TO:STEP yakijumuisha ncha zote mbili (6:12:0.5); uigaji 10000 kwa upeo. Inajumuisha --summary; si pamoja na --speed.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Endesha kwa wakati mmoja uigaji N wa --speeds kwa upeo, kila mmoja katika mchakato wake. Chaguo-msingi: idadi ya viini vya prosesa. Kwa upeo 256, na pungufu pale ambapo kikomo cha faili zilizo wazi (ulimit -n) kinaruhusu pungufu; kila uigaji hufanyika hata hivyo.</translation>
-    </message>
-    <message>
         <source>Show this text.</source>
         <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>Onyesha maandishi haya.</translation>
@@ -530,6 +525,11 @@ which has neither</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>Pamoja na --speeds, hifadhi sheria ya tatu ya Kepler kama picha ya PNG ya pikseli 1200 x 900: T^2 dhidi ya a^3 kwa kila uendeshaji ambao kipindi chake (period_s) kilipimwa, a = (r_min + r_max) / 2, pamoja na mstari T^2 = 4 pi^2 a^3 / G M kutoka G na M za programu. Bila uendeshaji kama huo, mchoro husema hivyo. Huandikwa na kukataliwa kama --picture.</translation>
     </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbline-trace-messages</name>
@@ -629,28 +629,8 @@ which has neither</source>
         <translation>&quot;%1&quot; katika &quot;%2&quot; si namba</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>haiwezi kuanzisha %1: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>imekatizwa na ishara %1</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>msimbo wa kutoka %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>hakuna safu ya muhtasari</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>uigaji kwa %1 km/s umeshindwa: %2</translation>
     </message>
     <message>

@@ -353,11 +353,6 @@ Temmuz 2004</translation>
         <translation>Bir dizi fırlatma hızını, her birini diğer seçeneklerle kendi çalıştırması olarak çalıştır ve LIST sırasıyla hız başına bir özet satırı yaz. LIST virgülle ayrılmış bir liste (7.715,8.3,9.5) ya da iki ucu da dahil bir FROM:TO:STEP aralığıdır (6:12:0.5); en çok 10000 çalıştırma. --summary anlamına gelir; --speed ile birlikte kullanılmaz.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>--speeds çalıştırmalarından aynı anda en çok N tanesini, her birini kendi sürecinde çalıştır. Varsayılan: işlemci çekirdeği sayısı. En çok 256; açık dosya sınırı (ulimit -n) daha azına yer bırakıyorsa daha az; her çalıştırma yine de yapılır.</translation>
-    </message>
-    <message>
         <source>Show this text.</source>
         <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>Bu metni göster.</translation>
@@ -530,6 +525,11 @@ which has neither</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>--speeds ile Kepler&apos;in üçüncü yasasını 1200 x 900 piksellik bir PNG görüntüsü olarak kaydeder: periyodu (period_s) ölçülen her çalıştırma için a^3&apos;e karşı T^2, a = (r_min + r_max) / 2, programın G ve M değerlerinden T^2 = 4 pi^2 a^3 / G M doğrusuyla. Böyle bir çalıştırma yoksa grafik bunu söyler. --picture gibi yazılır ve reddedilir.</translation>
     </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbline-trace-messages</name>
@@ -629,28 +629,8 @@ which has neither</source>
         <translation>&quot;%2&quot; içindeki &quot;%1&quot; bir sayı değil</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 başlatılamıyor: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>%1 sinyaliyle sonlandırıldı</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>çıkış kodu %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>özet satırı yok</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>%1 km/s hızındaki çalıştırma başarısız oldu: %2</translation>
     </message>
     <message>

@@ -353,11 +353,6 @@ tháng 7/2004</translation>
         <translation>Chạy một loạt vận tốc phóng, mỗi vận tốc là một lần chạy riêng với các tùy chọn còn lại, và ghi một dòng tóm tắt cho mỗi vận tốc theo thứ tự của LIST. LIST là danh sách cách nhau bằng dấu phẩy (7.715,8.3,9.5) hoặc khoảng FROM:TO:STEP gồm cả hai đầu (6:12:0.5); tối đa 10000 lần chạy. Bao hàm --summary; không dùng cùng --speed.</translation>
     </message>
     <message>
-        <source>Run at most N runs of --speeds at once, each in a process of its own. Default: the number of processor cores. At most 256, and fewer where the limit of open files (ulimit -n) leaves room for fewer; every run is made all the same.</source>
-        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation>Chạy đồng thời tối đa N lần chạy của --speeds, mỗi lần trong một tiến trình riêng. Mặc định: số lõi của bộ xử lý. Tối đa 256, và ít hơn khi giới hạn số tệp mở (ulimit -n) chỉ đủ cho ít hơn; mọi lần chạy vẫn đều được thực hiện.</translation>
-    </message>
-    <message>
         <source>Show this text.</source>
         <extracomment>orbline-trace --help, the description of the option --help, wrapped to the help&apos;s width (no limit of length).</extracomment>
         <translation>Hiện văn bản này.</translation>
@@ -530,6 +525,11 @@ which has neither</source>
         <extracomment>orbline-trace --help, the description of the option --kepler-picture FILE.png, wrapped to the help&apos;s width (no limit of length). --speeds, period_s and --picture stay as they are; T^2, a^3, r_min, r_max and 4 pi^2 a^3 / G M are formulas.</extracomment>
         <translation>Với --speeds, lưu định luật thứ ba của Kepler dưới dạng ảnh PNG 1200 x 900 điểm ảnh: T^2 theo a^3 cho mỗi lần chạy đã đo được chu kỳ (period_s), a = (r_min + r_max) / 2, cùng đường thẳng T^2 = 4 pi^2 a^3 / G M từ G và M của chương trình. Nếu không có lần chạy nào như vậy, hình sẽ nói điều đó. Được ghi và bị từ chối như --picture.</translation>
     </message>
+    <message>
+        <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
+        <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbline-trace-messages</name>
@@ -629,28 +629,8 @@ which has neither</source>
         <translation>&quot;%1&quot; trong &quot;%2&quot; không phải là số</translation>
     </message>
     <message>
-        <source>cannot start %1: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. A run of --speeds, which runs in a process of its own, could not be started. %1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>không thể khởi động %1: %2</translation>
-    </message>
-    <message>
-        <source>killed by signal %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process was killed; %1 is the signal&apos;s number.</extracomment>
-        <translation>bị tín hiệu %1 kết thúc</translation>
-    </message>
-    <message>
-        <source>exit code %1</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process ended with the exit code %1, a number.</extracomment>
-        <translation>mã thoát %1</translation>
-    </message>
-    <message>
-        <source>no summary row</source>
-        <extracomment>Why a run of --speeds failed, after &quot;the run at 9.5 km/s failed: &quot;: its process wrote no summary row.</extracomment>
-        <translation>không có dòng tóm tắt</translation>
-    </message>
-    <message>
         <source>the run at %1 km/s failed: %2</source>
-        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (&quot;exit code 1: ...&quot;).</extracomment>
+        <extracomment>A message of orbline-trace on standard error, after &quot;orbline-trace: &quot;; one line. %1 is the launch speed, %2 why the run failed (the system&apos;s reason).</extracomment>
         <translation>lần chạy với %1 km/s bị lỗi: %2</translation>
     </message>
     <message>

@@ -96,9 +96,8 @@ constexpr OptionInfo optionInfos[] = {
     //: orbline-trace --help, the description of the option --jobs N, wrapped to the help's width
     //: (no limit of length). --speeds stays as it is.
     {"jobs", "N",
-     CP_TEXT("Run at most N runs of --speeds at once, each in a process of its own. Default: "
-             "the number of processor cores. At most 256, and fewer where the limit of open "
-             "files (ulimit -n) leaves room for fewer; every run is made all the same.")},
+     CP_TEXT("Run at most N runs of --speeds at once, each on a thread of its own. Default: "
+             "the number of processor cores. At most 256.")},
     //: orbline-trace --help, the description of the option --help, wrapped to the help's width (no
     //: limit of length).
     {"help", nullptr, CP_TEXT("Show this text.")},

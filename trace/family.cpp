@@ -1,345 +1,272 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trace/family.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
-#include <climits>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <new>
+#include <optional>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
+#include "champ/canvas.h"
+#include "plot/plot.h"
 #include "trace/messages.h"
 #include "trace/output.h"
 #include "trace/speeds.h"
 #include "trace/stop_signals.h"
 #include "trace/summary.h"
+#include "trace/trace.h"
 
-extern char** environ;
+// A WebAssembly build without threads runs every family on its one thread.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define ORBLINE_FAMILY_THREADS 0
+#else
+#define ORBLINE_FAMILY_THREADS 1
+#endif
 
 namespace trace {
 
 namespace {
 
-// Descriptors kept free beside those of the runs: the two pipes of a run while it starts,
-// the wake pipe of the stop signals, and the files that the program itself opens.
-constexpr int64_t reservedDescriptors = 16;
-
-// One run of the family as a child process.
-struct Child {
-    pid_t pid = -1;
-    int fds[2] = {-1, -1}; // standard output and standard error; -1 once closed
-    std::string texts[2];  // what it wrote on them
-    bool done = false;
-    int status = 0;      // as waitpid reports it
-    std::string failure; // why it could not be started
+constexpr std::array<CPColor, 8> palette = {
+    CPColor(0xE6, 0x9F, 0x00), // orange
+    CPColor(0x56, 0xB4, 0xE9), // sky blue
+    CPColor(0x00, 0x9E, 0x73), // bluish green
+    CPColor(0x00, 0x72, 0xB2), // blue
+    CPColor(0xD5, 0x5E, 0x00), // vermillion
+    CPColor(0xCC, 0x79, 0xA7), // reddish purple
+    CPColor(0xF0, 0xE4, 0x42), // yellow
+    CPColor(0x00, 0x00, 0x00), // black
 };
 
-enum class Spawned { started, noRoom, failed };
+// A stream buffer that takes everything and keeps nothing: a summary run writes no rows.
+class Discard final : public std::streambuf {
+protected:
+    int overflow(int c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
 
-// Errors that go away once another run has ended and given back what it held.
-bool lackOfRoom(int error) {
-    return error == EMFILE || error == ENFILE || error == EAGAIN || error == ENOMEM;
-}
-
-void closeBoth(int fds[2]) {
-    close(fds[0]);
-    close(fds[1]);
-}
-
-Spawned spawn(Child& child, const std::string& program, const std::vector<std::string>& arguments,
-              const StopSignals* stops) {
-    int out[2], err[2];
-    if (pipe2(out, O_CLOEXEC) != 0) {
-        child.failure = std::strerror(errno);
-        return lackOfRoom(errno) ? Spawned::noRoom : Spawned::failed;
+// Makes run index of the plan; a run that throws is a run that failed, with the reason.
+FamilyRun makeSafely(const FamilyPlan& plan, size_t index,
+                     const std::function<bool()>& stopAsked) {
+    try {
+        return plan.makeRun(index, stopAsked);
+    } catch (const std::bad_alloc&) {
+        FamilyRun failed;
+        failed.failure = std::strerror(ENOMEM);
+        return failed;
+    } catch (const std::exception& e) {
+        FamilyRun failed;
+        failed.failure = e.what();
+        return failed;
     }
-    if (pipe2(err, O_CLOEXEC) != 0) {
-        const int error = errno;
-        child.failure = std::strerror(error);
-        closeBoth(out);
-        return lackOfRoom(error) ? Spawned::noRoom : Spawned::failed;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-    // The run starts with no signal held back, and with the pipe signal as this program
-    // had it before the family ignored it.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none, pipeSignal;
-    sigemptyset(&none);
-    sigemptyset(&pipeSignal);
-    sigaddset(&pipeSignal, SIGPIPE);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    short flags = POSIX_SPAWN_SETSIGMASK;
-    if (stops && stops->pipeSignalWasDefault()) {
-        posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
-        flags |= POSIX_SPAWN_SETSIGDEF;
-    }
-    posix_spawnattr_setflags(&attributes, flags);
-    std::vector<char*> argv;
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const int rc =
-        posix_spawn(&child.pid, program.c_str(), &actions, &attributes, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    close(out[1]);
-    close(err[1]);
-    if (rc != 0) {
-        close(out[0]);
-        close(err[0]);
-        //: A message of orbline-trace on standard error, after "orbline-trace: "; one line. A run
-        //: of --speeds, which runs in a process of its own, could not be started.
-        //: %1 is the program, %2 the system's reason.
-        child.failure =
-            message(TRACE_MESSAGE("cannot start %1: %2"), {typedPath(program), std::strerror(rc)});
-        return lackOfRoom(rc) ? Spawned::noRoom : Spawned::failed;
-    }
-    child.failure.clear();
-    child.fds[0] = out[0];
-    child.fds[1] = err[0];
-    return Spawned::started;
-}
-
-// Reads what the running children have written, waiting until one of them writes or
-// ends, or until the wake descriptor (if any) becomes readable; reaps those that have
-// closed both pipes. Returns the number of children that ended.
-int collect(std::vector<Child>& children, const std::vector<size_t>& running, int wake) {
-    std::vector<pollfd> polled;
-    std::vector<std::pair<size_t, int>> owner;
-    for (size_t i : running)
-        for (int k = 0; k < 2; ++k)
-            if (children[i].fds[k] >= 0) {
-                polled.push_back({children[i].fds[k], POLLIN, 0});
-                owner.emplace_back(i, k);
-            }
-    const size_t pipes = polled.size();
-    if (wake >= 0) polled.push_back({wake, POLLIN, 0});
-    if (!polled.empty() && poll(polled.data(), polled.size(), -1) < 0) return 0;
-    for (size_t p = 0; p < pipes; ++p) {
-        if (!(polled[p].revents & (POLLIN | POLLHUP | POLLERR))) continue;
-        Child& child = children[owner[p].first];
-        int& fd = child.fds[owner[p].second];
-        char buffer[65536];
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            child.texts[owner[p].second].append(buffer, size_t(n));
-        } else if (n == 0 || errno != EINTR) {
-            close(fd);
-            fd = -1;
-        }
-    }
-    int ended = 0;
-    for (size_t i : running) {
-        Child& child = children[i];
-        if (child.fds[0] >= 0 || child.fds[1] >= 0) continue;
-        while (waitpid(child.pid, &child.status, 0) < 0 && errno == EINTR) {
-        }
-        child.done = true;
-        ++ended;
-    }
-    return ended;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) result.push_back(line);
-    return result;
-}
-
-// What a failed run said about it: its first message, or else its last line.
-std::string messageOf(const std::string& errors) {
-    const std::string prefix = "orbline-trace: ";
-    const std::vector<std::string> said = lines(errors);
-    for (const std::string& line : said)
-        if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
-    return said.empty() ? std::string() : said.back();
 }
 
 // Reports one finished run; true when it gave its row.
-bool report(const Child& child, float speed, std::ostream& out, std::ostream& err) {
-    std::string why = child.failure;
-    if (why.empty()) {
-        const std::vector<std::string> rows = lines(child.texts[0]);
-        std::ostringstream header;
-        writeSummaryHeader(header);
-        if (WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0 && rows.size() == 2 &&
-            rows[0] + '\n' == header.str()) {
-            out << rows[1] << '\n';
-            out.flush();
-            return true;
-        }
-        if (WIFSIGNALED(child.status))
-            //: Why a run of --speeds failed, after "the run at 9.5 km/s failed: ": its process
-            //: was killed; %1 is the signal's number.
-            why = message(TRACE_MESSAGE("killed by signal %1"),
-                          {std::to_string(WTERMSIG(child.status))});
-        else if (WEXITSTATUS(child.status) != 0)
-            //: Why a run of --speeds failed, after "the run at 9.5 km/s failed: ": its process
-            //: ended with the exit code %1, a number.
-            why =
-                message(TRACE_MESSAGE("exit code %1"), {std::to_string(WEXITSTATUS(child.status))});
-        else
-            //: Why a run of --speeds failed, after "the run at 9.5 km/s failed: ": its process
-            //: wrote no summary row.
-            why = message(TRACE_MESSAGE("no summary row"));
-        const std::string message = messageOf(child.texts[1]);
-        if (!message.empty()) why += ": " + message;
+bool report(const FamilyRun& run, float speed, std::ostream& out, std::ostream& err) {
+    if (!run.row.empty()) {
+        out << run.row;
+        out.flush();
+        return true;
     }
     //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
-    //: %1 is the launch speed, %2 why the run failed ("exit code 1: ...").
+    //: %1 is the launch speed, %2 why the run failed (the system's reason).
     err << "orbline-trace: "
-        << message(TRACE_MESSAGE("the run at %1 km/s failed: %2"), {shortestText(speed), why})
+        << message(TRACE_MESSAGE("the run at %1 km/s failed: %2"),
+                   {shortestText(speed), run.failure})
         << '\n';
     err.flush();
     return false;
 }
 
-// The descriptors that this process has open now.
-int64_t openDescriptors() {
-    DIR* folder = opendir("/proc/self/fd");
-    if (!folder) return reservedDescriptors;
-    int64_t count = 0;
-    while (const dirent* entry = readdir(folder))
-        if (entry->d_name[0] != '.') ++count;
-    closedir(folder);
-    return count - 1; // the folder's own
-}
-
-// Ends the runs still going: asks them to stop, and after a while makes them.
-void stopAll(std::vector<Child>& children, const std::vector<size_t>& running) {
-    for (size_t i : running) kill(children[i].pid, SIGTERM);
-    for (size_t i : running)
-        for (int& fd : children[i].fds) {
-            if (fd >= 0) close(fd);
-            fd = -1;
+// The family on the calling thread, one run after the other.
+void runInOrder(const FamilyPlan& plan, std::ostream& out, std::ostream& err,
+                const StopSignals* stops, const std::function<void(size_t, FamilyRun&)>& taken,
+                FamilyEnd& end) {
+    const std::function<bool()> stopAsked = [stops] { return stops && stops->received() != 0; };
+    for (size_t i = 0; i < plan.speeds.size(); ++i) {
+        FamilyRun run = makeSafely(plan, i, stopAsked);
+        if (stopAsked()) {
+            end.signal = stops->received();
+            return;
         }
-    const timespec pause{0, 10'000'000};
-    for (int waited = 0;; ++waited) {
-        bool left = false;
-        for (size_t i : running) {
-            Child& child = children[i];
-            if (child.done) continue;
-            const pid_t ended = waitpid(child.pid, &child.status, waited < 500 ? WNOHANG : 0);
-            if (ended == child.pid || (ended < 0 && errno != EINTR))
-                child.done = true;
-            else
-                left = true;
+        end.reported[i] = report(run, plan.speeds[i], out, err);
+        if (taken) taken(i, run);
+        if (!out) {
+            end.outputFailed = true;
+            return;
         }
-        if (!left) return;
-        // Five seconds are more than a run needs to finish writing its picture.
-        if (waited == 499)
-            for (size_t i : running)
-                if (!children[i].done) kill(children[i].pid, SIGKILL);
-        nanosleep(&pause, nullptr);
     }
 }
+
+#if ORBLINE_FAMILY_THREADS
+// The family on up to jobs threads, which take the runs in the order of the speeds; this
+// thread reports each run as soon as those before it have been reported. Returns false,
+// having run nothing, when not even one thread could be started.
+bool runOnThreads(const FamilyPlan& plan, int jobs, std::ostream& out, std::ostream& err,
+                  const StopSignals* stops,
+                  const std::function<void(size_t, FamilyRun&)>& taken, FamilyEnd& end) {
+    const size_t n = plan.speeds.size();
+    std::mutex mutex;
+    std::condition_variable finished, reported;
+    std::vector<std::optional<FamilyRun>> runs(n);
+    size_t next = 0, told = 0;
+    std::atomic<bool> stop = false;
+    const std::function<bool()> stopAsked = [&stop] {
+        return stop.load(std::memory_order_relaxed);
+    };
+
+    const auto work = [&] {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            reported.wait(lock, [&] { return stop || next >= n || next - told < plan.ahead; });
+            if (stop || next >= n) return;
+            const size_t i = next++;
+            lock.unlock();
+            FamilyRun run = makeSafely(plan, i, stopAsked);
+            lock.lock();
+            runs[i] = std::move(run);
+            finished.notify_one();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int k = 0; k < jobs; ++k) {
+        // Fewer threads than asked for still make every run.
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    if (threads.empty()) return false;
+
+    std::unique_lock lock(mutex);
+    while (told < n) {
+        // A stop signal is looked for a few times a second while the runs compute.
+        if (stops && stops->received() != 0) {
+            end.signal = stops->received();
+            break;
+        }
+        if (!runs[told]) {
+            finished.wait_for(lock, std::chrono::milliseconds(20));
+            continue;
+        }
+        FamilyRun run = std::move(*runs[told]);
+        runs[told].reset();
+        const size_t i = told++;
+        lock.unlock();
+        reported.notify_all();
+        end.reported[i] = report(run, plan.speeds[i], out, err);
+        if (taken) taken(i, run);
+        lock.lock();
+        if (!out) {
+            end.outputFailed = true;
+            break;
+        }
+    }
+    stop = true;
+    lock.unlock();
+    reported.notify_all();
+    for (std::thread& thread : threads) thread.join();
+    return true;
+}
+#endif
 
 } // namespace
 
-int familyJobs(int64_t requested) {
+int familyJobs(int64_t requested, size_t runs) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    int64_t jobs = std::min<int64_t>(requested > 0 ? requested : cores, maxFamilyJobs);
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
-        const int64_t room =
-            (int64_t(limit.rlim_cur) - openDescriptors() - reservedDescriptors) / 2;
-        jobs = std::min(jobs, std::max<int64_t>(room, 1));
-    }
-    return int(jobs);
+    const int64_t jobs = std::min<int64_t>(requested > 0 ? requested : cores, maxFamilyJobs);
+    return int(std::clamp<int64_t>(jobs, 1, std::max<int64_t>(int64_t(runs), 1)));
 }
 
-FamilyPlan familyPlan(const Options& options, const std::string& program,
-                      const std::string& pictureFolder) {
+CPColor familyColour(size_t index) { return palette[index % palette.size()]; }
+
+int familyWidening(size_t index) { return int(index / palette.size()); }
+
+Options runOptions(const Options& family, float speed) {
+    Options options = family;
+    options.speed = speed;
+    options.speeds.clear();
+    options.summary = true;
+    options.picture.clear();
+    options.plot.clear();
+    options.keplerPicture.clear();
+    return options;
+}
+
+FamilyRun familyRun(const Options& family, size_t index, bool paths,
+                    const std::function<bool()>& stopAsked) {
+    const float speed = family.speeds[index];
+    const Options options = runOptions(family, speed);
+    FamilyRun result;
+    const Scale* scale = &scaleOf(options.largeScale);
+    if (paths) {
+        result.path = std::make_unique<CPCanvas>(pictureWidth, pictureHeight);
+        if (family.speeds.size() == 1) {
+            scale = &drawSceneOf(*result.path, options.largeScale);
+        } else {
+            useScale(*result.path, *scale);
+            result.path->clear(CPColor::toRGB(15));
+            result.path->penColor(familyColour(index));
+        }
+    }
+    Summary summary(speed);
+    Discard discard;
+    std::ostream none(&discard);
+    const Outcome outcome =
+        traceOrbit(result.path.get(), *scale, options, none,
+                   [&summary](const Orbit& orbit) { summary.observe(orbit); }, stopAsked);
+    std::ostringstream row;
+    summary.writeRow(row, nameOf(outcome.reason), outcome.calls);
+    result.row = row.str();
+    return result;
+}
+
+FamilyPlan familyPlan(const Options& options, bool paths) {
     FamilyPlan plan;
-    plan.program = program;
     plan.speeds = options.speeds;
-    plan.common = {"--summary", "--duration", shortestText(options.duration), "--max-calls",
-                   std::to_string(options.maxCalls)};
-    if (options.oneRevolution) plan.common.push_back("--one-revolution");
-    if (options.largeScale) plan.common.push_back("--large-scale");
-    if (options.ticks) plan.common.push_back("--ticks");
-    if (!pictureFolder.empty())
-        for (size_t i = 0; i < plan.speeds.size(); ++i)
-            plan.pictures.push_back(pictureFolder + "/run-" + std::to_string(i) + ".png");
-    plan.jobs = familyJobs(options.jobs);
+    plan.jobs = familyJobs(options.jobs, options.speeds.size());
+    // Two finished paths per thread waiting for their turn keep every thread busy.
+    if (paths) plan.ahead = size_t(2 * plan.jobs + 2);
+    plan.makeRun = [options, paths](size_t index, const std::function<bool()>& stopAsked) {
+        return familyRun(options, index, paths, stopAsked);
+    };
     return plan;
 }
 
 FamilyEnd runFamily(const FamilyPlan& plan, std::ostream& out, std::ostream& err,
-                    const StopSignals* stops) {
-    const size_t n = plan.speeds.size();
+                    const StopSignals* stops,
+                    const std::function<void(size_t, FamilyRun&)>& taken) {
     FamilyEnd end;
-    end.reported.assign(n, false);
+    end.reported.assign(plan.speeds.size(), false);
     writeSummaryHeader(out);
     out.flush();
     if (!out) {
         end.outputFailed = true;
         return end;
     }
-    std::vector<Child> children(n);
-    std::vector<size_t> running;
-    size_t next = 0, told = 0;
-    const int wake = stops ? stops->descriptor() : -1;
-    while (told < n) {
-        if (stops && stops->received()) {
-            end.signal = stops->received();
-            break;
-        }
-        while (running.size() < size_t(std::max(plan.jobs, 1)) && next < n) {
-            std::vector<std::string> arguments = {"orbline-trace", "--speed",
-                                                  shortestText(plan.speeds[next])};
-            arguments.insert(arguments.end(), plan.common.begin(), plan.common.end());
-            if (!plan.pictures.empty()) {
-                arguments.push_back("--picture");
-                arguments.push_back(plan.pictures[next]);
-            }
-            const Spawned spawned = spawn(children[next], plan.program, arguments, stops);
-            // Without room the run waits for one of those going to end; it fails only
-            // when none is going.
-            if (spawned == Spawned::noRoom && !running.empty()) break;
-            if (spawned == Spawned::started)
-                running.push_back(next);
-            else
-                children[next].done = true;
-            ++next;
-        }
-        if (!running.empty() && collect(children, running, wake) > 0)
-            std::erase_if(running, [&](size_t i) { return children[i].done; });
-        for (; told < n && children[told].done; ++told) {
-            end.reported[told] = report(children[told], plan.speeds[told], out, err);
-            children[told].texts[0].clear();
-            children[told].texts[1].clear();
-            if (!out) break;
-        }
-        if (!out) {
-            end.outputFailed = true;
-            break;
-        }
-    }
-    if (!running.empty()) stopAll(children, running);
+#if ORBLINE_FAMILY_THREADS
+    if (plan.jobs > 1 && runOnThreads(plan, plan.jobs, out, err, stops, taken, end)) return end;
+#endif
+    runInOrder(plan, out, err, stops, taken, end);
     return end;
 }
 
-Ending endingOf(const FamilyEnd& end, const StopSignals& stops, const std::ostream& out,
+Ending endingOf(const FamilyEnd& end, const StopSignals* stops, const std::ostream& out,
                 std::ostream& err) {
     if (end.signal != 0) return {1, end.signal};
     if (end.outputFailed) {
-        if (readerGone(out)) return {1, stops.pipeSignalWasDefault() ? SIGPIPE : 0};
+        if (readerGone(out)) return {1, stops && stops->pipeSignalWasDefault() ? SIGPIPE : 0};
         err << "orbline-trace: " << cannotWriteRows(true, writeError(out)) << "\n";
         return {1, 0};
     }
@@ -348,17 +275,9 @@ Ending endingOf(const FamilyEnd& end, const StopSignals& stops, const std::ostre
     return {all ? 0 : 1, 0};
 }
 
-std::string thisProgram(const char* argv0) {
-    char path[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n > 0) return std::string(path, size_t(n));
-    return argv0;
-}
-
-Ending executeFamily(const Options& options, const std::string& program, std::ostream& out,
-                     std::ostream& err) {
-    const StopSignals stops;
-    const FamilyEnd end = runFamily(familyPlan(options, program), out, err, &stops);
+Ending executeFamily(const Options& options, std::ostream& out, std::ostream& err,
+                     const StopSignals* stops) {
+    const FamilyEnd end = runFamily(familyPlan(options), out, err, stops);
     return endingOf(end, stops, out, err);
 }
 

@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trace/family_picture.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
 
 #include "champ/canvas.h"
@@ -24,32 +19,17 @@
 
 namespace trace {
 
-const std::vector<QRgb> familyColours = {
-    qRgb(0xE6, 0x9F, 0x00), // orange
-    qRgb(0x56, 0xB4, 0xE9), // sky blue
-    qRgb(0x00, 0x9E, 0x73), // bluish green
-    qRgb(0x00, 0x72, 0xB2), // blue
-    qRgb(0xD5, 0x5E, 0x00), // vermillion
-    qRgb(0xCC, 0x79, 0xA7), // reddish purple
-    qRgb(0xF0, 0xE4, 0x42), // yellow
-    qRgb(0x00, 0x00, 0x00), // black
-};
-
 namespace {
-
-// Pixels of the first pass of colours are the path itself; each later pass widens the
-// path by one pixel on every side, so that two runs of one colour still differ.
-int widening(size_t run) { return int(run / familyColours.size()); }
 
 // Counts of occupied pixels over rectangles, in constant time each.
 class Occupancy {
 public:
     Occupancy(int width, int height) : w_(width), sums_(size_t(width + 1) * (height + 1), 0) {}
     void build(const std::vector<bool>& occupied, int height) {
-        for (int yy = 0; yy < height; ++yy)
-            for (int xx = 0; xx < w_; ++xx)
-                at(xx + 1, yy + 1) = int(occupied[size_t(yy) * w_ + xx]) + at(xx, yy + 1) +
-                                     at(xx + 1, yy) - at(xx, yy);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < w_; ++x)
+                at(x + 1, y + 1) = int(occupied[size_t(y) * w_ + x]) + at(x, y + 1) +
+                                     at(x + 1, y) - at(x, y);
     }
     int count(const QRect& r) const {
         return at(r.right() + 1, r.bottom() + 1) - at(r.left(), r.bottom() + 1) -
@@ -57,14 +37,14 @@ public:
     }
 
 private:
-    int& at(int xx, int yy) { return sums_[size_t(yy) * (w_ + 1) + xx]; }
-    int at(int xx, int yy) const { return sums_[size_t(yy) * (w_ + 1) + xx]; }
+    int& at(int x, int y) { return sums_[size_t(y) * (w_ + 1) + x]; }
+    int at(int x, int y) const { return sums_[size_t(y) * (w_ + 1) + x]; }
     int w_;
     std::vector<int> sums_;
 };
 
-void drawLegend(QImage& picture, const std::vector<bool>& occupied,
-                const std::vector<float>& speeds) {
+void drawLegendOver(QImage& picture, const std::vector<bool>& occupied,
+                    const std::vector<float>& speeds) {
     QFont font = QGuiApplication::font();
     font.setPixelSize(11);
     const QFontMetrics metrics(font);
@@ -109,9 +89,9 @@ void drawLegend(QImage& picture, const std::vector<bool>& occupied,
         const int column = int(i) / perColumn, row = int(i) % perColumn;
         const int left = best.left() + padding + column * columnWidth;
         const int middle = best.top() + padding + row * rowHeight + rowHeight / 2;
-        const int half = widening(i) + 1;
+        const int half = familyWidening(i) + 1;
         painter.fillRect(QRect(left, middle - half + 1, swatch, 2 * half - 1),
-                         QColor(familyColours[i % familyColours.size()]));
+                         QColor(QRgb(familyColour(i).argb())));
         painter.setPen(Qt::black);
         painter.drawText(
             QRect(left + swatch + gap, middle - rowHeight / 2, textWidth + padding, rowHeight),
@@ -121,105 +101,69 @@ void drawLegend(QImage& picture, const std::vector<bool>& occupied,
 
 std::string text(const QString& s) { return s.toStdString(); }
 
-// The folder of the pictures of the runs, beside the family's picture, where writing is
-// known to work; it goes with everything in it.
-class RunPictures {
-public:
-    explicit RunPictures(const QString& beside) {
-        QByteArray pattern = QFile::encodeName(beside) + "/.orbline-trace-runs-XXXXXX";
-        if (mkdtemp(pattern.data()))
-            path_ = pattern.toStdString();
-        else
-            error_ = errno;
-    }
-    ~RunPictures() {
-        if (ok()) QDir(QString::fromStdString(path_)).removeRecursively();
-    }
-    RunPictures(const RunPictures&) = delete;
-    RunPictures& operator=(const RunPictures&) = delete;
-
-    bool ok() const { return !path_.empty(); }
-    int error() const { return error_; }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-    int error_ = 0;
-};
-
 } // namespace
 
-QImage composeFamily(const QImage& scene, const std::vector<QImage>& runs,
-                     const std::vector<float>& speeds) {
-    QImage picture = scene.convertToFormat(QImage::Format_RGB32);
-    const int w = picture.width(), hh = picture.height();
-    // Drawn pixels: the scene's own (anything not white) and every path.
-    std::vector<bool> occupied(size_t(w) * hh, false);
-    for (int yy = 0; yy < hh; ++yy)
-        for (int xx = 0; xx < w; ++xx)
-            occupied[size_t(yy) * w + xx] = (picture.pixel(xx, yy) & 0xffffff) != 0xffffff;
-    for (size_t i = 0; i < runs.size(); ++i) {
-        if (runs[i].isNull()) continue;
-        const QImage run = runs[i].convertToFormat(QImage::Format_RGB32);
-        const QRgb colour = familyColours[i % familyColours.size()];
-        const int wide = widening(i);
-        for (int yy = 0; yy < hh; ++yy)
-            for (int xx = 0; xx < w; ++xx) {
-                if (((run.pixel(xx, yy) ^ scene.pixel(xx, yy)) & 0xffffff) == 0) continue;
-                for (int dy = -wide; dy <= wide; ++dy)
-                    for (int dx = -wide; dx <= wide; ++dx) {
-                        const int px = xx + dx, py = yy + dy;
-                        if (px < 0 || py < 0 || px >= w || py >= hh) continue;
-                        picture.setPixel(px, py, colour);
-                        occupied[size_t(py) * w + px] = true;
-                    }
-            }
-    }
-    drawLegend(picture, occupied, speeds);
-    return picture;
+void addPath(QImage& picture, const CPCanvas& path, size_t index) {
+    const CPBitmap& drawn = path.bitmap();
+    const int w = std::min(picture.width(), drawn.width());
+    const int h = std::min(picture.height(), drawn.height());
+    const int wide = familyWidening(index);
+    const QRgb colour = familyColour(index).argb();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if ((drawn.at(x, y) & 0xffffff) == 0xffffff) continue;
+            for (int py = std::max(y - wide, 0); py <= std::min(y + wide, h - 1); ++py)
+                for (int px = std::max(x - wide, 0); px <= std::min(x + wide, w - 1); ++px)
+                    picture.setPixel(px, py, colour);
+        }
 }
 
-Ending executeFamilyWithPicture(const Options& options, const std::string& program,
-                                std::ostream& out, std::ostream& err) {
-    // The stop signals are watched until the folder of the runs' pictures is gone again.
-    const StopSignals stops;
+void drawLegend(QImage& picture, const std::vector<float>& speeds) {
+    const int w = picture.width(), h = picture.height();
+    std::vector<bool> occupied(size_t(w) * h, false);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            occupied[size_t(y) * w + x] = (picture.pixel(x, y) & 0xffffff) != 0xffffff;
+    drawLegendOver(picture, occupied, speeds);
+}
+
+Ending executeFamilyWithPicture(const Options& options, std::ostream& out, std::ostream& err,
+                                const StopSignals& stops) {
     PictureFile file(QFile::decodeName(options.picture.c_str()));
     if (!file.open()) {
         err << "orbline-trace: " << cannotWritePicture(options.picture, text(file.errorString()))
             << "\n";
         return {1, 0};
     }
-    const RunPictures folder(QFileInfo(QFile::decodeName(options.picture.c_str())).absolutePath());
-    if (!folder.ok()) {
-        err << "orbline-trace: "
-            << cannotWritePicture(options.picture, std::strerror(folder.error())) << "\n";
-        return {1, 0};
-    }
-    const FamilyPlan plan = familyPlan(options, program, folder.path());
-    const FamilyEnd end = runFamily(plan, out, err, &stops);
-    Ending ending = endingOf(end, stops, out, err);
-    // Nothing follows a stop signal or rows that could not be written.
-    if (end.signal != 0 || end.outputFailed) return ending;
-
-    std::vector<QImage> runs;
-    for (size_t i = 0; i < plan.pictures.size(); ++i)
-        runs.push_back(end.reported[i] ? QImage(QString::fromStdString(plan.pictures[i]))
-                                       : QImage());
+    // The bare scene, as a run's drawing area holds it before the launch; each run's path
+    // goes over it in the order of the speeds, a later run over an earlier one.
+    const bool one = options.speeds.size() == 1;
     QImage picture;
-    if (runs.size() == 1) {
-        // One speed: the picture of that run as it is.
-        picture = runs.front();
-    } else {
-        // The bare scene, as a run's drawing area holds it before the launch.
+    if (!one) {
         CPCanvas scene(pictureWidth, pictureHeight);
         drawSceneOf(scene, options.largeScale);
-        picture = composeFamily(imageOf(scene), runs, plan.speeds);
+        picture = imageOf(scene).convertToFormat(QImage::Format_RGB32);
     }
+    bool drawn = false;
+    const FamilyEnd end =
+        runFamily(familyPlan(options, true), out, err, &stops, [&](size_t i, FamilyRun& run) {
+            if (run.row.empty() || !run.path) return;
+            // One speed: the picture of that run as it is.
+            if (one)
+                picture = imageOf(*run.path);
+            else
+                addPath(picture, *run.path, i);
+            drawn = true;
+        });
+    Ending ending = endingOf(end, &stops, out, err);
+    // Nothing follows a stop signal or rows that could not be written.
+    if (end.signal != 0 || end.outputFailed) return ending;
+    if (!one && drawn) drawLegend(picture, options.speeds);
     if (stops.received() != 0) return {1, stops.received()};
-    if (picture.isNull() || !file.write(picture)) {
+    if (!drawn || !file.write(picture)) {
         err << "orbline-trace: "
             << cannotWritePicture(options.picture,
-                                  picture.isNull()
+                                  !drawn
                                       //: A message of orbline-trace on standard error, after
                                       //: "orbline-trace: "; one line. No run of --speeds gave the
                                       //: path for the picture of --picture.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The picture of a family: every orbit over one scene, each in a colour of its own.
+// The picture of a family: every orbit over one scene, each drawn in a colour of its own.
 #pragma once
 
 #include <QImage>
@@ -11,21 +11,22 @@
 #include "trace/arguments.h"
 #include "trace/family.h"
 
+class CPCanvas;
+
 namespace trace {
 
-// The colours of the orbits, in the order of the speeds: the Okabe-Ito palette, which
-// colour-blind readers tell apart. From the ninth run on the colours repeat, drawn wider.
-extern const std::vector<QRgb> familyColours;
+// Lays the path of run index, drawn in its colour over white, over picture: every pixel
+// that the run drew, widened by familyWidening(index) pixels on every side.
+void addPath(QImage& picture, const CPCanvas& path, size_t index);
 
-// Draws over scene, for each run in turn, the pixels in which its picture differs from
-// scene (its path) in its colour, then a legend of the speeds where it covers least.
-QImage composeFamily(const QImage& scene, const std::vector<QImage>& runs,
-                     const std::vector<float>& speeds);
+// Draws the legend of the speeds, each with its colour, where it hides the fewest pixels
+// that are not white.
+void drawLegend(QImage& picture, const std::vector<float>& speeds);
 
 // A family with options.picture set, on a running QGuiApplication: exit code 0, or 1 when a
 // run failed or the rows or the picture could not be written; or the end by a stop
-// signal, once the runs are stopped and their pictures removed.
-Ending executeFamilyWithPicture(const Options& options, const std::string& program,
-                                std::ostream& out, std::ostream& err);
+// signal of stops, once the runs are stopped.
+Ending executeFamilyWithPicture(const Options& options, std::ostream& out, std::ostream& err,
+                                const StopSignals& stops);
 
 } // namespace trace

@@ -153,9 +153,11 @@ int runOnPlatform(const Options& options, char* program) {
     KeptOutput descriptor(STDOUT_FILENO, kepler);
     std::ostream out(&descriptor);
 
-    // A family without a picture or a figure only starts and reads its runs: no Qt at all.
-    if (!options.speeds.empty() && options.picture.empty() && !kepler)
-        return finish(executeFamily(options, thisProgram(program), out, std::cerr));
+    // A family without a picture or a figure draws nothing: no Qt at all.
+    if (!options.speeds.empty() && options.picture.empty() && !kepler) {
+        const StopSignals stops;
+        return finish(executeFamily(options, out, std::cerr, &stops));
+    }
 
     // Qt sees none of the user's arguments, only the offscreen platform with our screen.
     const OffscreenScreen screen;
@@ -173,10 +175,11 @@ int runOnPlatform(const Options& options, char* program) {
     OffscreenApplication app(program, screen);
 
     if (!options.speeds.empty()) {
-        Ending ending =
-            options.picture.empty()
-                ? executeFamily(options, thisProgram(program), out, std::cerr)
-                : executeFamilyWithPicture(options, thisProgram(program), out, std::cerr);
+        // The stop signals are watched until the picture's unfinished file is gone again.
+        const StopSignals stops;
+        Ending ending = options.picture.empty()
+                            ? executeFamily(options, out, std::cerr, &stops)
+                            : executeFamilyWithPicture(options, out, std::cerr, stops);
         // Nothing follows a stop signal or rows that could not be written.
         if (kepler && ending.signal == 0 && out)
             ending.exitCode = std::max(

@@ -53,20 +53,24 @@ const char* nameOf(EndReason reason) {
     return "stopped";
 }
 
+const Scale& scaleOf(bool largeScale) { return largeScale ? ::largeScale() : smallScale(); }
+
 const Scale& drawSceneOf(CPCanvas& canvas, bool largeScale) {
-    const Scale& scale = largeScale ? ::largeScale() : smallScale();
+    const Scale& scale = scaleOf(largeScale);
     useScale(canvas, scale);
     drawScene(canvas, scale);
     return scale;
 }
 
-Outcome run(CPCanvas& canvas, const Options& options, std::ostream& csv,
-            const std::function<void(const Orbit&)>& afterCall) {
-    const Scale& scale = drawSceneOf(canvas, options.largeScale);
+Outcome traceOrbit(CPCanvas* canvas, const Scale& scale, const Options& options,
+                   std::ostream& csv, const std::function<void(const Orbit&)>& afterCall,
+                   const std::function<bool()>& stopAsked) {
     Orbit orbit = launch(options.speed, options.duration,
                          {options.oneRevolution, options.ticks, scale.frame});
-    const Point start = pictureOf(orbit.x, orbit.y);
-    canvas.move(start.x, start.y);
+    if (canvas) {
+        const Point start = pictureOf(orbit.x, orbit.y);
+        canvas->move(start.x, start.y);
+    }
 
     RowWriter rows(csv);
     if (!options.summary) rows.header();
@@ -74,13 +78,14 @@ Outcome run(CPCanvas& canvas, const Options& options, std::ostream& csv,
     bool over = false;
     while (!over) {
         const StepResult result = step(orbit);
-        drawStep(canvas, result);
+        if (canvas) drawStep(*canvas, result);
         ++outcome.calls;
         if (afterCall) afterCall(orbit);
         if (!inProgress(orbit)) {
             outcome.reason = reasonOf(result.ended);
             over = true;
-        } else if (outcome.calls >= options.maxCalls) {
+        } else if (outcome.calls >= options.maxCalls ||
+                   (stopAsked && outcome.calls % 1024 == 0 && stopAsked())) {
             orbit.run = stopped;
             outcome.reason = EndReason::stopped;
             over = true;
@@ -97,14 +102,18 @@ Outcome run(CPCanvas& canvas, const Options& options, std::ostream& csv,
     return outcome;
 }
 
+Outcome run(CPCanvas& canvas, const Options& options, std::ostream& csv,
+            const std::function<void(const Orbit&)>& afterCall) {
+    const Scale& scale = drawSceneOf(canvas, options.largeScale);
+    return traceOrbit(&canvas, scale, options, csv, afterCall);
+}
+
 std::string endLine(const Outcome& outcome) {
     return std::string("end: ") + nameOf(outcome.reason) + " after " +
            std::to_string(outcome.calls) + " calls, time display " + outcome.timeDisplay;
 }
 
 int execute(const Options& options, std::ostream& out, std::ostream& err) {
-    // The program's drawing area, without its window.
-    CPCanvas canvas(pictureWidth, pictureHeight);
     std::unique_ptr<PictureTarget> picture;
     if (!options.picture.empty()) {
         std::string error;
@@ -124,7 +133,12 @@ int execute(const Options& options, std::ostream& out, std::ostream& err) {
             if (options.summary) summary.observe(orbit);
             if (!options.plot.empty()) plot.add(currentPlotRow(orbit));
         };
-    const Outcome outcome = run(canvas, options, out, observe);
+    // The program's drawing area, without its window, when its picture is asked for.
+    std::unique_ptr<CPCanvas> canvas;
+    if (picture) canvas = std::make_unique<CPCanvas>(pictureWidth, pictureHeight);
+    const Outcome outcome = canvas ? run(*canvas, options, out, observe)
+                                   : traceOrbit(nullptr, scaleOf(options.largeScale), options,
+                                                out, observe);
     if (options.summary && out) {
         writeSummaryHeader(out);
         summary.writeRow(out, nameOf(outcome.reason), outcome.calls);
@@ -139,7 +153,7 @@ int execute(const Options& options, std::ostream& out, std::ostream& err) {
     }
 
     int exitCode = 0;
-    if (picture && !picture->write(canvas)) {
+    if (picture && !picture->write(*canvas)) {
         err << "orbline-trace: " << cannotWritePicture(options.picture, picture->errorString())
             << "\n";
         exitCode = 1;

@@ -36,11 +36,21 @@ const char* nameOf(EndReason reason);
 // the scale.
 const Scale& drawSceneOf(CPCanvas& canvas, bool largeScale);
 
+// The small or the large scale.
+const Scale& scaleOf(bool largeScale);
+
+// Launches the orbit with the options in the frame of scale and steps it until the run
+// ends, or stops it as Stop does once maxCalls calls have not ended it or once stopAsked,
+// if given, says so (it is asked every 1024 calls). Each segment is drawn on canvas, if
+// given, in its pen's colour under the mapping it has. Writes the header and the rows to
+// csv, unless options.summary is set. afterCall, if given, is called with the orbit after
+// every call of step.
+Outcome traceOrbit(CPCanvas* canvas, const Scale& scale, const Options& options,
+                   std::ostream& csv, const std::function<void(const Orbit&)>& afterCall = {},
+                   const std::function<bool()>& stopAsked = {});
+
 // Draws the scene of the scale of options on canvas (pictureWidth x pictureHeight pixels,
-// the program's drawing area), launches the orbit with the options and steps
-// it, drawing each segment, until the run ends, or stops it as Stop does once maxCalls
-// calls have not ended it. Writes the header and the rows to csv, unless options.summary
-// is set. afterCall, if given, is called with the orbit after every call of step.
+// the program's drawing area), then traces the orbit of options there.
 Outcome run(CPCanvas& canvas, const Options& options, std::ostream& csv,
             const std::function<void(const Orbit&)>& afterCall = {});
 

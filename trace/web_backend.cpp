@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // orbline-trace compiled to WebAssembly, under Node, on champ's browser backend without a
-// page. A picture and a family of runs (which starts processes) are not made here.
+// page. A family runs its runs one after the other; the pictures are not made here.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -9,6 +9,7 @@
 
 #include "champ/web/headless.h"
 #include "trace/backend.h"
+#include "trace/family.h"
 #include "trace/messages.h"
 #include "trace/output.h"
 #include "trace/trace.h"
@@ -42,12 +43,11 @@ bool writePlot(const std::string&, const std::vector<PlotRow>&, float, std::stri
 }
 
 int runOnPlatform(const Options& options, char*) {
-    // The picture, the figures (whose texts need fonts that this build does not draw
-    // with) and a family are the desktop's.
+    // The picture and the figures (whose texts need fonts that this build does not draw
+    // with) are the desktop's.
     const char* refused = !options.picture.empty()         ? "--picture"
                           : !options.plot.empty()          ? "--plot"
                           : !options.keplerPicture.empty() ? "--kepler-picture"
-                          : !options.speeds.empty()        ? "--speeds"
                                                            : nullptr;
     if (refused) {
         //: A message of orbline-trace on standard error, after "orbline-trace: "; one line.
@@ -62,7 +62,9 @@ int runOnPlatform(const Options& options, char*) {
     {
         DescriptorOutput descriptor(STDOUT_FILENO);
         std::ostream out(&descriptor);
-        exitCode = execute(options, out, std::cerr);
+        exitCode = options.speeds.empty()
+                       ? execute(options, out, std::cerr)
+                       : executeFamily(options, out, std::cerr, nullptr).exitCode;
     }
     champ::web::endHeadless();
     // main has given its value back to Node already, at the run's first wait: the exit

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -48,11 +50,23 @@ TEST(TraceFamilyPicture, PathsInTheirColoursOverTheSceneAndALegend) {
     ASSERT_EQ(family.size(), scene.size());
 
     // Expected: the scene, and over it each run's path in turn, a later run over an
-    // earlier one. What differs from that is the legend, in one box.
+    // earlier one. Where the scene is black (frame, labels) a single run's black path
+    // cannot be seen: there the family shows black or a run's colour. What differs from
+    // that is the legend, in one box.
     QRect legend;
     int pathPixels[3] = {0, 0, 0};
+    int colouredOverBlack = 0;
     for (int y = 0; y < scene.height(); ++y)
         for (int x = 0; x < scene.width(); ++x) {
+            const QRgb drawn = family.pixel(x, y);
+            if (same(scene.pixel(x, y), qRgb(0, 0, 0))) {
+                if (std::any_of(std::begin(palette), std::end(palette),
+                                [&](QRgb c) { return same(drawn, c); }))
+                    ++colouredOverBlack;
+                else if (!same(drawn, qRgb(0, 0, 0)))
+                    legend |= QRect(x, y, 1, 1);
+                continue;
+            }
             QRgb expected = scene.pixel(x, y);
             int run = -1;
             for (int i = 0; i < 3; ++i)
@@ -60,13 +74,16 @@ TEST(TraceFamilyPicture, PathsInTheirColoursOverTheSceneAndALegend) {
                     expected = palette[i];
                     run = i;
                 }
-            if (!same(family.pixel(x, y), expected))
+            if (!same(drawn, expected))
                 legend |= QRect(x, y, 1, 1);
             else if (run >= 0)
                 ++pathPixels[run];
         }
     for (int i = 0; i < 3; ++i)
         EXPECT_GT(pathPixels[i], 100) << "speed " << speeds[i].toStdString();
+    // The pen draws the whole path in the run's colour, also where it crosses the frame
+    // (11 km/s leaves the plot).
+    EXPECT_GT(colouredOverBlack, 0);
     ASSERT_FALSE(legend.isEmpty());
     EXPECT_LT(legend.width() * legend.height(), scene.width() * scene.height() / 10)
         << "legend " << legend.width() << " x " << legend.height();

@@ -3,21 +3,21 @@
 // Kepler's laws, a family against its single runs, and the lists that are refused.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <chrono>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "trace/family.h"
@@ -265,71 +265,96 @@ INSTANTIATE_TEST_SUITE_P(Trace, SpeedExpansion, ::testing::ValuesIn(expansions),
 
 // Runs that end in the reverse order of the list, three at once, one of them failing:
 // the rows keep the order of the list, the failure is told with its speed, the others
-// still report, and never more than three run at once.
+// still report, each is handed on in the order of the list, and never more than three run
+// at once.
 TEST(TraceFamily, RunsAtMostJobsAtOnceAndReportInListOrder) {
-    QTemporaryDir dir;
-    const std::string log = dir.filePath(QStringLiteral("log")).toStdString();
-    std::ostringstream header;
-    trace::writeSummaryHeader(header);
-    setenv("FAKE_LOG", log.c_str(), 1);
-    setenv("FAKE_FAILING", "8", 1);
-    setenv("FAKE_HEADER", header.str().substr(0, header.str().size() - 1).c_str(), 1);
-
+    std::mutex mutex;
+    int atOnce = 0, most = 0, started = 0;
     trace::FamilyPlan plan;
-    plan.program = ORBLINE_FAKE_RUN;
     plan.speeds = {6, 7, 8, 9, 10, 11, 12};
     plan.jobs = 3;
+    plan.makeRun = [&](size_t index, const std::function<bool()>&) {
+        {
+            const std::lock_guard lock(mutex);
+            ++started;
+            most = std::max(most, ++atOnce);
+        }
+        // The first runs take longest.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10 * (7 - int(index))));
+        {
+            const std::lock_guard lock(mutex);
+            --atOnce;
+        }
+        if (index == 2) throw std::runtime_error("no room for the path");
+        trace::FamilyRun run;
+        run.row = std::to_string(int(plan.speeds[index])) + ",\"duration\",1\n";
+        return run;
+    };
     std::ostringstream out, err;
-    const std::vector<bool> reported = trace::runFamily(plan, out, err).reported;
+    std::vector<size_t> taken;
+    const std::vector<bool> reported =
+        trace::runFamily(plan, out, err, nullptr,
+                         [&](size_t index, trace::FamilyRun&) { taken.push_back(index); })
+            .reported;
 
     EXPECT_EQ(reported, (std::vector<bool>{true, true, false, true, true, true, true}));
+    std::ostringstream header;
+    trace::writeSummaryHeader(header);
     EXPECT_EQ(out.str(), header.str() +
                              "6,\"duration\",1\n7,\"duration\",1\n9,\"duration\",1\n"
                              "10,\"duration\",1\n11,\"duration\",1\n12,\"duration\",1\n");
-    EXPECT_EQ(err.str(), "orbline-trace: the run at 8 km/s failed: exit code 3: cannot write the "
-                         "picture x.png: Disk full\n");
-
-    std::ifstream in(log);
-    int atOnce = 0, most = 0, started = 0;
-    for (std::string what, speed; in >> what >> speed;) {
-        atOnce += what == "start" ? 1 : -1;
-        started += what == "start";
-        most = std::max(most, atOnce);
-    }
+    EXPECT_EQ(err.str(), "orbline-trace: the run at 8 km/s failed: no room for the path\n");
+    EXPECT_EQ(taken, (std::vector<size_t>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(started, 7);
     EXPECT_EQ(most, 3);
 }
 
-// More runs at once than descriptors allow (the plan's jobs as they are, past the cap that
-// familyJobs sets): a run that cannot start waits for another to end, and none is lost.
-TEST(TraceFamily, RunsWithoutRoomForTheirDescriptorsWaitAndAllReport) {
-    QTemporaryDir dir;
-    std::ostringstream header;
-    trace::writeSummaryHeader(header);
-    setenv("FAKE_LOG", dir.filePath(QStringLiteral("log")).toStdString().c_str(), 1);
-    setenv("FAKE_FAILING", "none", 1);
-    setenv("FAKE_HEADER", header.str().substr(0, header.str().size() - 1).c_str(), 1);
+// With paths to hold, no run starts more than `ahead` runs beyond the one that is
+// reported next, however early the later runs would finish.
+TEST(TraceFamily, RunsStartNoFurtherAheadThanThePlanAllows) {
+    std::mutex mutex;
+    size_t reportedSoFar = 0, furthest = 0;
     trace::FamilyPlan plan;
-    plan.program = ORBLINE_FAKE_RUN;
-    for (int i = 0; i < 40; ++i) plan.speeds.push_back(12.5f + 0.01f * float(i));
-    plan.jobs = 1000;
-
-    // Room for a few runs' pipes beside what this process holds.
-    int open = 0;
-    for (int fd = 0; fd < 1024; ++fd) open += fcntl(fd, F_GETFD) >= 0;
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
-    rlimit low = saved;
-    low.rlim_cur = rlim_t(open + 8);
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    plan.speeds.assign(12, 7.715f);
+    plan.jobs = 4;
+    plan.ahead = 3;
+    plan.makeRun = [&](size_t index, const std::function<bool()>&) {
+        {
+            const std::lock_guard lock(mutex);
+            furthest = std::max(furthest, index - std::min(index, reportedSoFar));
+        }
+        // The run reported next is the slowest one.
+        std::this_thread::sleep_for(std::chrono::milliseconds(index % 3 == 0 ? 30 : 1));
+        trace::FamilyRun run;
+        run.row = "row\n";
+        return run;
+    };
     std::ostringstream out, err;
-    const std::vector<bool> reported = trace::runFamily(plan, out, err).reported;
-    setrlimit(RLIMIT_NOFILE, &saved);
-
-    EXPECT_EQ(reported, std::vector<bool>(plan.speeds.size(), true));
-    EXPECT_EQ(err.str(), "");
+    trace::runFamily(plan, out, err, nullptr, [&](size_t, trace::FamilyRun&) {
+        const std::lock_guard lock(mutex);
+        ++reportedSoFar;
+    });
+    EXPECT_LT(furthest, 3u);
     const std::string rows = out.str();
-    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 41);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 13);
+}
+
+// A family of equal runs gives equal rows on one thread and on many, each the row of the
+// single run: every option of the family reaches every run.
+TEST(TraceFamily, EveryOptionReachesEveryRunOnEveryThread) {
+    const QStringList options = {"--duration", "30000", "--one-revolution", "--large-scale",
+                                 "--ticks",    "--max-calls", "2000"};
+    const trace_testing::Finished alone =
+        trace_testing::runTrace(options + QStringList{"--summary", "--speed", "9.5"});
+    const std::string row = linesOf(alone.out).back();
+    for (const char* jobs : {"1", "5"}) {
+        const trace_testing::Finished family = trace_testing::runTrace(
+            options + QStringList{"--speeds", "9.5,9.5,9.5,9.5,9.5", "--jobs", jobs});
+        ASSERT_EQ(family.exitCode, 0) << jobs;
+        const std::vector<std::string> rows = linesOf(family.out);
+        ASSERT_EQ(rows.size(), 6u) << jobs;
+        for (size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i], row) << "jobs " << jobs;
+    }
 }
 
 // The summary's numbers have the 9 significant digits of the rows' %.9g.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // orbline-trace within the limits of the machine: no temporary folder needed, every run of
 // a family made whatever --jobs asks under a low limit of open files, a family stopped by
-// a signal leaving no run and no file behind, and a huge argument quoted short.
+// a signal leaving no file behind, and a huge argument quoted short.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Trace, WithoutTemporaryFolder,
                                            Unusable{"ReadOnly", "read-only"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// With room for a few descriptors only, --jobs 1000 still makes every run, in fewer at once.
+// With room for a few descriptors only, --jobs 1000 still makes every run.
 TEST(TraceLimits, EveryRunOfAFamilyIsMadeUnderALowLimitOfOpenFiles) {
     QTemporaryDir dir;
     const Ended ended =
@@ -146,6 +146,13 @@ std::set<pid_t> childrenOf(pid_t pid) {
     return children;
 }
 
+// The threads of process pid.
+size_t threadsOf(pid_t pid) {
+    return size_t(QDir(QStringLiteral("/proc/%1/task").arg(pid))
+                      .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                      .size());
+}
+
 struct Stop {
     const char* name;
     int signal;
@@ -157,8 +164,8 @@ void PrintTo(const Stop& s, std::ostream* os) { *os << s.name; }
 class StoppedFamily : public ::testing::TestWithParam<Stop> {};
 
 // A family of long runs, two at once, stopped while they compute: it ends as the signal
-// ends a program, its runs have ended, and neither the temporary folder nor the picture's
-// folder holds anything new.
+// ends a program, and neither the temporary folder nor the picture's folder holds anything
+// new.
 TEST_P(StoppedFamily, LeavesNoRunAndNoFileBehind) {
     const Stop& c = GetParam();
     QTemporaryDir dir, temporary, pictures;
@@ -177,20 +184,21 @@ TEST_P(StoppedFamily, LeavesNoRunAndNoFileBehind) {
                          "XDG_RUNTIME_DIR=" + dir.filePath("runtime").toStdString()};
     const pid_t pid = trace_testing::startTrace(setup);
     ASSERT_GT(pid, 0);
-    std::set<pid_t> runs;
-    for (int i = 0; i < 1000 && runs.size() < 2; ++i) {
+    // The runs are threads of the family's process, which starts no other.
+    size_t threads = 0;
+    for (int i = 0; i < 1000 && threads < 3; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        runs = childrenOf(pid);
+        threads = threadsOf(pid);
     }
-    ASSERT_EQ(runs.size(), 2u) << "the runs did not start";
-    // Give the runs a moment to be under way, their pictures' names checked.
+    ASSERT_GE(threads, 3u) << "the runs did not start";
+    // Give the runs a moment to be under way.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(childrenOf(pid).empty());
     ASSERT_EQ(kill(pid, c.signal), 0);
     const int status = trace_testing::waitFor(pid);
     ASSERT_TRUE(WIFSIGNALED(status))
         << "status " << status << ": " << trace_testing::textOf(setup.errors);
     EXPECT_EQ(WTERMSIG(status), c.signal);
-    for (pid_t run : runs) EXPECT_NE(kill(run, 0), 0) << "run " << run << " still there";
     EXPECT_TRUE(entries(temporary.path()).isEmpty())
         << entries(temporary.path()).join(' ').toStdString();
     EXPECT_TRUE(entries(pictures.path()).isEmpty())

@@ -158,27 +158,59 @@ for (const [name, args, end] of runs) {
   });
 }
 
-// Options that cannot work under Node: a PNG file needs the desktop's images, and a family
-// starts processes. Each is refused with one line and exit code 2, before any run.
-const refusals = [
-  ["--picture", ["--picture", "orbit.png"]],
-  ["--speeds", ["--speeds", "7,8,9"]],
-  ["--speeds with --summary and --jobs", ["--summary", "--speeds", "7:9:1", "--jobs", "2"]],
+// A family under Node runs its runs one after the other: its header and rows, its messages
+// and its exit code are the desktop's, whatever --jobs the desktop takes.
+const families = [
+  ["the default family", ["--speeds", "6:12:0.5"]],
+  [
+    "every option of the runs",
+    [
+      "--speeds",
+      "7.715,9.5,-8.5",
+      "--one-revolution",
+      "--ticks",
+      "--large-scale",
+      "--duration",
+      "30000",
+    ],
+  ],
+  [
+    "the escape speed, runs stopped by --max-calls, on three jobs",
+    ["--speeds", "10.9,10.916,10.925", "--duration", "1e6", "--max-calls", "50000", "--jobs", "3"],
+  ],
+  ["one speed", ["--speeds", "0"]],
 ];
 
-for (const [name, args] of refusals) {
-  test(`The WebAssembly orbline-trace refuses ${name} with one line`, async () => {
-    const web = await run(process.execPath, ["--no-experimental-fetch", wasm, ...args]);
-    assert.equal(web.code, 2, web.err);
-    assert.equal(web.out.length, 0);
-    const lines = web.err.trimEnd().split("\n");
-    assert.equal(lines.length, 1, web.err);
-    assert.match(
-      lines[0],
-      new RegExp(`^orbline-trace: ${args.find((a) => a === "--picture" || a === "--speeds")}: `),
-    );
+for (const [name, args] of families) {
+  test(`The WebAssembly orbline-trace runs ${name} as the desktop does`, async () => {
+    assert.ok(desktop, "ORBLINE_TRACE names the desktop orbline-trace");
+    const [native, web] = await Promise.all([
+      run(desktop, args),
+      run(process.execPath, ["--no-experimental-fetch", wasm, ...args]),
+    ]);
+    assert.equal(native.code, 0, native.err);
+    assert.equal(web.code, native.code, web.err);
+    assert.equal(web.err, native.err);
+    assert.ok(native.out.toString().split("\n").length > 2);
+    assert.equal(web.out.toString(), native.out.toString());
   });
 }
+
+// A PNG file needs the desktop's images: refused with one line and exit code 2, before any
+// run.
+test("The WebAssembly orbline-trace refuses --picture with one line", async () => {
+  const web = await run(process.execPath, [
+    "--no-experimental-fetch",
+    wasm,
+    "--picture",
+    "orbit.png",
+  ]);
+  assert.equal(web.code, 2, web.err);
+  assert.equal(web.out.length, 0);
+  const lines = web.err.trimEnd().split("\n");
+  assert.equal(lines.length, 1, web.err);
+  assert.match(lines[0], /^orbline-trace: --picture: /);
+});
 
 test("The WebAssembly orbline-trace refuses a number that the dialog refuses", async () => {
   const web = await run(process.execPath, ["--no-experimental-fetch", wasm, "--speed", "9,5"]);
@@ -251,7 +283,6 @@ function messageIn(language, source) {
 // Rows: arguments, and the English message of the WebAssembly build alone.
 const messages = [
   [["--picture", "orbit.png"], "%1: not available in the WebAssembly build", "--picture"],
-  [["--speeds", "7,8,9"], "%1: not available in the WebAssembly build", "--speeds"],
   [["--plot", "run.png"], "%1: not available in the WebAssembly build", "--plot"],
   [
     ["--speeds", "7,8", "--kepler-picture", "k.png"],

@@ -688,7 +688,9 @@
   const status = field("status");
   const message = field("message");
   let current = null;
-  const unavailable = "orbline-trace: --speeds: not available in the WebAssembly build\n";
+  // orbline-trace reads the whole command line before anything runs; the WebAssembly build
+  // then refuses --picture, which it does not draw: that refusal says the rest was accepted.
+  const unavailable = "orbline-trace: --picture: not available in the WebAssembly build\n";
 
   async function runFamily(options) {
     if (current) current.engine.end();
@@ -704,7 +706,8 @@
     family.engine = new Engine(1);
     // orbline-trace reads the whole command line first: what it refuses is refused here,
     // in its own words, and nothing runs.
-    const checked = await family.engine.call(["--speeds", options.speeds, ...common], "en");
+    const check = ["--speeds", options.speeds, ...common, "--picture", "family.png"];
+    const checked = await family.engine.call(check, "en");
     if (family !== current) return;
     if (checked.failed) {
       message.textContent = tr("loadFailed");
@@ -715,7 +718,7 @@
       const told =
         language === "en"
           ? checked
-          : await family.engine.call(["--speeds", options.speeds, ...common]);
+          : await family.engine.call(check);
       if (family !== current) return;
       message.textContent = told.err.trim();
       message.hidden = false;
