@@ -62,8 +62,8 @@ const Scale& drawSceneOf(CPCanvas& canvas, bool largeScale) {
     return scale;
 }
 
-Outcome traceOrbit(CPCanvas* canvas, const Scale& scale, const Options& options,
-                   std::ostream& csv, const std::function<void(const Orbit&)>& afterCall,
+Outcome traceOrbit(CPCanvas* canvas, const Scale& scale, const Options& options, std::ostream& csv,
+                   const std::function<void(const Orbit&)>& afterCall,
                    const std::function<bool()>& stopAsked) {
     Orbit orbit = launch(options.speed, options.duration,
                          {options.oneRevolution, options.ticks, scale.frame});
@@ -136,9 +136,9 @@ int execute(const Options& options, std::ostream& out, std::ostream& err) {
     // The program's drawing area, without its window, when its picture is asked for.
     std::unique_ptr<CPCanvas> canvas;
     if (picture) canvas = std::make_unique<CPCanvas>(pictureWidth, pictureHeight);
-    const Outcome outcome = canvas ? run(*canvas, options, out, observe)
-                                   : traceOrbit(nullptr, scaleOf(options.largeScale), options,
-                                                out, observe);
+    const Outcome outcome =
+        canvas ? run(*canvas, options, out, observe)
+               : traceOrbit(nullptr, scaleOf(options.largeScale), options, out, observe);
     if (options.summary && out) {
         writeSummaryHeader(out);
         summary.writeRow(out, nameOf(outcome.reason), outcome.calls);

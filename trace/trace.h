@@ -45,8 +45,8 @@ const Scale& scaleOf(bool largeScale);
 // given, in its pen's colour under the mapping it has. Writes the header and the rows to
 // csv, unless options.summary is set. afterCall, if given, is called with the orbit after
 // every call of step.
-Outcome traceOrbit(CPCanvas* canvas, const Scale& scale, const Options& options,
-                   std::ostream& csv, const std::function<void(const Orbit&)>& afterCall = {},
+Outcome traceOrbit(CPCanvas* canvas, const Scale& scale, const Options& options, std::ostream& csv,
+                   const std::function<void(const Orbit&)>& afterCall = {},
                    const std::function<bool()>& stopAsked = {});
 
 // Draws the scene of the scale of options on canvas (pictureWidth x pictureHeight pixels,
