@@ -56,8 +56,7 @@ protected:
 };
 
 // Makes run index of the plan; a run that throws is a run that failed, with the reason.
-FamilyRun makeSafely(const FamilyPlan& plan, size_t index,
-                     const std::function<bool()>& stopAsked) {
+FamilyRun makeSafely(const FamilyPlan& plan, size_t index, const std::function<bool()>& stopAsked) {
     try {
         return plan.makeRun(index, stopAsked);
     } catch (const std::bad_alloc&) {
@@ -113,8 +112,8 @@ void runInOrder(const FamilyPlan& plan, std::ostream& out, std::ostream& err,
 // thread reports each run as soon as those before it have been reported. Returns false,
 // having run nothing, when not even one thread could be started.
 bool runOnThreads(const FamilyPlan& plan, int jobs, std::ostream& out, std::ostream& err,
-                  const StopSignals* stops,
-                  const std::function<void(size_t, FamilyRun&)>& taken, FamilyEnd& end) {
+                  const StopSignals* stops, const std::function<void(size_t, FamilyRun&)>& taken,
+                  FamilyEnd& end) {
     const size_t n = plan.speeds.size();
     std::mutex mutex;
     std::condition_variable finished, reported;
@@ -223,9 +222,9 @@ FamilyRun familyRun(const Options& family, size_t index, bool paths,
     Summary summary(speed);
     Discard discard;
     std::ostream none(&discard);
-    const Outcome outcome =
-        traceOrbit(result.path.get(), *scale, options, none,
-                   [&summary](const Orbit& orbit) { summary.observe(orbit); }, stopAsked);
+    const Outcome outcome = traceOrbit(
+        result.path.get(), *scale, options, none,
+        [&summary](const Orbit& orbit) { summary.observe(orbit); }, stopAsked);
     std::ostringstream row;
     summary.writeRow(row, nameOf(outcome.reason), outcome.calls);
     result.row = row.str();

@@ -15,7 +15,6 @@
 #include "champ/color.h"
 #include "trace/arguments.h"
 
-
 namespace trace {
 
 class StopSignals;

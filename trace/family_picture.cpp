@@ -28,8 +28,8 @@ public:
     void build(const std::vector<bool>& occupied, int height) {
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < w_; ++x)
-                at(x + 1, y + 1) = int(occupied[size_t(y) * w_ + x]) + at(x, y + 1) +
-                                     at(x + 1, y) - at(x, y);
+                at(x + 1, y + 1) =
+                    int(occupied[size_t(y) * w_ + x]) + at(x, y + 1) + at(x + 1, y) - at(x, y);
     }
     int count(const QRect& r) const {
         return at(r.right() + 1, r.bottom() + 1) - at(r.left(), r.bottom() + 1) -

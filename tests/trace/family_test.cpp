@@ -6,10 +6,10 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -293,9 +293,9 @@ TEST(TraceFamily, RunsAtMostJobsAtOnceAndReportInListOrder) {
     std::ostringstream out, err;
     std::vector<size_t> taken;
     const std::vector<bool> reported =
-        trace::runFamily(plan, out, err, nullptr,
-                         [&](size_t index, trace::FamilyRun&) { taken.push_back(index); })
-            .reported;
+        trace::runFamily(plan, out, err, nullptr, [&](size_t index, trace::FamilyRun&) {
+            taken.push_back(index);
+        }).reported;
 
     EXPECT_EQ(reported, (std::vector<bool>{true, true, false, true, true, true, true}));
     std::ostringstream header;
@@ -342,8 +342,9 @@ TEST(TraceFamily, RunsStartNoFurtherAheadThanThePlanAllows) {
 // A family of equal runs gives equal rows on one thread and on many, each the row of the
 // single run: every option of the family reaches every run.
 TEST(TraceFamily, EveryOptionReachesEveryRunOnEveryThread) {
-    const QStringList options = {"--duration", "30000", "--one-revolution", "--large-scale",
-                                 "--ticks",    "--max-calls", "2000"};
+    const QStringList options = {"--duration",    "30000",   "--one-revolution",
+                                 "--large-scale", "--ticks", "--max-calls",
+                                 "2000"};
     const trace_testing::Finished alone =
         trace_testing::runTrace(options + QStringList{"--summary", "--speed", "9.5"});
     const std::string row = linesOf(alone.out).back();

@@ -715,10 +715,7 @@
       return;
     }
     if (checked.code !== 2 || checked.err !== unavailable) {
-      const told =
-        language === "en"
-          ? checked
-          : await family.engine.call(check);
+      const told = language === "en" ? checked : await family.engine.call(check);
       if (family !== current) return;
       message.textContent = told.err.trim();
       message.hidden = false;
