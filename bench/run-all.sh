@@ -125,8 +125,9 @@ figure() {
 # cores can do better than its calls in all over the calls of its longest run.
 family_load="$(cut -d' ' -f1 /proc/loadavg)"
 echo "family of orbline-trace runs, load average $family_load" >&2
-"$bin/family_bench" --benchmark_repetitions="$repetitions" --benchmark_min_time=0.01 \
-  --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
+"$bin/family_bench" --benchmark_filter='^family' --benchmark_repetitions="$repetitions" \
+  --benchmark_min_time=0.01 --benchmark_report_aggregates_only=true --benchmark_format=csv \
+  2>/dev/null |
   awk -F, '$1 ~ /_median"?$/ { name = $1; gsub(/"/, "", name); print name, $3 }' >"$work/family"
 cores="$(nproc)"
 family_speedup="$(awk '/jobs:1\// { one = $2 } /jobs:0\// { all = $2 }
@@ -134,6 +135,9 @@ family_speedup="$(awk '/jobs:1\// { one = $2 } /jobs:0\// { all = $2 }
 family_target="$(awk -v c="$cores" 'BEGIN { printf "%.1f", 0.7 * (c < 16 ? c : 16) }')"
 family_bound="$("$build/trace/orbline-trace" --speeds 7:8.5:0.1 --duration 1000000 |
   awk -F, 'NR > 1 { sum += $3; if ($3 > most) most = $3 } END { printf "%.2f", sum / most }')"
+# Eight equal runs with --jobs 1 and --jobs 4 in turn: the speed-up of the threads.
+equal_speedup="$("$bin/family_bench" --benchmark_filter='^equalRuns' --benchmark_format=csv \
+  2>/dev/null | awk -F, '/equalRuns/ { print $NF }')"
 
 
 figure wake_late_median
@@ -174,6 +178,7 @@ figure cpu_run_load_speed10
 echo "family_speedup_${cores}_cores $family_speedup x >=$family_target"
 echo "family_speedup_bound $family_bound x -"
 echo "family_load_average $family_load - -"
+echo "family_equal_runs_speedup_4_jobs $equal_speedup x >=3.0"
 # The browser edition in headless Chromium (scripts/build-web.sh builds it), with the
 # desktop's processor share of the same run beside the page's busy main thread.
 web_build="${ORBLINE_WEB_BUILD_DIR:-$root/build-web}"
