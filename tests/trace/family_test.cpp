@@ -334,7 +334,8 @@ TEST(TraceFamily, RunsStartNoFurtherAheadThanThePlanAllows) {
         const std::lock_guard lock(mutex);
         ++reportedSoFar;
     });
-    EXPECT_LT(furthest, 3u);
+    // The run being reported may already have made room for one more.
+    EXPECT_LE(furthest, 3u);
     const std::string rows = out.str();
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 13);
 }
