@@ -9,8 +9,10 @@
 
 importScripts("orbline-trace-worker.js");
 
-// The module is compiled once; each run instantiates it afresh.
-const compiled = WebAssembly.compileStreaming(fetch("orbline-trace-worker.wasm"));
+// The module is compiled once, by the page for all its workers (its first message hands
+// it over), or here when the page sends none; each run instantiates it afresh.
+let compiled = null;
+const ownModule = () => WebAssembly.compileStreaming(fetch("orbline-trace-worker.wasm"));
 
 function joined(chunks) {
   const length = chunks.reduce((sum, c) => sum + c.length, 0);
@@ -24,6 +26,7 @@ function joined(chunks) {
 }
 
 async function run(argv, language, files = []) {
+  if (!compiled) compiled = ownModule();
   const module = await compiled;
   const out = [];
   const err = [];
@@ -79,6 +82,10 @@ self.addEventListener("unhandledrejection", (event) => {
 // One run at a time, in the order asked.
 let queue = Promise.resolve();
 self.onmessage = (event) => {
+  if (event.data.module) {
+    compiled = Promise.resolve(event.data.module);
+    return;
+  }
   const { id, argv, language, files } = event.data;
   queue = queue.then(async () => {
     // A module that cannot be fetched or compiled fails every run.

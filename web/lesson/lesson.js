@@ -152,13 +152,22 @@
   // ---- The engine: orbline-trace's command line in Web Workers ----------------------------
   // Each call is { argv, language } and gives { code, out (bytes), err (text) }. Calls are
   // taken in the order they were made by whichever worker is free.
+  // orbline-trace's module, compiled once for every worker of the page: each worker that
+  // compiled its own would first run the runs on its code of the first, quicker tier.
+  let compiledModule = null;
   class Engine {
     constructor(workers) {
       this.pending = [];
       this.idle = [];
       this.workers = [];
+      if (!compiledModule)
+        compiledModule = WebAssembly.compileStreaming(fetch("orbline-trace-worker.wasm")).catch(
+          () => null,
+        );
       for (let i = 0; i < workers; ++i) {
         const worker = new Worker("lesson-worker.js");
+        // Without the page's module the worker compiles its own (and fails as it would).
+        compiledModule.then((module) => module && worker.postMessage({ module }));
         worker.onmessage = (event) => {
           worker.resolve(event.data);
           this.idle.push(worker);
@@ -186,7 +195,10 @@
         const worker = this.idle.shift();
         const job = this.pending.shift();
         worker.resolve = job.resolve;
-        worker.postMessage({ id: 0, argv: job.argv, language: job.lang });
+        // After the module, which goes first.
+        compiledModule.then(() =>
+          worker.postMessage({ id: 0, argv: job.argv, language: job.lang }),
+        );
       }
     }
     end() {
@@ -332,51 +344,63 @@
   };
   const earthRadius = 6370; // km
   const canvas = field("family-picture");
+  // Draws the picture as far as the runs have settled in the order of the speeds: the scene
+  // at the first call, then each newly settled run's path over those before it, as
+  // orbline-trace lays them, and the legend over all. A run settles when its path is in or
+  // when it gave no row; a run waits for those before it, so that every path is drawn once.
   function drawPicture(family) {
     const g = canvas.getContext("2d");
     const s = scales[family.options["large-scale"] ? "large" : "small"];
     const px = (x) => ((x - s.xmin) / (s.xmax - s.xmin)) * canvas.width;
     const py = (y) => ((s.ymax - y) / (s.ymax - s.ymin)) * canvas.height;
     const [fx0, fx1, fy0, fy1] = s.frame;
-    g.fillStyle = "#fff";
-    g.fillRect(0, 0, canvas.width, canvas.height);
-    g.fillStyle = "#c0c0c0";
-    g.strokeStyle = "#000";
-    g.lineWidth = 1;
-    g.beginPath();
-    g.ellipse(px(0), py(0), px(earthRadius) - px(0), py(0) - py(earthRadius), 0, 0, 2 * Math.PI);
-    g.fill();
-    g.stroke();
-    g.strokeRect(px(fx0) + 0.5, py(fy1) + 0.5, px(fx1) - px(fx0), py(fy0) - py(fy1));
-    g.beginPath();
-    g.moveTo(px(fx0), Math.round(py(0)) + 0.5);
-    g.lineTo(px(fx1), Math.round(py(0)) + 0.5);
-    g.moveTo(Math.round(px(0)) + 0.5, py(fy0));
-    g.lineTo(Math.round(px(0)) + 0.5, py(fy1));
-    g.stroke();
-    g.fillStyle = "#000";
     g.font = "12px sans-serif";
     g.textBaseline = "top";
-    g.fillText(s.labels[0], px(fx0) + 2, py(fy0) + 14);
-    g.fillText("0", px(0) + 2, py(fy0) + 14);
-    g.fillText(s.labels[1], px(fx1) - g.measureText(s.labels[1]).width, py(fy0) + 14);
-    g.fillText(s.labels[3], px(fx0) + 12, py(fy1) + 8);
-    g.fillText(s.labels[2], px(fx0) + 12, py(fy0) - 20);
+    if (family.drawn === undefined) {
+      family.drawn = 0;
+      g.fillStyle = "#fff";
+      g.fillRect(0, 0, canvas.width, canvas.height);
+      g.fillStyle = "#c0c0c0";
+      g.strokeStyle = "#000";
+      g.lineWidth = 1;
+      g.beginPath();
+      g.ellipse(px(0), py(0), px(earthRadius) - px(0), py(0) - py(earthRadius), 0, 0, 2 * Math.PI);
+      g.fill();
+      g.stroke();
+      g.strokeRect(px(fx0) + 0.5, py(fy1) + 0.5, px(fx1) - px(fx0), py(fy0) - py(fy1));
+      g.beginPath();
+      g.moveTo(px(fx0), Math.round(py(0)) + 0.5);
+      g.lineTo(px(fx1), Math.round(py(0)) + 0.5);
+      g.moveTo(Math.round(px(0)) + 0.5, py(fy0));
+      g.lineTo(Math.round(px(0)) + 0.5, py(fy1));
+      g.stroke();
+      g.fillStyle = "#000";
+      g.fillText(s.labels[0], px(fx0) + 2, py(fy0) + 14);
+      g.fillText("0", px(0) + 2, py(fy0) + 14);
+      g.fillText(s.labels[1], px(fx1) - g.measureText(s.labels[1]).width, py(fy0) + 14);
+      g.fillText(s.labels[3], px(fx0) + 12, py(fy1) + 8);
+      g.fillText(s.labels[2], px(fx0) + 12, py(fy0) - 20);
+    }
+    const before = family.drawn;
     g.save();
     g.beginPath();
     g.rect(px(fx0), py(fy1), px(fx1) - px(fx0), py(fy0) - py(fy1));
     g.clip();
-    family.runs.forEach((run, i) => {
-      if (!run.path) return;
+    for (; family.drawn < family.runs.length; ++family.drawn) {
+      const i = family.drawn;
+      const run = family.runs[i];
+      if (!run.settled) break;
+      if (!run.path) continue;
       g.strokeStyle = palette[i % palette.length];
       g.lineWidth = i < palette.length ? 1 : 3;
       g.beginPath();
       run.path.forEach(([x, y], k) => (k ? g.lineTo(px(x), py(y)) : g.moveTo(px(x), py(y))));
       g.stroke();
-    });
+    }
     g.restore();
+    if (family.drawn === before) return;
     // The legend, in columns of up to eight speeds, in the frame's upper-left corner.
-    const drawn = family.runs.filter((run) => run.path);
+    const drawn = family.runs.slice(0, family.drawn).filter((run) => run.path);
     if (!drawn.length) return;
     const rows = Math.min(8, drawn.length);
     const columns = Math.ceil(family.runs.length / 8);
@@ -388,7 +412,7 @@
     g.strokeStyle = "#000";
     g.lineWidth = 1;
     g.strokeRect(left + 0.5, top + 0.5, columns * width + 8, rows * 15 + 8);
-    family.runs.forEach((run, i) => {
+    family.runs.slice(0, family.drawn).forEach((run, i) => {
       if (!run.path) return;
       const x = left + 6 + Math.floor(i / 8) * width;
       const y = top + 6 + (i % 8) * 15;
@@ -745,7 +769,11 @@
       run.summary = result.out;
       const line = linesOf(result.out)[1];
       run.row = line ? rowOf(line) : null;
-      if (!run.row) ++family.done;
+      if (!run.row) {
+        run.settled = true;
+        ++family.done;
+        drawPicture(family);
+      }
       fillRow(family, i);
       drawKepler(family);
       progress();
@@ -770,6 +798,7 @@
           const f = line.split(",");
           return [Number(f[2]) / 1000, Number(f[3]) / 1000];
         });
+      run.settled = true;
       ++family.done;
       drawPicture(family);
       progress();
