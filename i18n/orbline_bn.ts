@@ -528,7 +528,7 @@ which has neither</source>
     <message>
         <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
         <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--speeds দিয়ে দেওয়া সর্বোচ্চ N-টি রান একসাথে চালান, প্রতিটি আলাদা থ্রেডে। ডিফল্ট: প্রসেসরের কোরের সংখ্যা। সর্বোচ্চ 256।</translation>
     </message>
 </context>
 <context>

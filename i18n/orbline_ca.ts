@@ -528,7 +528,7 @@ which has neither</source>
     <message>
         <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
         <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Executa com a màxim N execucions de --speeds alhora, cadascuna en un fil d&apos;execució propi. Per defecte: el nombre de nuclis del processador. Com a màxim 256.</translation>
     </message>
 </context>
 <context>

@@ -528,7 +528,7 @@ which has neither</source>
     <message>
         <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
         <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--speeds के अधिकतम N रन एक साथ चलाएँ, हर एक अपने अलग थ्रेड में। डिफ़ॉल्ट: प्रोसेसर कोर की संख्या। अधिकतम 256।</translation>
     </message>
 </context>
 <context>

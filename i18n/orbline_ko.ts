@@ -528,7 +528,7 @@ which has neither</source>
     <message>
         <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
         <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--speeds의 실행을 한 번에 최대 N개, 각각 별도의 스레드에서 실행합니다. 기본값: 프로세서 코어 수. 최대 256.</translation>
     </message>
 </context>
 <context>

@@ -528,7 +528,7 @@ which has neither</source>
     <message>
         <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
         <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Executar no máximo N simulações de --speeds ao mesmo tempo, cada uma numa thread própria. Predefinição: o número de núcleos do processador. No máximo 256.</translation>
     </message>
 </context>
 <context>

@@ -528,7 +528,7 @@ which has neither</source>
     <message>
         <source>Run at most N runs of --speeds at once, each on a thread of its own. Default: the number of processor cores. At most 256.</source>
         <extracomment>orbline-trace --help, the description of the option --jobs N, wrapped to the help&apos;s width (no limit of length). --speeds stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kör högst N körningar av --speeds samtidigt, var och en i en egen tråd. Standard: antalet processorkärnor. Högst 256.</translation>
     </message>
 </context>
 <context>
