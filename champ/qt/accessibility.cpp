@@ -11,11 +11,23 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr char roleProperty[] = "champAccessibleRole";
 constexpr char valueProperty[] = "champAccessibleValue";
-constexpr char explainsProperty[] = "champExplains"; // the field that a line explains
+
+// A line that explains what a field takes, and its field.
+struct Explanation {
+    QPointer<QLabel> line;
+    QPointer<QWidget> field;
+};
+// The lines that explain a field: a few at most, those of the open dialogs. Every set-text
+// of a label asks whether it is one of them, the time display's at every step: a few
+// pointer comparisons, where a property looked up by name searches the label's classes.
+std::vector<Explanation> explanations;
 
 // A widget that assistive technology sees as one element with a read-only text.
 class OneElement : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -295,14 +307,18 @@ void labelField(QWidget* field, QWidget* label) {
 }
 
 void explainField(QWidget* field, QLabel* line) {
-    line->setProperty(explainsProperty, QVariant::fromValue<QObject*>(field));
+    // The lines of closed dialogs have gone: their entries are dropped here.
+    std::erase_if(explanations, [line](const Explanation& e) { return !e.line || e.line == line; });
+    explanations.push_back({line, field});
     setAccessibleRole(line, QAccessible::AlertMessage);
     explanationChanged(line);
 }
 
 void explanationChanged(QLabel* line) {
-    auto* field = qobject_cast<QWidget*>(line->property(explainsProperty).value<QObject*>());
-    if (!field) return;
+    const auto entry = std::find_if(explanations.begin(), explanations.end(),
+                                    [line](const Explanation& e) { return e.line == line; });
+    if (entry == explanations.end() || !entry->field) return;
+    QWidget* const field = entry->field;
     const QString text = line->text();
     const bool changed = field->accessibleDescription() != text;
     // Both send their change events; the alert makes a screen reader read the new text

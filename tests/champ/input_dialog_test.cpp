@@ -164,6 +164,27 @@ TEST_F(InputDialogTest, ARefusalShowsALineUntilTheNextChangeThatPasses) {
         2);
 }
 
+// Start opens one dialog after another: the line of each new dialog explains its own field,
+// whatever the dialogs before it left behind.
+TEST_F(InputDialogTest, EveryNewDialogsRefusalLineIsItsFieldsDescription) {
+    for (int round = 1; round <= 3; ++round)
+        EXPECT_EQ(show([round](QDialog* d, QLineEdit* edit) {
+                      auto description = [edit] {
+                          return QAccessible::queryAccessibleInterface(edit)->text(
+                              QAccessible::Description);
+                      };
+                      EXPECT_EQ(description(), "") << "dialog " << round;
+                      QTest::keyClick(edit, Qt::Key_End);
+                      QTest::keyClick(edit, Qt::Key_X);
+                      EXPECT_EQ(refusalLine(d), "Type a whole number") << "dialog " << round;
+                      EXPECT_EQ(description(), "Type a whole number") << "dialog " << round;
+                      QTest::keyClick(edit, Qt::Key_Backspace);
+                      EXPECT_EQ(description(), "") << "dialog " << round;
+                      QTest::keyClick(d, Qt::Key_Escape);
+                  }),
+                  2);
+}
+
 TEST_F(InputDialogTest, LoneSignPassesWhileTypingButNoDigitAfterIt) {
     EXPECT_EQ(show([](QDialog* d, QLineEdit* edit) {
                   const unsigned long beeps = CP::beepCount();
