@@ -195,6 +195,22 @@ private:
             return r;
         } else if constexpr (LDBL_MANT_DIG <= 53) {
             return SoftExtended(static_cast<double>(v));
+        } else if constexpr (LDBL_MANT_DIG == 113 && LDBL_MAX_EXP == 16384 &&
+                             sizeof(long double) == 16) {
+            // The IEEE quadruple layout (WebAssembly's long double): sign, 15 exponent bits,
+            // 112 fraction bits. Read from the bits, without the library's quadruple
+            // arithmetic, a constant folds away where it is used.
+            const U128 bits = castBits<U128>(v);
+            const bool negative = (bits >> 127) != 0;
+            const int biased = int(bits >> 112) & 0x7fff;
+            const U128 fraction = bits & ((U128(1) << 112) - 1);
+            if (biased == 0x7fff) return fraction != 0 ? notANumber(negative) : infinity(negative);
+            if (biased == 0 && fraction == 0) return zero(negative);
+            const U128 significand = biased == 0 ? fraction : fraction | (U128(1) << 112);
+            // significand * 2^(e - 112) with the top bit moved to bit 127: exact.
+            const int e = (biased == 0 ? 1 : biased) - 16383;
+            const int shift = leadingZeros(significand);
+            return pack(negative, e + 15 - shift, significand << shift, false);
         }
         if (std::isnan(v)) return notANumber(std::signbit(v));
         if (std::isinf(v)) return infinity(std::signbit(v));
