@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <cstdio>
 #include <functional>
@@ -47,15 +48,23 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 15000) {
 // a build under the sanitizers, can keep openbox from framing it for seconds.
 constexpr int framePatienceMs = 15000;
 
+// The window's frame as the window manager has made it, from its platform window. The
+// widget's frameGeometry() keeps the frame it saw first until the widget moves: a window
+// framed late, without being moved (openbox keeps a window of static gravity where it is),
+// can keep showing no frame there at all.
+QRect frameOf(const QWidget* window) { return window->windowHandle()->frameGeometry(); }
+
 // The title bar of the window as the screen shows it once the window manager has drawn
 // it: the rows of its frame above the window's contents, waiting for the frame at most
 // patienceMs. Null when the window has none.
 QImage titleBar(QWidget* window, int patienceMs) {
     // Qt learns the frame from the window manager's _NET_FRAME_EXTENTS.
-    waitFor([window] { return window->frameGeometry().top() < window->geometry().top(); },
-            patienceMs);
-    const QRect frame = window->frameGeometry();
-    const int height = window->geometry().top() - frame.top();
+    const auto titleHeight = [window] {
+        return window->windowHandle()->geometry().top() - frameOf(window).top();
+    };
+    waitFor([&] { return titleHeight() > 0; }, patienceMs);
+    const QRect frame = frameOf(window);
+    const int height = titleHeight();
     if (height <= 2) return {}; // a border, no title bar
     QScreen* screen = QGuiApplication::primaryScreen();
     const auto grab = [&] {
@@ -153,14 +162,13 @@ Shown lookAtTitle(QWidget* window, int patienceMs) {
     const int wideWidth = window->screen()->availableGeometry().width() - borders;
     const QSize min = window->minimumSize(), max = window->maximumSize();
     window->setFixedWidth(wideWidth);
-    const bool widened =
-        waitFor([&] { return window->frameGeometry().width() == wideWidth + borders; });
+    const bool widened = waitFor([&] { return frameOf(window).width() == wideWidth + borders; });
     EXPECT_TRUE(widened) << "openbox made the frame wider";
     const QImage wide = titleBar(window, patienceMs);
     window->setMinimumSize(min);
     window->setMaximumSize(max);
     window->resize(shown.width, window->height());
-    waitFor([&] { return window->frameGeometry().width() == narrow.width(); });
+    waitFor([&] { return frameOf(window).width() == narrow.width(); });
     const std::pair<int, int> text = textColumns(wide);
     EXPECT_GT(text.second - text.first, 10)
         << "the wide title bar shows \"" << window->windowTitle().toStdString() << "\"";
