@@ -21,6 +21,7 @@
 #include "plot/plot.h"
 #include "trace/messages.h"
 #include "trace/output.h"
+#include "trace/palette.h"
 #include "trace/speeds.h"
 #include "trace/stop_signals.h"
 #include "trace/summary.h"
@@ -37,15 +38,10 @@ namespace trace {
 
 namespace {
 
-constexpr std::array<CPColor, 8> palette = {
-    CPColor(0xE6, 0x9F, 0x00), // orange
-    CPColor(0x56, 0xB4, 0xE9), // sky blue
-    CPColor(0x00, 0x9E, 0x73), // bluish green
-    CPColor(0x00, 0x72, 0xB2), // blue
-    CPColor(0xD5, 0x5E, 0x00), // vermillion
-    CPColor(0xCC, 0x79, 0xA7), // reddish purple
-    CPColor(0xF0, 0xE4, 0x42), // yellow
-    CPColor(0x00, 0x00, 0x00), // black
+// The orbits' colours in the order of the speeds.
+constexpr std::array<CPColor, 8> orbitColours = {
+    palette::orange,     palette::skyBlue,       palette::bluishGreen, palette::blue,
+    palette::vermillion, palette::reddishPurple, palette::yellow,      palette::black,
 };
 
 // A stream buffer that takes everything and keeps nothing: a summary run writes no rows.
@@ -188,9 +184,9 @@ int familyJobs(int64_t requested, size_t runs) {
     return int(std::clamp<int64_t>(jobs, 1, std::max<int64_t>(int64_t(runs), 1)));
 }
 
-CPColor familyColour(size_t index) { return palette[index % palette.size()]; }
+CPColor familyColour(size_t index) { return orbitColours[index % orbitColours.size()]; }
 
-int familyWidening(size_t index) { return int(index / palette.size()); }
+int familyWidening(size_t index) { return int(index / orbitColours.size()); }
 
 Options runOptions(const Options& family, float speed) {
     Options options = family;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "trace/palette.h"
+
 class QPainter;
 
 namespace trace {
@@ -22,16 +24,17 @@ namespace trace {
 inline constexpr int figureWidth = 1200;
 inline constexpr int figureHeight = 900;
 
-// The Okabe-Ito palette, which colour-blind readers tell apart.
+// The Okabe-Ito palette for Qt's painter.
 namespace okabeIto {
-inline const QColor black{0x00, 0x00, 0x00};
-inline const QColor orange{0xE6, 0x9F, 0x00};
-inline const QColor skyBlue{0x56, 0xB4, 0xE9};
-inline const QColor bluishGreen{0x00, 0x9E, 0x73};
-inline const QColor yellow{0xF0, 0xE4, 0x42};
-inline const QColor blue{0x00, 0x72, 0xB2};
-inline const QColor vermillion{0xD5, 0x5E, 0x00};
-inline const QColor reddishPurple{0xCC, 0x79, 0xA7};
+inline QColor of(CPColor c) { return QColor(c.red(), c.green(), c.blue()); }
+inline const QColor black = of(palette::black);
+inline const QColor orange = of(palette::orange);
+inline const QColor skyBlue = of(palette::skyBlue);
+inline const QColor bluishGreen = of(palette::bluishGreen);
+inline const QColor yellow = of(palette::yellow);
+inline const QColor blue = of(palette::blue);
+inline const QColor vermillion = of(palette::vermillion);
+inline const QColor reddishPurple = of(palette::reddishPurple);
 } // namespace okabeIto
 
 // A linear axis: the values from low to high on the pixels from `from` to `to` (to may
